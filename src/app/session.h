@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/current_period.h"
+#include "app/menu_colors.h"
+#include "log/game_log.h"
+#include "scoring/goaltending_files.h"
+#include "setup/coaches.h"
+#include "setup/period_lengths.h"
+#include "setup/records.h"
+#include "setup/rink_setup.h"
+#include "teams/game_teams.h"
+#include "teams/team_defaults.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+// The program's shared state: the values that several windows and
+// operations read, owned by main and handed to whoever needs them.
+struct Session {
+    // Flags of the start-up and the guided sequence.
+    std::int16_t TeamsChanged = 0;
+    std::int16_t NewGameStarted = 0;
+    std::int16_t ShotsVisited = 0;
+    std::int16_t GameLogVisited = 0;
+    std::int16_t LogOrderState = 0;
+    std::int16_t UseAutoPPCalculator = 0;
+    std::int16_t ShowCalculator = 0;
+    std::int16_t PenaltyShotMode = 0;
+
+    std::string CurrentPeriod;
+    PeriodLengths lengths;
+    PeriodLights lights;
+    OvertimeButton overtimeButton;
+
+    MenuColors colors;
+    RinkSetup rinkSetup;
+    HeadCoaches headCoaches;
+    std::string ScoresheetTitle;
+    TeamRecords RecordsBuffer;
+    TeamRecords records;
+
+    TeamDefaults teamDefaults;
+    GameTeams gameTeams;
+    TeamNames teamNames;
+    TeamCodes teamCodes;
+    std::vector<std::string> teamList; // the Teams window's list of teams
+    bool teamsWindowLoaded = false;
+    std::string AnnouncerScript;
+
+    GameLogGrid gameLog;
+    GameLogGrid overflowLog;
+    std::string GameWinningGoalLine;
+
+    Goalies goalies;
+    GoalieDecisions goalieDecisions;
+};
+
+} // namespace tf

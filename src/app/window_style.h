@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+class QLabel;
+class QPushButton;
+
+namespace tf::ui {
+
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kLightBlue(192, 192, 255);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kGreen(0, 255, 0);
+inline const QColor kGrey(192, 192, 192);
+inline const QColor kLightCyan(205, 240, 250);
+inline const QColor kPurple(192, 0, 192);
+
+QFont timesFont(double points, bool bold = false, bool italic = false);
+
+// Background and text colour of a window or control.
+void paint(QWidget* widget, const QColor& background, const QColor& text);
+void paintText(QWidget* widget, const QColor& text);
+
+// A button's face colour; its caption stays black.
+void setButtonColor(QPushButton* button, const QColor& background);
+
+QLabel* label(QWidget* parent, const QString& text, double points, const QColor& color,
+    bool bold = true, bool italic = false);
+QPushButton* button(QWidget* parent, const char* objectName, const QString& caption,
+    const QColor& background, double points = 12, bool bold = true);
+
+} // namespace tf::ui

@@ -1,0 +1,18 @@
+#include "app/application.h"
+#include "app/qt_prompts.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApp(argc, argv);
+    tf::Session session;
+    tf::DataStore store{tf::DataFolder(std::filesystem::current_path())};
+    tf::SystemClock clock;
+    tf::QtPrompts prompts;
+    tf::Application app(session, store, clock, prompts, [] { QApplication::quit(); });
+    app.start();
+    return qtApp.exec();
+}

@@ -1,0 +1,38 @@
+#include "setup/rink_setup.h"
+
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+
+namespace tf {
+
+static std::vector<Field> rinkFields(RinkSetup& setup)
+{
+    std::vector<Field> fields;
+    for (auto& text : setup.RinkTimeAtt)
+        fields.push_back(textField(text));
+    return fields;
+}
+
+void EnsureAttendanceFile(const DataStore& store)
+{
+    RinkSetup scratch;
+    loadOrCreate(store, paths::RinkSetupFile, rinkFields(scratch));
+}
+
+bool ReadRinkSetup(const DataStore& store, RinkSetup& setup)
+{
+    return readFields(store, paths::RinkSetupFile, rinkFields(setup));
+}
+
+bool SaveRinkSetup(const DataStore& store, const RinkSetup& setup)
+{
+    return saveRecord(store, paths::RinkSetupFile, setup, rinkFields);
+}
+
+void ClearRinkSetup(RinkSetup& setup)
+{
+    for (int i = 0; i <= 4; ++i)
+        setup.RinkTimeAtt[i].clear();
+}
+
+} // namespace tf

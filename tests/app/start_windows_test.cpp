@@ -1,0 +1,124 @@
+#include "app/application.h"
+#include "app/clear_window.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+using test::quotedLines;
+
+class StartWindows : public ::testing::Test {
+protected:
+    test::TempFolder work;
+    DataStore store = work.store();
+    Session session;
+    test::FakeClock clock;
+    test::FakePrompts prompts;
+    int quits = 0;
+    Application app{session, store, clock, prompts, [this] { ++quits; }};
+
+    void writeTeams(int count)
+    {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += "\"Team " + std::to_string(i) + "\"\r\n";
+        work.write("app.path TF02/Game/TFTeams.dat", list);
+    }
+
+    template <class T>
+    T* find(QWidget* window, const char* name)
+    {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+};
+
+TEST_F(StartWindows, ProceedWithFewTeamsContinuesAtOnce)
+{
+    app.start();
+    ASSERT_TRUE(app.splash()->isVisible());
+    find<QPushButton>(app.splash(), "cmdProceed")->click();
+
+    frmMain* menu = app.mainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->isEnabled()) << "Continue was pressed at once";
+    EXPECT_FALSE(app.question()->isVisible());
+    EXPECT_FALSE(app.splash()->isVisible());
+    EXPECT_EQ(find<QLabel>(menu, "lblTime")->text(), "7:05:32 PM");
+    EXPECT_EQ(find<QLabel>(menu, "lblDate")->text(), "Saturday, December 12, 2026");
+    EXPECT_EQ(find<QLabel>(menu, "Label1")->text(), "Please Enter Teams");
+    EXPECT_EQ(find<QPushButton>(menu, "cmdmin")->text(), "0");
+    EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlayRunner.dat"), "0\r\n");
+    EXPECT_TRUE(prompts.notices.empty());
+}
+
+TEST_F(StartWindows, ProceedWithThreeTeamsAsksAndNewGameSetsTheRunnerFlag)
+{
+    store.folder().makeTree();
+    writeTeams(3);
+    app.start();
+    find<QPushButton>(app.splash(), "cmdProceed")->click();
+
+    frmClear* question = app.question();
+    ASSERT_TRUE(question->isVisible());
+    EXPECT_FALSE(app.mainMenu()->isEnabled()) << "the menu waits for the answer";
+    auto* cont = find<QPushButton>(question, "cmdNo");
+    auto* fresh = find<QPushButton>(question, "cmdYes");
+    EXPECT_EQ(cont->text(), "&Continue  Game...");
+    EXPECT_EQ(fresh->text(), "Begin a &New Game");
+
+    fresh->click();
+    EXPECT_FALSE(question->isVisible());
+    EXPECT_TRUE(app.mainMenu()->isEnabled());
+    EXPECT_EQ(session.TeamsChanged, 1);
+    EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlayRunner.dat"), "1\r\n");
+}
+
+TEST_F(StartWindows, ContinueLeavesTheGameAsItWas)
+{
+    store.folder().makeTree();
+    writeTeams(4);
+    app.start();
+    find<QPushButton>(app.splash(), "cmdProceed")->click();
+    find<QPushButton>(app.question(), "cmdNo")->click();
+    EXPECT_TRUE(app.mainMenu()->isEnabled());
+    EXPECT_EQ(session.NewGameStarted, 0);
+    EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlayRunner.dat"), "0\r\n");
+}
+
+TEST_F(StartWindows, QuitOnTheStartScreenTouchesNoFile)
+{
+    app.start();
+    find<QPushButton>(app.splash(), "cmdQuit")->click();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(work.files().empty());
+    EXPECT_TRUE(work.folders().empty());
+}
+
+TEST_F(StartWindows, EndAsksBeforeQuitting)
+{
+    app.start();
+    find<QPushButton>(app.splash(), "cmdProceed")->click();
+    auto* end = find<QPushButton>(app.mainMenu(), "cmdEnd");
+    end->click();
+    EXPECT_EQ(quits, 0) << "answered no";
+    prompts.answers.push_back(true);
+    end->click();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(prompts.questions,
+        (std::vector<std::string>{"Everything has been saved.  Are you sure you wish to Quit?",
+            "Everything has been saved.  Are you sure you wish to Quit?"}));
+}
+
+} // namespace
+} // namespace tf

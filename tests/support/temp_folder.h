@@ -1,0 +1,37 @@
+#pragma once
+
+#include "store/data_store.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace tf::test {
+
+// A fresh working folder for one test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    DataStore store() const { return DataStore(DataFolder(path_)); }
+
+    // Files below the working folder by their relative path ("/" separated).
+    void write(const std::string& relative, const std::string& bytes) const;
+    std::string read(const std::string& relative) const;
+    bool exists(const std::string& relative) const;
+    std::set<std::string> files() const;   // every regular file, relative
+    std::set<std::string> folders() const; // every folder, relative
+
+private:
+    std::filesystem::path path_;
+};
+
+// "text" lines of a data file, quoted and CR LF ended.
+std::string quotedLines(std::initializer_list<std::string> texts);
+std::string repeatLine(const std::string& line, int times);
+
+} // namespace tf::test
