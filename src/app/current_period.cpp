@@ -12,9 +12,7 @@ void LoadCurrentPeriod(const DataStore& store, std::string& CurrentPeriod)
 
 bool SaveCurrentPeriod(const DataStore& store, const std::string& CurrentPeriod)
 {
-    DataWriter out;
-    out.text(CurrentPeriod);
-    return store.save(paths::CurrentPeriodFile, out);
+    return saveText(store, paths::CurrentPeriodFile, CurrentPeriod);
 }
 
 PeriodLights ShowCurrentPeriod(const std::string& CurrentPeriod, const PeriodLengths& lengths)
@@ -26,6 +24,14 @@ PeriodLights ShowCurrentPeriod(const std::string& CurrentPeriod, const PeriodLen
     lights.lit = index < 3 ? index : 3;
     lights.minutesCaption = std::to_string(lengths.minutes[index]);
     return lights;
+}
+
+// Overtimes 2 to 11: the caption names the highest one with a length.
+static void nameHighestOvertime(const PeriodLengths& lengths, OvertimeButton& button)
+{
+    for (int n = 2; n <= 11; ++n)
+        if (lengths.overtime(n) > 0)
+            button.caption = "Overtime " + std::to_string(n) + " is Set Up";
 }
 
 OvertimeButton LoadPeriodLengthsAtStart(const DataStore& store, PeriodLengths& lengths)
@@ -44,9 +50,7 @@ OvertimeButton LoadPeriodLengthsAtStart(const DataStore& store, PeriodLengths& l
         button.caption = "Overtime 1 is Set Up";
         button.yellow = true;
     }
-    for (int n = 2; n <= 11; ++n)
-        if (lengths.overtime(n) > 0)
-            button.caption = "Overtime " + std::to_string(n) + " is Set Up";
+    nameHighestOvertime(lengths, button);
     return button;
 }
 
@@ -60,9 +64,7 @@ OvertimeButton OvertimeButtonAfterLoad(const PeriodLengths& lengths, OvertimeBut
         return button;
     button.caption = "Overtime 1 is Setup";
     button.yellow = true;
-    for (int n = 2; n <= 11; ++n)
-        if (lengths.overtime(n) > 0)
-            button.caption = "Overtime " + std::to_string(n) + " is Set Up";
+    nameHighestOvertime(lengths, button);
     return button;
 }
 

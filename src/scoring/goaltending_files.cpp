@@ -38,10 +38,7 @@ bool SaveGoalies(const DataStore& store, const Goalies& goalies)
 void EnsureGoalieShotsFile(const DataStore& store)
 {
     std::array<std::string, kGoalieShotsCells> scratch;
-    std::vector<Field> fields;
-    for (auto& cell : scratch)
-        fields.push_back(textField(cell));
-    loadOrCreate(store, paths::GoalieShotsFile, fields);
+    loadOrCreate(store, paths::GoalieShotsFile, textFields(scratch));
 }
 
 void LoadGoalieDecisions(const DataStore& store, GoalieDecisions& decisions)

@@ -5,13 +5,7 @@
 
 namespace tf {
 
-static std::vector<Field> recordFields(TeamRecords& r)
-{
-    std::vector<Field> fields;
-    for (auto& box : r.boxes)
-        fields.push_back(textField(box));
-    return fields;
-}
+static std::vector<Field> recordFields(TeamRecords& r) { return textFields(r.boxes); }
 
 void LoadRecords(const DataStore& store, TeamRecords& RecordsBuffer, TeamRecords& records)
 {

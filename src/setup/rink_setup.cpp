@@ -5,13 +5,7 @@
 
 namespace tf {
 
-static std::vector<Field> rinkFields(RinkSetup& setup)
-{
-    std::vector<Field> fields;
-    for (auto& text : setup.RinkTimeAtt)
-        fields.push_back(textField(text));
-    return fields;
-}
+static std::vector<Field> rinkFields(RinkSetup& setup) { return textFields(setup.RinkTimeAtt); }
 
 void EnsureAttendanceFile(const DataStore& store)
 {

@@ -12,9 +12,7 @@ void LoadCurrentConference(const DataStore& store, std::string& ScoresheetTitle)
 
 bool SaveCurrentConference(const DataStore& store, const std::string& ScoresheetTitle)
 {
-    DataWriter out;
-    out.text(ScoresheetTitle);
-    return store.save(paths::ScoresheetTitleFile, out);
+    return saveText(store, paths::ScoresheetTitleFile, ScoresheetTitle);
 }
 
 void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle)

@@ -23,6 +23,13 @@ bool readFields(const DataStore& store, std::string_view pathText, const std::ve
     return true;
 }
 
+bool saveText(const DataStore& store, std::string_view pathText, std::string_view text)
+{
+    DataWriter out;
+    out.text(text);
+    return store.save(pathText, out);
+}
+
 DataWriter writeFields(const std::vector<Field>& fields)
 {
     DataWriter out;

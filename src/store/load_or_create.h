@@ -2,6 +2,7 @@
 
 #include "store/data_store.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,13 +22,16 @@ inline Field textField(std::string& value) { return Field{&value, nullptr, false
 inline Field numberField(std::int16_t& value) { return Field{nullptr, &value, false}; }
 
 template <std::size_t N>
-std::vector<Field> textFields(std::string (&values)[N])
+std::vector<Field> textFields(std::array<std::string, N>& values)
 {
     std::vector<Field> fields;
     for (auto& v : values)
         fields.push_back(textField(v));
     return fields;
 }
+
+// Saves a file of one text.
+bool saveText(const DataStore& store, std::string_view pathText, std::string_view text);
 
 enum class LoadOutcome { Read, Created, Rewritten };
 

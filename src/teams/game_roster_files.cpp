@@ -18,9 +18,7 @@ void LoadAnnouncements(const DataStore& store, std::string& AnnouncerScript)
 
 bool SaveAnnouncements(const DataStore& store, const std::string& AnnouncerScript)
 {
-    DataWriter out;
-    out.text(AnnouncerScript);
-    return store.save(paths::AnnouncerScriptFile, out);
+    return saveText(store, paths::AnnouncerScriptFile, AnnouncerScript);
 }
 
 void EnsurePlayerStatsFile(const DataStore& store)
