@@ -1,9 +1,18 @@
 #include "app/application.h"
 
 #include "app/clear_window.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
+#include "log/log_windows.h"
+#include "penalties/penalty_windows.h"
+#include "powerplay/power_play_windows.h"
+#include "print/print_windows.h"
+#include "printouts/printout_windows.h"
+#include "scoring/scoring_windows.h"
+#include "setup/setup_windows.h"
+#include "teams/teams_windows.h"
 
 #include <QPushButton>
 
@@ -11,13 +20,33 @@ namespace tf {
 
 Application::Application(Session& session, DataStore& store, const Clock& clock, Prompts& prompts,
     std::function<void()> quit)
-    : session_(session), store_(store), clock_(clock), prompts_(prompts), quit_(std::move(quit))
+    : ctx_{session, store, clock, prompts, std::move(quit)}
 {
-    store_.setSaveFailureHandler(
-        [this](const std::string& pathText) { prompts_.notice(saveFailureText(pathText)); });
+    store.setSaveFailureHandler(
+        [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
+    menu_ = std::make_unique<MainMenu>(ctx_);
+    setup_ = std::make_unique<SetupWindows>(ctx_);
+    teams_ = std::make_unique<TeamsWindows>(ctx_);
+    log_ = std::make_unique<LogWindows>(ctx_);
+    scoring_ = std::make_unique<ScoringWindows>(ctx_);
+    penalties_ = std::make_unique<PenaltyWindows>(ctx_);
+    powerplay_ = std::make_unique<PowerPlayWindows>(ctx_);
+    print_ = std::make_unique<PrintWindows>(ctx_);
+    printouts_ = std::make_unique<PrintoutWindows>(ctx_);
+    ctx_.menu = menu_.get();
+    ctx_.setup = setup_.get();
+    ctx_.teams = teams_.get();
+    ctx_.log = log_.get();
+    ctx_.scoring = scoring_.get();
+    ctx_.penalties = penalties_.get();
+    ctx_.powerplay = powerplay_.get();
+    ctx_.print = print_.get();
+    ctx_.printouts = printouts_.get();
 }
 
 Application::~Application() = default;
+
+frmMain* Application::mainMenu() const { return menu_->isLoaded() ? menu_->window() : nullptr; }
 
 void Application::start()
 {
@@ -27,52 +56,37 @@ void Application::start()
     splash_->showMaximized();
 }
 
-void Application::loadMainMenu()
-{
-    mainMenu_ = std::make_unique<frmMain>(clock_);
-    connect(mainMenu_->cmdEnd, &QPushButton::clicked, this, &Application::end);
-    connect(mainMenu_.get(), &frmMain::endHintClicked, this, [this] { quit_(); });
-    MainMenuLoad(session_, store_);
-    mainMenu_->showPeriod(session_);
-}
-
 void Application::proceed()
 {
-    if (!mainMenu_)
-        loadMainMenu();
-    mainMenu_->showMaximized();
-    mainMenu_->setEnabled(false);
-    FillTeamList(session_, store_);
+    if (!menu_->isLoaded())
+        menu_->load();
+    menu_->showMenu();
+    menu_->window()->setEnabled(false);
+    FillTeamList(ctx_.session, ctx_.store);
     question_ = std::make_unique<frmClear>();
     connect(question_->cmdNo, &QPushButton::clicked, this, &Application::continueGame);
     connect(question_->cmdYes, &QPushButton::clicked, this, &Application::beginNewGame);
     question_->show();
-    if (ContinueIsPressedAtOnce(session_))
+    if (ContinueIsPressedAtOnce(ctx_.session))
         question_->cmdNo->click();
     if (splash_)
         splash_->close();
 }
 
-void Application::quitAtStart() { quit_(); }
+void Application::quitAtStart() { ctx_.quit(); }
 
 void Application::continueGame()
 {
-    ContinueGame(session_);
-    mainMenu_->setEnabled(true);
+    ContinueGame(ctx_.session);
+    menu_->window()->setEnabled(true);
     question_->close();
 }
 
 void Application::beginNewGame()
 {
-    NewGame(session_, store_);
-    mainMenu_->setEnabled(true);
+    NewGame(ctx_.session, ctx_.store);
+    menu_->window()->setEnabled(true);
     question_->close();
-}
-
-void Application::end()
-{
-    if (prompts_.ask(kQuitQuestion))
-        quit_();
 }
 
 } // namespace tf

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "app/clock.h"
-#include "app/prompts.h"
-#include "app/session.h"
-#include "store/data_store.h"
+#include "app/context.h"
 
 #include <QObject>
 
@@ -15,6 +12,7 @@ namespace tf {
 class frmSplash;
 class frmClear;
 class frmMain;
+class MainMenu;
 
 // Builds the windows over the session and the data folder and carries the
 // program from the start screen to the main menu.
@@ -32,25 +30,25 @@ public:
     void quitAtStart();
     void continueGame();
     void beginNewGame();
-    void end();
 
+    Context& context() { return ctx_; }
     frmSplash* splash() const { return splash_.get(); }
     frmClear* question() const { return question_.get(); }
-    frmMain* mainMenu() const { return mainMenu_.get(); }
+    frmMain* mainMenu() const;
 
 private:
-    void loadMainMenu();
-
-    Session& session_;
-    DataStore& store_;
-    const Clock& clock_;
-    Prompts& prompts_;
-    std::function<void()> quit_;
+    Context ctx_;
+    std::unique_ptr<MainMenu> menu_;
+    std::unique_ptr<class SetupWindows> setup_;
+    std::unique_ptr<class TeamsWindows> teams_;
+    std::unique_ptr<class LogWindows> log_;
+    std::unique_ptr<class ScoringWindows> scoring_;
+    std::unique_ptr<class PenaltyWindows> penalties_;
+    std::unique_ptr<class PowerPlayWindows> powerplay_;
+    std::unique_ptr<class PrintWindows> print_;
+    std::unique_ptr<class PrintoutWindows> printouts_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmClear> question_;
-    std::unique_ptr<frmMain> mainMenu_;
 };
-
-inline constexpr const char* kQuitQuestion = "Everything has been saved.  Are you sure you wish to Quit?";
 
 } // namespace tf

@@ -1,49 +1,112 @@
 #pragma once
 
 #include "app/clock.h"
-#include "app/session.h"
 
 #include <QWidget>
 
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 
 namespace tf {
 
-// The main menu.
+// The main menu: the full-screen window from which every command is given.
+// Its handlers live in MainMenu; this class only lays the controls out.
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    frmMain(const Clock& clock, QWidget* parent = nullptr);
+    explicit frmMain(QWidget* parent = nullptr);
 
-    // Shows what the start-up loaders left: period lights, minutes, overtime.
-    void showPeriod(const Session& session);
-    void showClock();
+    // Panels.
+    QFrame* fraPregame;
+    QFrame* fraDuringPeriods;
+    QFrame* fraBetweenPeriods;
+    QFrame* fraDisplays;
+    QFrame* fraPrintouts;
+    QFrame* fraAnnouncing;
 
-    QLabel* Label1;  // score line
-    QLabel* Label4;  // end hint
-    QLabel* Label5;  // step hint
-    QLabel* lblDate;
-    QLabel* lblTime;
+    // Pregame.
+    QPushButton* cmdTeams;
+    QPushButton* cmdRosters;
+    QPushButton* cmdStartingLineups;
+    QPushButton* cmdCoaches;
+    QPushButton* cmdOfficials;
+    QPushButton* cmdRinkTimeAtt;
+    QPushButton* cmdConferences;
+    QPushButton* cmdNext;
+    QPushButton* cmdStats;
+
+    // During periods.
+    QLabel* lblPeriod; // "Period:"
     QPushButton* opt1light;
     QPushButton* opt2light;
     QPushButton* opt3light;
     QPushButton* optOTlight;
+    QLabel* lblMin; // "Min:"
     QPushButton* cmdmin;
+    QPushButton* cmdPenalty;
+    QPushButton* cmdGoalScored;
+    QPushButton* cmdCoincidental;
+    QPushButton* cmd3Penalties;
+    QPushButton* cmdPenaltyShot;
+    QPushButton* cmdSOtype;
+    QPushButton* cmdShootout; // lies under cmdSOtype, never seen
+
+    // Between periods.
+    QPushButton* cmdShotsOnGoal;
+    QPushButton* cmdScoringChances;
     QPushButton* cmdOvertime;
-    QPushButton* cmdTeams;
+
+    // Displays.
+    QPushButton* cmdDisplay;
+    QPushButton* cmdPowerPlays;
+    QLabel* lblMenuColors; // "Main Menu Colors"
+    QPushButton* cmdForeColors;
+    QPushButton* cmdBackColors;
+    QPushButton* cmdSaveColors;
+
+    // Printouts.
+    QPushButton* cmdPrintRosters;
+    QPushButton* cmdPrintTally;
+    QPushButton* cmdPPR;
+    QPushButton* cmdPressReport; // lies under cmdPPR, never seen
+    QPushButton* cmdCallRemember;
+    QPushButton* cmdPrint; // hidden
+    QLabel* Label19;       // printer hint
+
+    // Announcing tools.
+    QPushButton* cmdStarters;
+    QPushButton* cmdAnnouncements;
+
+    // Game times, timeout, end.
+    QPushButton* cmdStartTime;
+    QPushButton* cmdEndTime;
+    QLineEdit* txtStartTime;
+    QLineEdit* txtEndTime;
+    QLabel* lblStartTime; // "Start Time"
+    QLabel* lblEndTime;   // "End Time"
+    QPushButton* cmdTimeOut;
+    QPushButton* cmdStopTimer;
+    QLabel* lblTimeOutTimer;
     QPushButton* cmdEnd;
-    QTimer* Timer1;
+
+    QLabel* Label1; // score line
+    QLabel* Label4; // end hint
+    QLabel* Label5; // step hint
+    QLabel* lblDate;
+    QLabel* lblTime;
+    QWidget* Shape1; // product-name panel
+
+    QTimer* Timer1; // clock, 100 ms
+    QTimer* Timer2; // timeout, 1 s
 
 signals:
     void endHintClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    const Clock& clock_;
 };
 
 } // namespace tf

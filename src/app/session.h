@@ -2,6 +2,14 @@
 
 #include "app/current_period.h"
 #include "app/menu_colors.h"
+#include "app/menu_state.h"
+#include "log/log_state.h"
+#include "penalties/penalty_state.h"
+#include "powerplay/power_play_state.h"
+#include "print/print_state.h"
+#include "scoring/scoring_state.h"
+#include "setup/setup_state.h"
+#include "teams/teams_state.h"
 #include "log/game_log.h"
 #include "scoring/goaltending_files.h"
 #include "setup/coaches.h"
@@ -56,6 +64,16 @@ struct Session {
 
     Goalies goalies;
     GoalieDecisions goalieDecisions;
+
+    // Further shared values, one group for each part of the program.
+    MenuState menu;
+    SetupState setup;
+    TeamsState teams;
+    LogState log;
+    ScoringState scoring;
+    PenaltyState penalties;
+    PowerPlayState powerplay;
+    PrintState print;
 };
 
 } // namespace tf

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/context.h"
+
+#include <QObject>
+
+namespace tf {
+
+// The windows of this part of the program, each created on first use, and
+// the operations other windows call on them.
+class PrintoutWindows : public QObject {
+    Q_OBJECT
+public:
+    explicit PrintoutWindows(Context& ctx);
+    ~PrintoutWindows() override;
+
+private:
+    Context& ctx_;
+};
+
+} // namespace tf
