@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/application.h"
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace tf::test {
+
+// The whole program over a fresh working folder, with a set clock and
+// answered message boxes; windows are drawn offscreen.
+class AppFixture : public ::testing::Test {
+protected:
+    TempFolder work;
+    DataStore store = work.store();
+    Session session;
+    FakeClock clock;
+    FakePrompts prompts;
+    int quits = 0;
+    Application app{session, store, clock, prompts, [this] { ++quits; }};
+
+    Context& ctx() { return app.context(); }
+    frmMain* menu() { return ctx().menu->window(); }
+
+    // Proceeds from the start screen; with more than two teams on file the
+    // question waits for an answer.
+    void startProgram()
+    {
+        app.start();
+        app.proceed();
+    }
+
+    // Finds a control of a window by its object name.
+    template <class T>
+    T* find(QWidget* window, const char* name)
+    {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+};
+
+} // namespace tf::test
