@@ -11,6 +11,7 @@
 #include "print/print_windows.h"
 #include "printouts/printout_windows.h"
 #include "scoring/scoring_windows.h"
+#include "setup/setup_list_windows.h"
 #include "setup/setup_windows.h"
 #include "teams/teams_windows.h"
 
@@ -26,6 +27,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     menu_ = std::make_unique<MainMenu>(ctx_);
     setup_ = std::make_unique<SetupWindows>(ctx_);
+    setupLists_ = std::make_unique<SetupListWindows>(ctx_);
     teams_ = std::make_unique<TeamsWindows>(ctx_);
     log_ = std::make_unique<LogWindows>(ctx_);
     scoring_ = std::make_unique<ScoringWindows>(ctx_);
@@ -35,6 +37,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     printouts_ = std::make_unique<PrintoutWindows>(ctx_);
     ctx_.menu = menu_.get();
     ctx_.setup = setup_.get();
+    ctx_.setupLists = setupLists_.get();
     ctx_.teams = teams_.get();
     ctx_.log = log_.get();
     ctx_.scoring = scoring_.get();

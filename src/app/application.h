@@ -40,6 +40,7 @@ private:
     Context ctx_;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<class SetupWindows> setup_;
+    std::unique_ptr<class SetupListWindows> setupLists_;
     std::unique_ptr<class TeamsWindows> teams_;
     std::unique_ptr<class LogWindows> log_;
     std::unique_ptr<class ScoringWindows> scoring_;

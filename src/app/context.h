@@ -11,6 +11,7 @@ namespace tf {
 
 class MainMenu;
 class SetupWindows;
+class SetupListWindows;
 class TeamsWindows;
 class LogWindows;
 class ScoringWindows;
@@ -30,7 +31,8 @@ struct Context {
     std::function<void()> quit;
 
     MainMenu* menu = nullptr;
-    SetupWindows* setup = nullptr;
+    SetupWindows* setup = nullptr; // game setup, period lengths
+    SetupListWindows* setupLists = nullptr; // officials, coaches, titles, records
     TeamsWindows* teams = nullptr;
     LogWindows* log = nullptr;
     ScoringWindows* scoring = nullptr;

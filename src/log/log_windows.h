@@ -14,6 +14,10 @@ public:
     explicit LogWindows(Context& ctx);
     ~LogWindows() override;
 
+    // The game log window: shown by the Game Log command; its return runs the leaving checks.
+    void showGameLog();
+    void cmdReturnClick();
+
 private:
     Context& ctx_;
 };

@@ -14,6 +14,17 @@ public:
     explicit PowerPlayWindows(Context& ctx);
     ~PowerPlayWindows() override;
 
+    // The power-play window's buttons and options pressed from code, the summary that leaving the game
+    // log stores, and the return of the period-lengths window opened from here.
+    void TallySpecialTeams();
+    void cmdCalculateClick();
+    void optYesOTClick();
+    void cmdClearClick();
+    void cmdReturnClick();
+    void optmppyesClick();
+    void storeSummaryAfterGameLog();
+    void returnFromPeriodLengths();
+
 private:
     Context& ctx_;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace tf {
 
-// Shared values of this part of the program that other parts read or set.
+// Shared values of the game setup that other parts read or set.
 struct SetupState {
+    double MinorPenaltyMinutes = 2.0; // the minor-penalty length chosen in the game setup
+    std::string PeriodSetupCaller;    // who opened the period-lengths window
 };
 
 } // namespace tf

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <string>
+
 namespace tf {
 
 // The windows of this part of the program, each created on first use, and
@@ -13,6 +15,11 @@ class SetupWindows : public QObject {
 public:
     explicit SetupWindows(Context& ctx);
     ~SetupWindows() override;
+
+    // The game setup window's record, and the period-lengths window opened by "Main", "RinkSetting",
+    // "PowerPlays" or, with an empty caller, by the game log's return.
+    void LoadRinkSetup();
+    void showPeriodLengths(const std::string& caller);
 
 private:
     Context& ctx_;

@@ -9,4 +9,5 @@ list(APPEND TF_MODEL_SOURCES
 )
 list(APPEND TF_WINDOW_SOURCES
   src/setup/setup_windows.cpp
+  src/setup/setup_list_windows.cpp
 )

@@ -14,6 +14,10 @@ public:
     explicit TeamsWindows(Context& ctx);
     ~TeamsWindows() override;
 
+    // Applying the picked pair of teams, and the Teams window's return.
+    void ApplyTeamSelection();
+    void cmdReturnMainClick();
+
 private:
     Context& ctx_;
 };
