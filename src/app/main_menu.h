@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -38,6 +39,16 @@ public:
     void LoadPeriodLengths();
     void setScoreLine(const QString& text);
     void paintButton(QPushButton* button, const QColor& color);
+
+    // The shared confirmation window (frmMessageBox2) and the notice windows
+    // (notice_windows.cpp). The caller sets the mode's question and caption;
+    // the callbacks carry out the caller's effect.
+    void showConfirmation(int mode, const QString& question, const QString& okCaption,
+        std::function<void()> onOk, std::function<void()> onCancel);
+    void showMessageBox3(const QString& text, std::function<void()> onOk);
+    void showMessageBox4(std::function<void()> onOk);
+    void showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn);
+    void showMustCreateGameRosters(QWidget* over);
 
     // Start-up (load, and the window's part of it).
     void load();

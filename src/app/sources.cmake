@@ -16,6 +16,7 @@ list(APPEND TF_WINDOW_SOURCES
   src/app/goal_commands.cpp
   src/app/main_menu.cpp
   src/app/main_window.cpp
+  src/app/notice_windows.cpp
   src/app/penalty_commands.cpp
   src/app/power_play_command.cpp
   src/app/print_commands.cpp
