@@ -13,6 +13,7 @@
 #include "scoring/scoring_windows.h"
 #include "setup/setup_list_windows.h"
 #include "setup/setup_windows.h"
+#include "teams/roster_windows.h"
 #include "teams/teams_windows.h"
 
 #include <QPushButton>
@@ -29,6 +30,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     setup_ = std::make_unique<SetupWindows>(ctx_);
     setupLists_ = std::make_unique<SetupListWindows>(ctx_);
     teams_ = std::make_unique<TeamsWindows>(ctx_);
+    rosters_ = std::make_unique<RosterWindows>(ctx_);
     log_ = std::make_unique<LogWindows>(ctx_);
     scoring_ = std::make_unique<ScoringWindows>(ctx_);
     penalties_ = std::make_unique<PenaltyWindows>(ctx_);
@@ -39,6 +41,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     ctx_.setup = setup_.get();
     ctx_.setupLists = setupLists_.get();
     ctx_.teams = teams_.get();
+    ctx_.rosters = rosters_.get();
     ctx_.log = log_.get();
     ctx_.scoring = scoring_.get();
     ctx_.penalties = penalties_.get();

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<class SetupWindows> setup_;
     std::unique_ptr<class SetupListWindows> setupLists_;
     std::unique_ptr<class TeamsWindows> teams_;
+    std::unique_ptr<class RosterWindows> rosters_;
     std::unique_ptr<class LogWindows> log_;
     std::unique_ptr<class ScoringWindows> scoring_;
     std::unique_ptr<class PenaltyWindows> penalties_;

@@ -13,6 +13,7 @@ class MainMenu;
 class SetupWindows;
 class SetupListWindows;
 class TeamsWindows;
+class RosterWindows;
 class LogWindows;
 class ScoringWindows;
 class PenaltyWindows;
@@ -34,6 +35,7 @@ struct Context {
     SetupWindows* setup = nullptr; // game setup, period lengths
     SetupListWindows* setupLists = nullptr; // officials, coaches, titles, records
     TeamsWindows* teams = nullptr;
+    RosterWindows* rosters = nullptr; // team rosters, game rosters
     LogWindows* log = nullptr;
     ScoringWindows* scoring = nullptr;
     PenaltyWindows* penalties = nullptr;

@@ -1,0 +1,4 @@
+list(APPEND TF_MODEL_SOURCES)
+list(APPEND TF_WINDOW_SOURCES
+  src/teams/roster_windows.cpp
+)
