@@ -68,7 +68,7 @@ void Application::proceed()
         menu_->load();
     menu_->showMenu();
     menu_->window()->setEnabled(false);
-    FillTeamList(ctx_.session, ctx_.store);
+    ctx_.teams->LoadTeamsList();
     question_ = std::make_unique<frmClear>();
     connect(question_->cmdNo, &QPushButton::clicked, this, &Application::continueGame);
     connect(question_->cmdYes, &QPushButton::clicked, this, &Application::beginNewGame);
@@ -85,6 +85,10 @@ void Application::continueGame()
 {
     ContinueGame(ctx_.session);
     menu_->window()->setEnabled(true);
+    // Continuing re-applies the saved pair of teams (a first run sets up the
+    // sample game first) and brings the game log's counts up to date.
+    menu_->cmdTeamsClick();
+    teams_->cmdReturnMainClick();
     question_->close();
 }
 

@@ -1,9 +1,121 @@
+#include "app/game_times.h"
 #include "app/main_menu.h"
+#include "app/main_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVariant>
 
 namespace tf {
 
+namespace {
+
+// One of the two times: its main-menu controls, its value and its file.
+struct TimeSide {
+    QPushButton* stamp;
+    QLineEdit* box;
+    QLabel* label;
+    std::string GameTimes::*text;
+    bool GameTimes::*set;
+    bool (*save)(const DataStore&, const GameTimes&);
+    bool (*read)(const DataStore&, GameTimes&);
+};
+
+void boxChanged(Context& ctx, std::string GameTimes::*value, bool (*save)(const DataStore&, const GameTimes&),
+    const QString& text)
+{
+    GameTimes& times = ctx.session.teams.times;
+    times.*value = text.toStdString();
+    save(ctx.store, times);
+}
+
+// The main menu's two boxes save every change; connected on first use, as
+// the boxes stay hidden until a time is stamped or loaded.
+frmMain* menuWithBoxes(Context& ctx)
+{
+    frmMain* w = ctx.menu->window();
+    if (!w->property("gameTimeBoxesConnected").toBool()) {
+        w->setProperty("gameTimeBoxesConnected", true);
+        QObject::connect(w->txtStartTime, &QLineEdit::textChanged, w, [&ctx](const QString& text) {
+            boxChanged(ctx, &GameTimes::GameStartTime, SaveGameStartTime, text);
+        });
+        QObject::connect(w->txtEndTime, &QLineEdit::textChanged, w, [&ctx](const QString& text) {
+            boxChanged(ctx, &GameTimes::GameEndTime, SaveGameEndTime, text);
+        });
+    }
+    return w;
+}
+
+TimeSide startSide(Context& ctx)
+{
+    frmMain* w = menuWithBoxes(ctx);
+    return {w->cmdStartTime, w->txtStartTime, w->lblStartTime, &GameTimes::GameStartTime, &GameTimes::startSet,
+        SaveGameStartTime, ReadGameStartTime};
+}
+
+TimeSide endSide(Context& ctx)
+{
+    frmMain* w = menuWithBoxes(ctx);
+    return {w->cmdEndTime, w->txtEndTime, w->lblEndTime, &GameTimes::GameEndTime, &GameTimes::endSet,
+        SaveGameEndTime, ReadGameEndTime};
+}
+
+void stamp(Context& ctx, const TimeSide& side)
+{
+    GameTimes& times = ctx.session.teams.times;
+    // The clock label shows exactly this text.
+    if (auto text = ClockTimeText(longTimeText(ctx.clock.now()))) {
+        side.box->setText(QString::fromStdString(*text));
+        times.*side.text = *text;
+    }
+    times.*side.set = true;
+    side.stamp->hide();
+    side.box->show();
+    side.label->show();
+    side.save(ctx.store, times);
+}
+
+void clear(Context& ctx, const TimeSide& side)
+{
+    GameTimes& times = ctx.session.teams.times;
+    times.*side.text = std::string();
+    side.save(ctx.store, times);
+    times.*side.set = false;
+    side.stamp->show();
+    side.box->hide();
+    side.box->setText(QString());
+}
+
+void load(Context& ctx, const TimeSide& side)
+{
+    GameTimes& times = ctx.session.teams.times;
+    if (!side.read(ctx.store, times))
+        return; // written anew from memory; the controls stay as they are
+    if ((times.*side.text).empty()) {
+        times.*side.set = false;
+        side.box->hide();
+        side.stamp->show();
+        return;
+    }
+    times.*side.set = true;
+    side.stamp->hide();
+    side.box->show();
+    side.box->setText(QString::fromStdString(times.*side.text));
+    side.label->show();
+}
+
+} // namespace
+
+void StampGameStartTime(Context& ctx) { stamp(ctx, startSide(ctx)); }
+void StampGameEndTime(Context& ctx) { stamp(ctx, endSide(ctx)); }
+void ClearGameStartTime(Context& ctx) { clear(ctx, startSide(ctx)); }
+void ClearGameEndTime(Context& ctx) { clear(ctx, endSide(ctx)); }
+void LoadGameStartTime(Context& ctx) { load(ctx, startSide(ctx)); }
+void LoadGameEndTime(Context& ctx) { load(ctx, endSide(ctx)); }
+
 // Game start and end times.
-void MainMenu::cmdStartTimeClick() {}
-void MainMenu::cmdEndTimeClick() {}
+void MainMenu::cmdStartTimeClick() { StampGameStartTime(ctx_); }
+void MainMenu::cmdEndTimeClick() { StampGameEndTime(ctx_); }
 
 } // namespace tf

@@ -1,11 +1,147 @@
+#include "app/current_period.h"
 #include "app/main_menu.h"
+#include "app/session.h"
+#include "app/window_style.h"
+#include "scoring/entry_lists.h"
+#include "scoring/goal_entry.h"
+#include "scoring/goal_window.h"
+#include "scoring/penalty_shot_window.h"
+#include "scoring/scoring_windows.h"
+#include "scoring/verify_goal_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace tf {
 
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kMinimumStarters = 5;
+
+// The side options of an entry window: home chosen and yellow, both captioned.
+void prepareSides(const Session& s, QRadioButton* home, QRadioButton* visiting)
+{
+    home->setChecked(true);
+    ui::setSideCaption(home, "(H) " + QString::fromStdString(s.teamNames.HomeTeamName));
+    ui::setSideCaption(visiting, "(V) " + QString::fromStdString(s.teamNames.VisitingTeamName));
+    ui::paintSides(home, visiting);
+}
+
+// The penalty-shot window keeps its controls from one use to the next, so
+// each of its two commands sets everything that differs between the modes.
+frmPenaltyShot* preparePenaltyShotWindow(Context& ctx, MainMenu& menu, bool shootout)
+{
+    Session& s = ctx.session;
+    menu.showBackdrop();
+    menu.backdrop()->raise();
+    s.LogOrderState = 0;
+    frmPenaltyShot* shot = ctx.scoring->penaltyShotWindow();
+    ui::showCentred(shot);
+    shot->cmdOTsetup->setVisible(shootout);
+    s.PenaltyShotMode = shootout ? 1 : 0;
+    s.scoring.GoalFromPenaltyShotForm = 1;
+    shot->Label11->setVisible(shootout);
+    shot->Frame1->setTitle(shootout ? "Team Winning Shootout" : "Team Shooting Penalty Shot");
+    shot->Label6->setText(shootout ? "Shootout" : "Penalty Shot");
+    shot->Label5->setText(shootout ? "Award the winning goal to a specific player?" : "Was The Penalty Shot Successful?");
+    s.scoring.GoalTypeName = shootout ? "Shoot Out" : "Penalty Shot";
+    prepareSides(s, shot->optHomeTeam, shot->optVisitingTeam);
+    for (QWidget* control : shot->shootoutControls())
+        control->setVisible(shootout);
+    shot->lblhgoals->setText(QString::fromStdString(s.teamNames.HomeTeamName));
+    shot->lblvgoals->setText(QString::fromStdString(s.teamNames.VisitingTeamName));
+    LoadCurrentPeriod(ctx.store, s.CurrentPeriod);
+    ui::chooseText(shot->lstPer, QString::fromStdString(s.CurrentPeriod));
+    shot->lblTeamRoster->hide();
+    shot->lstGoal->hide();
+    shot->Label7->hide();
+    return shot;
+}
+
+} // namespace
+
 // Goal, penalty-shot and shootout commands.
-void MainMenu::cmdGoalScoredClick() {}
-void MainMenu::cmdPenaltyShotClick() {}
-void MainMenu::cmdSOtypeClick() {}
-void MainMenu::cmdShootoutClick() {}
+void MainMenu::cmdGoalScoredClick()
+{
+    Session& s = ctx_.session;
+    ScoringWindows& scoring = *ctx_.scoring;
+    s.LogOrderState = 0;
+    s.PenaltyShotMode = 0;
+    s.scoring.GoalFromPenaltyShotForm = 0;
+    showBackdrop();
+
+    frmGoal* goal = scoring.goalWindow();
+    int twips = 6348;
+    if (s.teams.classification.is(Age::Collegiate))
+        twips = 6366;
+    if (s.teams.classification.is(Age::Juniors))
+        twips = 6683;
+    for (QListWidget* list : {goal->lstGoal, goal->lstAssist1, goal->lstAssist2})
+        list->setFixedHeight(twips / kTwipsPerPixel);
+    scoring.showGoalWindow();
+
+    frmVerifyGoal* verify = scoring.verifyGoalWindow();
+    verify->Label12->show();
+    verify->Label5->show();
+    LoadPeriodLengths();
+    ui::setSideCaption(goal->optHomeTeam, "(H) " + QString::fromStdString(s.teamNames.HomeTeamName));
+    ui::setSideCaption(goal->optVisitingTeam, "(V) " + QString::fromStdString(s.teamNames.VisitingTeamName));
+    goal->optES->setChecked(true);
+    scoring.goalTypeClick(goal->optES);
+    LoadCurrentPeriod(ctx_.store, s.CurrentPeriod);
+    ui::chooseText(goal->lstPer, QString::fromStdString(s.CurrentPeriod));
+    prepareSides(s, goal->optHomeTeam, goal->optVisitingTeam);
+
+    SideRoster home = ReadSideRoster(ctx_.store, true);
+    std::vector<std::string> players = SortedPlayerTexts(home);
+    for (QListWidget* list : {goal->lstGoal, goal->lstAssist1, goal->lstAssist2}) {
+        QSignalBlocker block(list);
+        ui::fillList(list, players);
+    }
+    if (s.ShowCalculator == 1)
+        goal->cmdAutoCalcTime->click();
+    if (home.starters.size() < kMinimumStarters)
+        showMustCreateGameRosters(goal);
+}
+
+void MainMenu::cmdPenaltyShotClick()
+{
+    frmPenaltyShot* shot = preparePenaltyShotWindow(ctx_, *this, false);
+    if (ctx_.session.ShowCalculator == 1)
+        shot->cmdAutoCalcTime->click();
+}
+
+void MainMenu::cmdSOtypeClick()
+{
+    showBackdrop();
+    backdrop()->raise();
+    frmShootoutresult* question = ctx_.scoring->shootoutQuestion();
+    ui::showCentred(question);
+}
+
+void MainMenu::cmdShootoutClick()
+{
+    Session& s = ctx_.session;
+    s.log.CalculatorTarget = 3;
+    frmPenaltyShot* shot = preparePenaltyShotWindow(ctx_, *this, true);
+
+    ReadPeriodLengths(ctx_.store, s.lengths);
+    ShootoutTime time = ShootoutTimeOf(s.lengths, s.CurrentPeriod);
+    s.CurrentPeriod = time.CurrentPeriod; // in memory only
+    if (time.periodLabel) {
+        // A period longer than the minute list reaches shows no minute
+        // rather than the last entry's.
+        if (!ui::chooseText(shot->lstGoalMin, QString::number(*time.minutes)))
+            ui::clearChoice(shot->lstGoalMin);
+        ui::chooseText(shot->lstPer, QString::fromStdString(*time.periodLabel));
+    }
+    ui::chooseText(shot->lstGoalSec, "00");
+    showHint("The 'Expired Time' has been automatically set to the end of the last Period or OT.");
+}
 
 } // namespace tf

@@ -2,15 +2,23 @@
 
 #include "app/current_period.h"
 #include "app/main_window.h"
+#include "app/menu_look.h"
 #include "app/startup.h"
 #include "app/window_style.h"
 
+#include <QColorDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace tf {
+
+// The hint window: light yellow text on blue, where the scorekeeper's eye
+// falls beside the panels.
+const QColor kHintText(255, 255, 128);
+const QSize kHintSize(294, 165);
+const QPoint kHintPlace(803, 211);
 
 MainMenu::MainMenu(Context& ctx) : ctx_(ctx) {}
 MainMenu::~MainMenu() = default;
@@ -114,17 +122,23 @@ void MainMenu::showHint(const QString& text)
     if (!hint_) {
         hint_ = std::make_unique<QWidget>();
         hint_->setObjectName("frmRememberLevelandAge");
-        hint_->setWindowFlags(Qt::ToolTip | Qt::WindowStaysOnTopHint);
-        ui::paint(hint_.get(), QColor(255, 255, 192), ui::kBlack);
+        hint_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+            | Qt::WindowDoesNotAcceptFocus);
+        hint_->setAttribute(Qt::WA_ShowWithoutActivating);
+        ui::paint(hint_.get(), ui::kBlue, kHintText);
+        hint_->setFixedSize(kHintSize);
+        hint_->move(kHintPlace);
         auto* layout = new QVBoxLayout(hint_.get());
-        auto* label = ui::label(hint_.get(), "", 12, ui::kBlack);
+        layout->setContentsMargins(8, 4, 8, 4);
+        auto* label = ui::label(hint_.get(), "", 18, kHintText);
         label->setObjectName("Label1");
         label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
     hint_->findChild<QLabel*>("Label1")->setText(text);
-    hint_->adjustSize();
     hint_->show();
+    hint_->raise();
 }
 
 void MainMenu::hideHint()
@@ -149,7 +163,10 @@ void MainMenu::ShowCurrentPeriod()
 
 void MainMenu::LoadPeriodLengths()
 {
-    ReadPeriodLengths(ctx_.store, ctx_.session.lengths);
+    // A file spoilt during the run leaves the lengths in memory as they were.
+    PeriodLengths read = ctx_.session.lengths;
+    if (ReadPeriodLengths(ctx_.store, read))
+        ctx_.session.lengths = read;
     ctx_.session.overtimeButton = OvertimeButtonAfterLoad(ctx_.session.lengths, ctx_.session.overtimeButton);
     frmMain* w = window();
     w->cmdOvertime->setText(QString::fromStdString(ctx_.session.overtimeButton.caption));
@@ -173,8 +190,8 @@ void MainMenu::clockTick()
 
 void MainMenu::cmdEndClick()
 {
-    if (ctx_.prompts.ask("Everything has been saved.  Are you sure you wish to Quit?"))
-        ctx_.quit();
+    showConfirmation(1, "Everything has been saved.  Are you sure you wish to Quit?", "&End",
+        [this] { ctx_.quit(); }, [this] { showMenu(); });
 }
 
 void MainMenu::endHintClick() { ctx_.quit(); }
@@ -194,11 +211,86 @@ void MainMenu::optOTlightClick()
 
 void MainMenu::cmdminClick() { cmdRinkTimeAttClick(); }
 
-void MainMenu::cmdBackColorsClick() {}
-void MainMenu::cmdForeColorsClick() {}
-void MainMenu::cmdSaveColorsClick() {}
-void MainMenu::cmdTimeOutClick() {}
-void MainMenu::timeoutTick() {}
-void MainMenu::cmdStopTimerClick() {}
+// The colour chooser starts on the colour it last returned; cancelling it
+// leaves every colour as it was.
+static std::optional<Rgb> chooseColor(frmMain* menu, std::int32_t& chooserColor)
+{
+    auto* dialog = menu->findChild<QColorDialog*>("cdbDialog2");
+    if (!dialog) {
+        dialog = new QColorDialog(menu);
+        dialog->setObjectName("cdbDialog2");
+    }
+    dialog->setCurrentColor(QColor(chooserColor & 0xFF, (chooserColor >> 8) & 0xFF, (chooserColor >> 16) & 0xFF));
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    QColor chosen = dialog->selectedColor();
+    Rgb rgb{chosen.red(), chosen.green(), chosen.blue()};
+    chooserColor = colorNumber(rgb);
+    return rgb;
+}
+
+static QColor qColorOf(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
+
+// A colour chosen for one role, refused when it is the other role's colour.
+static void chooseMenuColor(Context& ctx, frmMain* menu, bool (*choose)(MenuColors&, const Rgb&),
+    const char* refusal, void (*apply)(frmMain&, const QColor&))
+{
+    auto chosen = chooseColor(menu, ctx.session.menu.chooserColor);
+    if (!chosen)
+        return;
+    if (!choose(ctx.session.colors, *chosen)) {
+        ctx.prompts.notice(refusal);
+        return;
+    }
+    apply(*menu, qColorOf(*chosen));
+}
+
+void MainMenu::cmdBackColorsClick()
+{
+    chooseMenuColor(ctx_, window(), chooseMenuBackColor, "Background Color Cannot Equal Text Color", applyMenuBackColor);
+}
+
+void MainMenu::cmdForeColorsClick()
+{
+    chooseMenuColor(ctx_, window(), chooseMenuTextColor, "Text Color Cannot Equal Background Color", applyMenuTextColor);
+}
+
+void MainMenu::cmdSaveColorsClick() { SaveColors(ctx_.store, ctx_.session.colors); }
+
+// The main menu's part of the timeout as the countdown stands.
+static void showTimeout(frmMain* w, const Timeout& t)
+{
+    w->lblTimeOutTimer->setText(QString::fromStdString(t.counterText));
+    w->lblTimeOutTimer->setVisible(t.counterVisible);
+    w->cmdTimeOut->setVisible(!t.stopButtonShown);
+    w->cmdStopTimer->setVisible(t.stopButtonShown);
+}
+
+void MainMenu::cmdTimeOutClick()
+{
+    frmMain* w = window();
+    StartTimeout(ctx_.session.menu.timeout);
+    ui::paintText(w->lblTimeOutTimer, ui::kYellow);
+    w->Timer2->start();
+    showTimeout(w, ctx_.session.menu.timeout);
+}
+
+void MainMenu::timeoutTick()
+{
+    frmMain* w = window();
+    Timeout& t = ctx_.session.menu.timeout;
+    if (TimeoutTick(t) == TimeoutTickOutcome::Stopped) {
+        w->Timer2->stop();
+        w->cmdOvertime->show();
+        w->cmdOvertime->setEnabled(true);
+    }
+    showTimeout(w, t);
+}
+
+void MainMenu::cmdStopTimerClick()
+{
+    StopTimer(ctx_.session.menu.timeout);
+    showTimeout(window(), ctx_.session.menu.timeout);
+}
 
 } // namespace tf

@@ -1,14 +1,15 @@
 #include "app/main_window.h"
 
+#include "app/menu_look.h"
 #include "app/window_style.h"
 
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -18,6 +19,10 @@ namespace {
 
 constexpr int kClockIntervalMs = 100;
 constexpr int kTimeoutIntervalMs = 1000;
+constexpr int kMargin = 10;
+constexpr int kSpacing = 5;
+constexpr int kColumnSpacing = 14;
+constexpr int kLargestButtonHeight = 62;
 
 struct ButtonSpec {
     QPushButton** member;
@@ -31,18 +36,30 @@ struct ButtonSpec {
 
 QFrame* makePanel(QWidget* parent, const char* name, const QString& caption, QVBoxLayout*& content)
 {
-    // A red panel on a slightly larger white one, which shows as a border.
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
-    panel->setStyleSheet(QString("QFrame#%1 { background: rgb(255,0,0); border: 3px solid white; }").arg(name));
+    paintPanel(panel, ui::kRed);
     content = new QVBoxLayout(panel);
-    content->setContentsMargins(10, 6, 10, 10);
-    content->setSpacing(6);
+    // A panel grows with its buttons and no further.
+    content->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    content->setContentsMargins(10, 2, 10, 8);
+    content->setSpacing(kSpacing);
     auto* title = ui::label(panel, caption, 19.8, ui::kWhite);
     title->setObjectName(QString(name) + "Caption");
     title->setAlignment(Qt::AlignCenter);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     content->addWidget(title);
     return panel;
+}
+
+// Buttons side by side, sharing the width.
+QHBoxLayout* row(std::initializer_list<QPushButton*> buttons)
+{
+    auto* line = new QHBoxLayout();
+    line->setSpacing(kSpacing);
+    for (QPushButton* b : buttons)
+        line->addWidget(b);
+    return line;
 }
 
 } // namespace
@@ -107,6 +124,14 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     cmdPressReport->hide();
     cmdPrint->hide();
     cmdStopTimer->hide();
+    auto sansSerif = [](double points) {
+        QFont font("MS Sans Serif");
+        font.setPointSizeF(points);
+        font.setBold(true);
+        return font;
+    };
+    cmdPressReport->setFont(sansSerif(9.6));
+    cmdPrint->setFont(sansSerif(13.2));
 
     opt1light = ui::button(this, "opt1light", "1", ui::kGrey, 10.8);
     opt2light = ui::button(this, "opt2light", "2", ui::kGrey, 10.8);
@@ -114,147 +139,127 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     optOTlight = ui::button(this, "optOTlight", "OT", ui::kGrey, 10.8);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing);
 
-    // Top: end hint, product name, clock.
+    // Top: end hint, score line, product name.
     auto* top = new QHBoxLayout();
     Label4 = ui::label(this,
         "If you need to reset the resolution of your computer's screen, click here to 'End'.", 10.8, ui::kWhite);
     Label4->setObjectName("Label4");
     Label4->setWordWrap(true);
-    Label4->setMaximumWidth(380);
+    Label4->setFixedWidth(210);
+    Label4->setCursor(Qt::PointingHandCursor);
     Label4->installEventFilter(this);
-    top->addWidget(Label4, 0, Qt::AlignTop);
-    top->addStretch();
-
-    Shape1 = new QWidget(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setStyleSheet(
-        "QWidget#Shape1 { background: rgb(205,240,250); border: 5px solid rgb(192,0,192); border-radius: 18px; }");
-    auto* nameColumn = new QVBoxLayout(Shape1);
-    auto* nameRow = new QHBoxLayout();
-    nameRow->addWidget(ui::label(Shape1, "Tally", 48, ui::kRed, true, true));
-    nameRow->addWidget(ui::label(Shape1, "Forge", 48, ui::kBlue, true, true));
-    nameColumn->addLayout(nameRow);
-    auto* slogan = ui::label(Shape1, "The Hockey Scoresheet Manager", 14.4, ui::kPurple);
-    slogan->setAlignment(Qt::AlignCenter);
-    nameColumn->addWidget(slogan);
-    top->addWidget(Shape1);
-    top->addStretch();
-
-    auto* clockColumn = new QVBoxLayout();
-    lblDate = ui::label(this, "", 16.8, ui::kYellow);
-    lblDate->setObjectName("lblDate");
-    lblTime = ui::label(this, "", 16.8, ui::kYellow);
-    lblTime->setObjectName("lblTime");
-    for (QLabel* l : {lblDate, lblTime}) {
-        l->setAlignment(Qt::AlignCenter);
-        clockColumn->addWidget(l);
-    }
-    top->addLayout(clockColumn);
-    layout->addLayout(top);
+    top->addWidget(Label4, 0, Qt::AlignTop | Qt::AlignLeft);
+    top->addStretch(1);
 
     Label1 = ui::label(this, "Please Enter Teams", 25.8, ui::kWhite);
     Label1->setObjectName("Label1");
     ui::paint(Label1, ui::kRed, ui::kWhite);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    layout->addWidget(Label1, 0, Qt::AlignHCenter);
+    Label1->setLineWidth(1);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    top->addWidget(Label1, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+
+    Shape1 = new QWidget(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setAttribute(Qt::WA_StyledBackground);
+    Shape1->setStyleSheet(QString("QWidget#Shape1 { background: %1; border: 5px solid %2; border-radius: 18px; }")
+                              .arg(ui::kLightCyan.name(), ui::kPurple.name()));
+    auto* nameColumn = new QVBoxLayout(Shape1);
+    nameColumn->setContentsMargins(18, 2, 18, 8);
+    nameColumn->setSpacing(0);
+    auto* nameRow = new QHBoxLayout();
+    nameRow->setSpacing(12);
+    nameRow->addStretch();
+    nameRow->addWidget(ui::label(Shape1, "Tally", 48, ui::kRed, true, true));
+    nameRow->addWidget(ui::label(Shape1, "Forge", 48, ui::kBlue, true, true));
+    nameRow->addStretch();
+    nameColumn->addLayout(nameRow);
+    auto* slogan = ui::label(Shape1, "The Hockey Scoresheet Manager", 14.4, ui::kPurple);
+    slogan->setAlignment(Qt::AlignCenter);
+    nameColumn->addWidget(slogan);
+    top->addWidget(Shape1, 0, Qt::AlignTop | Qt::AlignRight);
+    layout->addLayout(top);
+
+    // Three columns of panels, each column's panels stacked from the top.
+    auto* columns = new QHBoxLayout();
+    columns->setSpacing(kColumnSpacing);
+    auto column = [&] {
+        auto* c = new QVBoxLayout();
+        c->setSpacing(kSpacing);
+        columns->addLayout(c, 1);
+        return c;
+    };
+    QVBoxLayout* left = column();
+    QVBoxLayout* middle = column();
+    QVBoxLayout* right = column();
+    QVBoxLayout* c = nullptr;
 
     Label5 = ui::label(this, "Step 1:  Enter Teams", 16.8, ui::kYellow);
     Label5->setObjectName("Label5");
-    layout->addWidget(Label5, 0, Qt::AlignLeft);
-
-    // The six panels, in two rows of three.
-    auto* grid = new QGridLayout();
-    grid->setSpacing(12);
-    QVBoxLayout* c = nullptr;
+    left->addWidget(Label5);
 
     fraPregame = makePanel(this, "fraPregame", "             Pregame            ", c);
-    for (QPushButton* b : {cmdTeams, cmdRosters, cmdStartingLineups, cmdCoaches, cmdOfficials,
-             cmdRinkTimeAtt, cmdConferences, cmdNext, cmdStats})
+    for (QPushButton* b : {cmdTeams, cmdRosters, cmdStartingLineups})
         c->addWidget(b);
-    c->addStretch();
-    grid->addWidget(fraPregame, 0, 0, 2, 1);
+    c->addLayout(row({cmdCoaches, cmdOfficials}));
+    for (QPushButton* b : {cmdRinkTimeAtt, cmdConferences, cmdNext, cmdStats})
+        c->addWidget(b);
+    left->addWidget(fraPregame, 8);
+
+    fraAnnouncing = makePanel(this, "fraAnnouncing", "     Announcing Tools    ", c);
+    auto* shape4 = new QFrame(fraAnnouncing);
+    shape4->setObjectName("Shape4");
+    shape4->setStyleSheet("QFrame#Shape4 { background: rgb(255,0,0); border: 1px solid rgb(255,0,0); }");
+    auto* shapeColumn = new QVBoxLayout(shape4);
+    shapeColumn->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    shapeColumn->setContentsMargins(0, 0, 0, 0);
+    shapeColumn->setSpacing(kSpacing);
+    shapeColumn->addWidget(cmdStarters);
+    shapeColumn->addWidget(cmdAnnouncements);
+    c->addWidget(shape4);
+    left->addWidget(fraAnnouncing, 2);
+    left->addStretch(0);
 
     fraDuringPeriods = makePanel(this, "fraDuringPeriods", "        During Periods       ", c);
     auto* lights = new QHBoxLayout();
+    lights->setSpacing(6);
     lblPeriod = ui::label(fraDuringPeriods, "Period:", 13.8, ui::kWhite);
+    lblPeriod->setObjectName("lblPeriod");
     lblMin = ui::label(fraDuringPeriods, "Min:", 13.8, ui::kWhite);
+    lblMin->setObjectName("lblMin");
     lights->addWidget(lblPeriod);
-    for (QPushButton* b : {opt1light, opt2light, opt3light, optOTlight})
+    for (QPushButton* b : {opt1light, opt2light, opt3light, optOTlight}) {
+        b->setFixedWidth(b == optOTlight ? 52 : 40);
         lights->addWidget(b);
+    }
+    lights->addStretch();
     lights->addWidget(lblMin);
+    cmdmin->setFixedWidth(52);
     lights->addWidget(cmdmin);
     c->addLayout(lights);
-    auto* penaltyGoal = new QHBoxLayout();
-    penaltyGoal->addWidget(cmdPenalty);
-    penaltyGoal->addWidget(cmdGoalScored);
-    c->addLayout(penaltyGoal);
+    c->addLayout(row({cmdPenalty, cmdGoalScored}));
     c->addWidget(cmdCoincidental);
     c->addWidget(cmd3Penalties);
-    auto* shots = new QHBoxLayout();
-    shots->addWidget(cmdPenaltyShot);
-    shots->addWidget(cmdSOtype);
-    shots->addWidget(cmdShootout);
-    c->addLayout(shots);
-    c->addStretch();
-    grid->addWidget(fraDuringPeriods, 0, 1);
+    c->addLayout(row({cmdPenaltyShot, cmdSOtype, cmdShootout}));
+    middle->addWidget(fraDuringPeriods, 5);
 
     fraBetweenPeriods = makePanel(this, "fraBetweenPeriods", "      Between Periods       ", c);
     for (QPushButton* b : {cmdShotsOnGoal, cmdScoringChances, cmdOvertime})
         c->addWidget(b);
-    c->addStretch();
-    grid->addWidget(fraBetweenPeriods, 0, 2);
+    middle->addWidget(fraBetweenPeriods, 3);
 
-    fraDisplays = makePanel(this, "fraDisplays", "             Displays              ", c);
-    auto* displays = new QHBoxLayout();
-    displays->addWidget(cmdDisplay);
-    displays->addWidget(cmdPowerPlays);
-    c->addLayout(displays);
-    auto* rule = new QFrame(fraDisplays);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setStyleSheet("background: white; border: none;");
-    rule->setFixedHeight(2);
-    c->addWidget(rule);
-    lblMenuColors = ui::label(fraDisplays, "Main Menu Colors", 12, ui::kWhite);
-    lblMenuColors->setAlignment(Qt::AlignCenter);
-    c->addWidget(lblMenuColors);
-    auto* colors = new QHBoxLayout();
-    for (QPushButton* b : {cmdForeColors, cmdBackColors, cmdSaveColors})
-        colors->addWidget(b);
-    c->addLayout(colors);
-    c->addStretch();
-    grid->addWidget(fraDisplays, 1, 1);
-
-    fraPrintouts = makePanel(this, "fraPrintouts", "           Printouts              ", c);
-    for (QPushButton* b : {cmdPrintRosters, cmdPrintTally, cmdPPR, cmdPressReport})
-        c->addWidget(b);
-    auto* green = new QFrame(fraPrintouts);
-    green->setObjectName("fraPrintScoresheet");
-    green->setStyleSheet("QFrame#fraPrintScoresheet { background: rgb(0,255,0); border: none; }");
-    auto* greenColumn = new QVBoxLayout(green);
-    greenColumn->addWidget(cmdCallRemember);
-    greenColumn->addWidget(cmdPrint);
-    Label19 = ui::label(green, "To Change Printers, you must \"End\" and Reopen Tallyforge...Continue Game...", 10.2, ui::kWhite);
-    Label19->setObjectName("Label19");
-    Label19->setAlignment(Qt::AlignCenter);
-    Label19->setWordWrap(true);
-    Label19->setToolTip("If you wish to use a printer different from the last one you used you must end and restart Tallyforge.");
-    greenColumn->addWidget(Label19);
-    c->addWidget(green);
-    c->addStretch();
-    grid->addWidget(fraPrintouts, 1, 2);
-
-    fraAnnouncing = makePanel(this, "fraAnnouncing", "     Announcing Tools    ", c);
-    c->addWidget(cmdStarters);
-    c->addWidget(cmdAnnouncements);
-    c->addStretch();
-    grid->addWidget(fraAnnouncing, 2, 0);
-
-    // Game times and timeout beside the announcing tools.
-    auto* times = new QGridLayout();
+    // Game times and the timeout below the panels of the periods.
+    auto* times = new QVBoxLayout();
+    times->setSpacing(kSpacing);
     lblStartTime = ui::label(this, "Start Time", 12, ui::kWhite);
+    lblStartTime->setObjectName("lblStartTime");
     lblEndTime = ui::label(this, "End Time", 12, ui::kWhite);
+    lblEndTime->setObjectName("lblEndTime");
     txtStartTime = new QLineEdit(this);
     txtStartTime->setObjectName("txtStartTime");
     txtEndTime = new QLineEdit(this);
@@ -263,33 +268,107 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         box->setFont(ui::timesFont(13.8, true));
         box->setAlignment(Qt::AlignCenter);
         box->setStyleSheet("QLineEdit { background: rgb(255,255,128); color: black; }");
-        box->setMaximumWidth(150);
+        box->setFixedWidth(130);
         box->hide();
     }
     lblStartTime->hide();
     lblEndTime->hide();
-    times->addWidget(cmdStartTime, 0, 0);
-    times->addWidget(lblStartTime, 0, 1);
-    times->addWidget(txtStartTime, 0, 2);
-    times->addWidget(cmdEndTime, 1, 0);
-    times->addWidget(lblEndTime, 1, 1);
-    times->addWidget(txtEndTime, 1, 2);
-    times->addWidget(cmdTimeOut, 2, 0);
-    times->addWidget(cmdStopTimer, 2, 0);
+    // A stamped time's label and box take the place of its button.
+    auto timeRow = [&](QPushButton* button, QLabel* label, QLineEdit* box) {
+        auto* line = new QHBoxLayout();
+        line->setSpacing(8);
+        line->addWidget(button);
+        line->addWidget(label);
+        line->addWidget(box);
+        line->addStretch();
+        times->addLayout(line);
+    };
+    timeRow(cmdStartTime, lblStartTime, txtStartTime);
+    timeRow(cmdEndTime, lblEndTime, txtEndTime);
+    auto* timeout = new QHBoxLayout();
+    timeout->setSpacing(12);
+    timeout->addWidget(cmdTimeOut);
+    timeout->addWidget(cmdStopTimer);
     lblTimeOutTimer = ui::label(this, "", 25.8, ui::kYellow);
     lblTimeOutTimer->setObjectName("lblTimeOutTimer");
+    lblTimeOutTimer->setMinimumWidth(210);
     lblTimeOutTimer->hide();
-    times->addWidget(lblTimeOutTimer, 2, 1, 1, 2);
-    grid->addLayout(times, 2, 1);
+    timeout->addWidget(lblTimeOutTimer);
+    timeout->addStretch();
+    times->addLayout(timeout);
+    middle->addLayout(times);
+    middle->addStretch(0);
 
-    auto* endBox = new QVBoxLayout();
-    endBox->addStretch();
-    endBox->addWidget(cmdEnd, 0, Qt::AlignRight);
-    grid->addLayout(endBox, 2, 2);
+    fraDisplays = makePanel(this, "fraDisplays", "             Displays              ", c);
+    c->addLayout(row({cmdDisplay, cmdPowerPlays}));
+    auto* rule = new QFrame(fraDisplays);
+    rule->setObjectName("Line1");
+    rule->setStyleSheet("QFrame#Line1 { background: white; border: none; }");
+    rule->setFixedHeight(2);
+    c->addWidget(rule);
+    lblMenuColors = ui::label(fraDisplays, "Main Menu Colors", 12, ui::kWhite);
+    lblMenuColors->setObjectName("lblMenuColors");
+    lblMenuColors->setAlignment(Qt::AlignCenter);
+    c->addWidget(lblMenuColors);
+    c->addLayout(row({cmdForeColors, cmdBackColors, cmdSaveColors}));
+    right->addWidget(fraDisplays, 2);
 
-    grid->addWidget(fraBetweenPeriods, 0, 2);
-    layout->addLayout(grid);
-    layout->addStretch();
+    fraPrintouts = makePanel(this, "fraPrintouts", "           Printouts              ", c);
+    for (QPushButton* b : {cmdPrintRosters, cmdPrintTally, cmdPPR, cmdPressReport})
+        c->addWidget(b);
+    auto* green = new QFrame(fraPrintouts);
+    green->setObjectName("fraPrintScoresheet");
+    green->setStyleSheet("QFrame#fraPrintScoresheet { background: rgb(0,255,0); border: none; }");
+    auto* greenColumn = new QVBoxLayout(green);
+    greenColumn->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    greenColumn->setContentsMargins(8, 8, 8, 8);
+    greenColumn->addWidget(cmdCallRemember);
+    greenColumn->addWidget(cmdPrint);
+    green->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    c->addWidget(green);
+    Label19 = ui::label(fraPrintouts,
+        "To Change Printers, you must \"End\" and Reopen Tallyforge...Continue Game...", 10.2, ui::kWhite);
+    Label19->setObjectName("Label19");
+    Label19->setAlignment(Qt::AlignCenter);
+    Label19->setWordWrap(true);
+    Label19->setToolTip("If you wish to use a printer different from the last one you used you must end and restart Tallyforge.");
+    c->addWidget(Label19);
+    right->addWidget(fraPrintouts, 4);
+
+    // The clock, then End, at the right.
+    lblDate = ui::label(this, "", 16.8, ui::kYellow);
+    lblDate->setObjectName("lblDate");
+    lblTime = ui::label(this, "", 16.8, ui::kYellow);
+    lblTime->setObjectName("lblTime");
+    for (QLabel* l : {lblDate, lblTime}) {
+        l->setAlignment(Qt::AlignCenter);
+        right->addWidget(l);
+    }
+    right->addStretch(0);
+    cmdEnd->setMinimumWidth(160);
+    right->addWidget(cmdEnd, 0, Qt::AlignRight);
+
+    layout->addLayout(columns, 1);
+
+    // The panels' buttons grow with a larger screen, up to a comfortable
+    // size; their labels keep their height.
+    for (QFrame* panel : {fraPregame, fraDuringPeriods, fraBetweenPeriods, fraDisplays, fraPrintouts, fraAnnouncing}) {
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        for (QPushButton* b : panel->findChildren<QPushButton*>())
+            if (b != cmdmin && b != opt1light && b != opt2light && b != opt3light && b != optOTlight) {
+                b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+                b->setMaximumHeight(kLargestButtonHeight);
+            }
+    }
+
+    // Enter presses the button that has the focus, else "Team Rosters", the
+    // window's default button (a plain window has no default of its own).
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            (focused ? focused : cmdRosters)->click();
+        });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -1,9 +1,62 @@
 #include "app/main_menu.h"
 
+#include "app/main_window.h"
+#include "app/window_style.h"
+#include "teams/roster_file.h"
+#include "teams/roster_window.h"
+#include "teams/roster_windows.h"
+#include "teams/teams_state.h"
+#include "teams/teams_window.h"
+#include "teams/teams_windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
 namespace tf {
 
-// Roster commands.
-void MainMenu::cmdRostersClick() {}
-void MainMenu::cmdStartingLineupsClick() {}
+// "Team Rosters": the roster window on the visiting team.
+void MainMenu::cmdRostersClick()
+{
+    Session& s = ctx_.session;
+    RosterWindows& rosters = *ctx_.rosters;
+    LoadPeriodLengths();
+    showBackdrop();
+
+    frmRosters* w = rosters.rosterWindow();
+    ui::paintText(w->optVisitingRoster, ui::kYellow);
+    w->optVisitingRoster->setText(QString::fromStdString("(V) " + s.teamNames.VisitingTeamName));
+    rosters.selectRosterSide(TeamSide::Visiting);
+    ui::paintText(w->optHomeRoster, ui::kWhite);
+    w->optHomeRoster->setText(QString::fromStdString("(H) " + s.teamNames.HomeTeamName));
+    w->Label5->setText(QString::fromStdString(s.teamNames.VisitingTeamName + " Roster"));
+    rosters.rosterEditor().endEdit(); // the boxes are emptied: the player stays in his file
+    w->txtNewNo->clear();
+    w->txtNewPlayer->clear();
+    w->lstGrade->setCurrentRow(0);
+    w->lstPosition->setCurrentRow(0);
+
+    if (s.gameTeams.VisitingTeam.empty() || s.gameTeams.HomeTeam.empty()) {
+        showMessageBox3("You Must Enter Teams First", [this] {
+            frmTeams* teams = ctx_.teams->window();
+            teams->show();
+            teams->raise();
+            teams->setEnabled(true);
+        });
+        return;
+    }
+    rosters.showRosterWindow();
+    if (!rosters.rosterEditor().load(rosters.rosterPath(s.gameTeams.VisitingTeam), kRosterLimit))
+        ctx_.prompts.notice("No Roster Available....form Main....Rosters error");
+    rosters.showRosterList();
+}
+
+// Create "Game Rosters": both rosters into the game rosters window.
+void MainMenu::cmdStartingLineupsClick()
+{
+    LoadPeriodLengths();
+    ctx_.rosters->openStarters();
+}
 
 } // namespace tf

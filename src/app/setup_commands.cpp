@@ -1,11 +1,41 @@
 #include "app/main_menu.h"
 
+#include "setup/setup_list_windows.h"
+
 namespace tf {
 
 // Coaches, officials, scoresheet title and records commands.
-void MainMenu::cmdCoachesClick() {}
-void MainMenu::cmdOfficialsClick() {}
-void MainMenu::cmdConferencesClick() {}
-void MainMenu::cmdNextClick() {}
+
+void MainMenu::cmdCoachesClick()
+{
+    SetupListWindows& lists = *ctx_.setupLists;
+    lists.LoadCoaches();
+    showBackdrop();
+    lists.openCoaches();
+    // The teams' own coach files win over the game files.
+    lists.cmdImportCoachesClick();
+    LoadPeriodLengths();
+}
+
+void MainMenu::cmdOfficialsClick()
+{
+    showBackdrop();
+    ctx_.setupLists->openOfficials();
+    LoadPeriodLengths();
+}
+
+void MainMenu::cmdConferencesClick()
+{
+    showBackdrop();
+    ctx_.setupLists->openTitles();
+    LoadPeriodLengths();
+}
+
+void MainMenu::cmdNextClick()
+{
+    showBackdrop();
+    ctx_.setupLists->openRecords();
+    LoadPeriodLengths();
+}
 
 } // namespace tf

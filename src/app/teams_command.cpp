@@ -1,8 +1,110 @@
 #include "app/main_menu.h"
 
+#include "app/clear_game.h"
+#include "app/main_window.h"
+#include "app/menu_look.h"
+#include "setup/game_setup.h"
+#include "setup/setup_list_windows.h"
+#include "setup/setup_windows.h"
+#include "teams/classification.h"
+#include "teams/game_roster_files.h"
+#include "teams/roster_windows.h"
+#include "teams/sample_data.h"
+#include "teams/team_selection.h"
+#include "teams/teams_state.h"
+#include "teams/teams_window.h"
+#include "teams/teams_windows.h"
+
+#include <QLabel>
+#include <QPushButton>
+
 namespace tf {
 
-// The Teams command.
-void MainMenu::cmdTeamsClick() {}
+namespace {
+
+const char* const kFirstRunMessage =
+    "Tallyforge is 'set up' with the two fictitious high school teams... 'Wolf Lake Falls' and 'Moose River'.  "
+    "Creating a fictitious scoresheet will initialize all of the files needed for printing.    "
+    "Step #1: 'Select Teams'  ";
+
+// Fewer than two teams on file: two sample teams with everything a sample
+// game needs, picked (Moose River visiting, Wolf Lake Falls home on an
+// empty list) but not yet applied.
+void firstRun(Context& ctx)
+{
+    Session& s = ctx.session;
+    TeamsWindows& teams = *ctx.teams;
+    insertTeamSorted(s.teamList, kSampleVisitingName);
+    insertTeamSorted(s.teamList, kSampleHomeName);
+    teams.refreshTeamsWindow();
+
+    chooseAge(s, ctx.store, Age::HighSchool);
+    chooseGender(s, ctx.store, Gender::Boys);
+    chooseLevel(s, ctx.store, Level::RegularSeason);
+    teams.refreshTeamsWindow();
+    if (ctx.rosters->isRosterWindowLoaded())
+        ctx.rosters->RemoveGrade();
+
+    ctx.setup->selectPeriodOption(PeriodOption::Minutes17);
+    SaveAutoGoalieTimes(ctx.store, 1);
+
+    s.AnnouncerScript = kSampleAnnouncerScript;
+    SaveAnnouncements(ctx.store, s.AnnouncerScript);
+    ctx.menu->showMenu();
+
+    selectSide(s, ctx.store, TeamSide::Visiting, SideLook::Clicked);
+    teams.lstSelectTeamsClick(0);
+    ctx.setup->selectAttendanceOption(AttendanceOption::Attendance);
+    selectSide(s, ctx.store, TeamSide::Home, SideLook::Clicked);
+    teams.lstSelectTeamsClick(1);
+
+    ctx.rosters->WriteSampleRosters();
+    WriteSampleCoaches(ctx.store);
+    ctx.setupLists->LoadCoaches();
+    WriteSampleOfficials(ctx.store);
+    ctx.setupLists->LoadOfficials();
+    WriteSampleConferences(ctx.store);
+    ctx.rosters->FillSampleLineups();
+
+    ctx.prompts.notice(kFirstRunMessage);
+}
+
+} // namespace
+
+// The Teams command: the Teams window with the game's teams, the saved menu
+// colours, the list of teams reloaded, and the first run when it is short.
+void MainMenu::cmdTeamsClick()
+{
+    Session& s = ctx_.session;
+    TeamsWindows& teams = *ctx_.teams;
+    showBackdrop();
+    frmTeams* w = teams.window();
+    w->show();
+    w->raise();
+    w->cmdReturnMain->setVisible(true);
+
+    s.teams.HomeTeamShort = TeamShort(s.gameTeams.HomeTeam);
+    s.teams.VisitingTeamShort = TeamShort(s.gameTeams.VisitingTeam);
+    selectSide(s, ctx_.store, TeamSide::Visiting, SideLook::Clicked);
+    teams.refreshTeamsWindow();
+
+    // Colours that are no colour numbers (a first start) end this step there.
+    frmMain* m = window();
+    if (auto text = colorOfNumberText(s.colors.MenuTextColor)) {
+        applyMenuTextColor(*m, QColor(text->red, text->green, text->blue));
+        if (auto back = colorOfNumberText(s.colors.MenuBackColor)) {
+            applyMenuBackColor(*m, QColor(back->red, back->green, back->blue));
+            m->Label5->hide();
+        }
+    }
+
+    teams.LoadTeamsList();
+    if (s.teamList.size() < 2)
+        firstRun(ctx_);
+
+    while (!s.teamList.empty() && s.teamList.front().empty())
+        s.teamList.erase(s.teamList.begin());
+    teams.refreshTeamsWindow();
+}
 
 } // namespace tf

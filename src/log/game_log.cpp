@@ -13,23 +13,50 @@ static DataWriter gridWriter(const GameLogGrid& grid)
     return out;
 }
 
+bool IsFreeLine(const GameLogGrid& grid, int line) { return grid.cell(line, logcol::ExpiredTime).empty(); }
+
+static std::optional<int> firstFreeLineOf(const GameLogGrid& grid, int lastLine)
+{
+    for (int line = 0; line <= lastLine; ++line)
+        if (IsFreeLine(grid, line))
+            return line;
+    return std::nullopt;
+}
+
+std::optional<LogLine> FirstFreeLine(const GameLogGrid& main, const GameLogGrid& overflow, LogWriter writer)
+{
+    if (auto line = firstFreeLineOf(main, GameLogGrid::kLines - 1))
+        return LogLine{false, *line};
+    int lastOverflowLine = writer == LogWriter::Goal ? GameLogGrid::kLines - 1 : GameLogGrid::kLines - 2;
+    if (auto line = firstFreeLineOf(overflow, lastOverflowLine))
+        return LogLine{true, *line};
+    return std::nullopt;
+}
+
+bool ReadGridFile(const DataStore& store, std::string_view pathText, GameLogGrid& grid)
+{
+    auto reader = store.open(pathText);
+    if (!reader)
+        return false;
+    int k = 0;
+    while (!reader->atEnd()) {
+        auto value = reader->readText();
+        if (!value || k == GameLogGrid::kCells)
+            return false;
+        grid.cells[k++] = *value;
+    }
+    return true;
+}
+
+void RewriteGridFile(const DataStore& store, std::string_view pathText, const GameLogGrid& grid)
+{
+    rewrite(store, pathText, gridWriter(grid));
+}
+
 void LoadGridFile(const DataStore& store, std::string_view pathText, GameLogGrid& grid)
 {
-    if (auto reader = store.open(pathText)) {
-        int k = 0;
-        bool ok = true;
-        while (!reader->atEnd()) {
-            auto value = reader->readText();
-            if (!value || k == GameLogGrid::kCells) {
-                ok = false;
-                break;
-            }
-            grid.cells[k++] = *value;
-        }
-        if (ok)
-            return;
-    }
-    rewrite(store, pathText, gridWriter(grid));
+    if (!ReadGridFile(store, pathText, grid))
+        RewriteGridFile(store, pathText, grid);
 }
 
 bool SaveGridFile(const DataStore& store, std::string_view pathText, const GameLogGrid& grid)
@@ -49,6 +76,11 @@ void LoadOverflowLog(const DataStore& store, GameLogGrid& grid)
 void LoadGameWinner(const DataStore& store, std::string& GameWinningGoalLine)
 {
     loadOrCreate(store, paths::GameWinnerFile, {textField(GameWinningGoalLine)});
+}
+
+bool SaveGameWinner(const DataStore& store, const std::string& GameWinningGoalLine)
+{
+    return saveText(store, paths::GameWinnerFile, GameWinningGoalLine);
 }
 
 } // namespace tf

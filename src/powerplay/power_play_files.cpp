@@ -30,6 +30,11 @@ void LoadPowerPlayRunner(const DataStore& store, std::int16_t& UseAutoPPCalculat
     loadAndWriteBack(store, paths::PowerPlayRunnerFile, {numberField(UseAutoPPCalculator)});
 }
 
+bool ReadPowerPlayRunner(const DataStore& store, std::int16_t& UseAutoPPCalculator)
+{
+    return readFields(store, paths::PowerPlayRunnerFile, {numberField(UseAutoPPCalculator)});
+}
+
 bool SavePowerPlayRunner(const DataStore& store, std::int16_t UseAutoPPCalculator)
 {
     DataWriter out;
@@ -52,9 +57,23 @@ bool ReadPowerPlayTemp(const DataStore& store, SpecialTeamsSummary& summary)
     return readFields(store, paths::PowerPlayTempFile, tempFields(summary));
 }
 
+LoadOutcome LoadPowerPlayTemp(const DataStore& store, SpecialTeamsSummary& summary)
+{
+    return loadOrCreate(store, paths::PowerPlayTempFile, tempFields(summary));
+}
+
 bool SavePowerPlayTemp(const DataStore& store, const SpecialTeamsSummary& summary)
 {
     return saveRecord(store, paths::PowerPlayTempFile, summary, tempFields);
+}
+
+std::string StorableText(std::string_view typed)
+{
+    std::string text;
+    for (char c : typed)
+        if (c != '"' && c != '\r' && c != '\n')
+            text += c;
+    return text;
 }
 
 } // namespace tf

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "store/data_store.h"
+#include "store/load_or_create.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tf {
 
 // Reads the automatic power-play calculator flag and always writes it back.
 void LoadPowerPlayRunner(const DataStore& store, std::int16_t& UseAutoPPCalculator);
+// Reads the flag alone; false (the flag unchanged) when the file cannot be read.
+bool ReadPowerPlayRunner(const DataStore& store, std::int16_t& UseAutoPPCalculator);
 bool SavePowerPlayRunner(const DataStore& store, std::int16_t UseAutoPPCalculator);
 
 // The special-teams summary: per side (home first) time on power play and
@@ -30,6 +34,12 @@ bool ReadSpecialTeamsSummary(const DataStore& store, SpecialTeamsSummary& summar
 bool SaveSpecialTeamsSummary(const DataStore& store, const SpecialTeamsSummary& summary);
 // The four power-play texts of the summary, kept from one start to the next.
 bool ReadPowerPlayTemp(const DataStore& store, SpecialTeamsSummary& summary);
+// Reads the four texts; a file that cannot be read whole is written anew
+// from the values in memory (those read before the failure included).
+LoadOutcome LoadPowerPlayTemp(const DataStore& store, SpecialTeamsSummary& summary);
 bool SavePowerPlayTemp(const DataStore& store, const SpecialTeamsSummary& summary);
+
+// A typed text as the summary files can hold it: one line, without double quotes.
+std::string StorableText(std::string_view typed);
 
 } // namespace tf

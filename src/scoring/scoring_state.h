@@ -1,9 +1,30 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace tf {
 
 // Shared values of this part of the program that other parts read or set.
 struct ScoringState {
+    // The goal being handed from an entry window to the confirmation.
+    std::string GoalTypeName;
+    std::string PenaltyShotGoal;                 // "no" from the goal window, "yes" from the penalty-shot window
+    std::int16_t GoalFromPenaltyShotForm = 0;    // where the confirmation's Edit returns
+    std::int16_t PenaltyShotMissed = 0;          // 1 after the penalty-shot window's "&No"
+    std::int16_t ShootoutDecidesWinner = 0;      // 1: the shootout line counts for the score
+
+    // Counts of the last player clicked in the goal window.
+    std::int16_t GoalsInGame = 0;
+    std::int16_t Assist1InGame = 0;
+    std::int16_t Assist2InGame = 0;
+
+    // Time cell (10 * line + 4) of the last line found free by a writer.
+    std::int16_t LogEntryCell = 0;
+
+    // Tick counters of the blink timers.
+    std::int32_t CalcFlashCount = 0;
+    std::int32_t PenaltyShotFlashCount = 0;
 };
 
 } // namespace tf

@@ -1,14 +1,81 @@
 #include "setup/coaches.h"
 
+#include "store/data_folder.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
+#include "teams/classification.h"
+
+#include <vector>
 
 namespace tf {
 
-static std::vector<Field> coachFields(HeadCoaches& c)
+namespace {
+
+constexpr std::size_t kGameAssistantsReadBound = 501;
+constexpr std::size_t kTeamAssistantsReadBound = 101;
+constexpr const char* kCoachesFolder = "app.path TF02\\Game\\Coaches\\";
+
+std::vector<Field> coachFields(HeadCoaches& c)
 {
     return {textField(c.HomeHeadCoach), textField(c.VisitingHeadCoach)};
 }
+
+std::optional<std::string> teamCoachFile(std::string_view identity, std::string_view suffix)
+{
+    auto folder = AgeFolderOfIdentity(identity);
+    if (!folder || !isSafeFileNamePart(identity))
+        return std::nullopt;
+    return kCoachesFolder + *folder + "\\" + std::string(identity) + std::string(suffix);
+}
+
+std::string firstOf(const SortedList& list) { return list.empty() ? std::string() : list[0]; }
+
+// One team's head coach from its per-team file; "" when there is none.
+std::string importHead(const DataStore& store, std::string_view identity, SortedList& list)
+{
+    std::string head;
+    auto path = TeamHeadCoachFile(identity);
+    if (path && !readFields(store, *path, {textField(head)}))
+        head.clear();
+    if (!head.empty())
+        list.add(head);
+    return head;
+}
+
+// A per-team assistants file longer than its bound adds none of its entries.
+void importAssistants(const DataStore& store, std::string_view identity, SortedList& list)
+{
+    auto path = TeamAssistantCoachesFile(identity);
+    std::vector<std::string> lines;
+    if (!path || !readList(store, *path, kTeamAssistantsReadBound + 1, lines)
+        || lines.size() > kTeamAssistantsReadBound)
+        return;
+    list.addNonEmpty(lines);
+}
+
+void uploadTeam(const DataStore& store, std::string_view identity, const std::string& head,
+    const SortedList& assistants)
+{
+    if (auto path = TeamHeadCoachFile(identity))
+        saveText(store, *path, head);
+    if (auto path = TeamAssistantCoachesFile(identity))
+        store.save(*path, listWriter(assistants.items()));
+}
+
+SortedList& listOf(CoachLists& lists, CoachList which)
+{
+    switch (which) {
+    case CoachList::VisitingHead: return lists.lstVisitingCoach;
+    case CoachList::HomeHead: return lists.lstHomeCoach;
+    case CoachList::VisitingAssistants: return lists.lstVisitingAssistants;
+    case CoachList::HomeAssistants: break;
+    }
+    return lists.lstHomeAssistants;
+}
+
+bool isHeadList(CoachList which) { return which == CoachList::VisitingHead || which == CoachList::HomeHead; }
+
+} // namespace
 
 void LoadGameCoaches(const DataStore& store, HeadCoaches& coaches)
 {
@@ -20,14 +87,136 @@ bool SaveGameCoaches(const DataStore& store, const HeadCoaches& coaches)
     return saveRecord(store, paths::HeadCoachesFile, coaches, coachFields);
 }
 
-void EnsureCoachesFile(const DataStore& store) { loadListOrCreate(store, paths::CoachListFile, 1000); }
+void EnsureCoachesFile(const DataStore& store) { loadListOrCreate(store, paths::CoachListFile, kMaxCoaches); }
 void EnsureHomeAssistantCoachesFile(const DataStore& store)
 {
-    loadListOrCreate(store, paths::HomeAssistantCoachesFile, 10);
+    loadListOrCreate(store, paths::HomeAssistantCoachesFile, kMaxAssistantCoaches);
 }
 void EnsureVisitorAssistantCoachesFile(const DataStore& store)
 {
-    loadListOrCreate(store, paths::VisitorAssistantCoachesFile, 10);
+    loadListOrCreate(store, paths::VisitorAssistantCoachesFile, kMaxAssistantCoaches);
+}
+
+std::optional<std::string> AgeFolderOfIdentity(std::string_view identity)
+{
+    // The identity ends in a blank, the four-character age code, a blank and
+    // the two-character level code.
+    const std::size_t n = identity.size();
+    if (n < 8 || identity[n - 8] != ' ' || identity[n - 3] != ' ')
+        return std::nullopt;
+    std::string_view ageCode = identity.substr(n - 7, 4);
+    for (const AgeOption& age : ageOptions())
+        if (ageCode == age.GameAgeCode)
+            return std::string(age.AgeFolder);
+    return std::nullopt;
+}
+
+std::optional<std::string> TeamHeadCoachFile(std::string_view identity)
+{
+    return teamCoachFile(identity, " headcoach.dat");
+}
+
+std::optional<std::string> TeamAssistantCoachesFile(std::string_view identity)
+{
+    return teamCoachFile(identity, " assistcoach.dat");
+}
+
+void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches)
+{
+    lists.lstHomeAssistants = readSortedList(store, paths::HomeAssistantCoachesFile, kGameAssistantsReadBound);
+    lists.lstVisitingAssistants = readSortedList(store, paths::VisitorAssistantCoachesFile, kGameAssistantsReadBound);
+    lists.lstCoaches = readSortedList(store, paths::CoachListFile, kWholeList);
+    readFields(store, paths::HeadCoachesFile, coachFields(coaches));
+    lists.lstHomeCoach.clear();
+    lists.lstVisitingCoach.clear();
+    if (!coaches.HomeHeadCoach.empty())
+        lists.lstHomeCoach.add(coaches.HomeHeadCoach);
+    if (!coaches.VisitingHeadCoach.empty())
+        lists.lstVisitingCoach.add(coaches.VisitingHeadCoach);
+}
+
+bool SaveCoaches(const DataStore& store, const CoachLists& lists, HeadCoaches& coaches)
+{
+    bool saved = store.save(paths::CoachListFile, listWriter(lists.lstCoaches.items()));
+    saved &= store.save(paths::HomeAssistantCoachesFile, listWriter(lists.lstHomeAssistants.items()));
+    saved &= store.save(paths::VisitorAssistantCoachesFile, listWriter(lists.lstVisitingAssistants.items()));
+    coaches.HomeHeadCoach = firstOf(lists.lstHomeCoach);
+    coaches.VisitingHeadCoach = firstOf(lists.lstVisitingCoach);
+    saved &= SaveGameCoaches(store, coaches);
+    return saved;
+}
+
+void ResetGameCoaches(CoachLists& lists)
+{
+    for (const SortedList* head : {&lists.lstHomeCoach, &lists.lstVisitingCoach}) {
+        for (const std::string& name : head->items()) {
+            if (lists.lstCoaches.contains(name))
+                break;
+            if (!name.empty())
+                lists.lstCoaches.add(name);
+        }
+    }
+    for (const SortedList* assistants : {&lists.lstHomeAssistants, &lists.lstVisitingAssistants}) {
+        for (const std::string& name : assistants->items())
+            if (!name.empty() && !lists.lstCoaches.contains(name))
+                lists.lstCoaches.add(name);
+    }
+    lists.lstHomeCoach.clear();
+    lists.lstVisitingCoach.clear();
+    lists.lstHomeAssistants.clear();
+    lists.lstVisitingAssistants.clear();
+}
+
+void ImportCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches,
+    std::string_view homeTeam, std::string_view visitingTeam)
+{
+    lists.lstHomeCoach.clear();
+    lists.lstVisitingCoach.clear();
+    lists.lstHomeAssistants.clear();
+    lists.lstVisitingAssistants.clear();
+    coaches.HomeHeadCoach = importHead(store, homeTeam, lists.lstHomeCoach);
+    coaches.VisitingHeadCoach = importHead(store, visitingTeam, lists.lstVisitingCoach);
+    importAssistants(store, homeTeam, lists.lstHomeAssistants);
+    importAssistants(store, visitingTeam, lists.lstVisitingAssistants);
+}
+
+void UploadCoaches(const DataStore& store, const CoachLists& lists, HeadCoaches& coaches,
+    std::string_view homeTeam, std::string_view visitingTeam)
+{
+    coaches.HomeHeadCoach = firstOf(lists.lstHomeCoach);
+    uploadTeam(store, homeTeam, coaches.HomeHeadCoach, lists.lstHomeAssistants);
+    coaches.VisitingHeadCoach = firstOf(lists.lstVisitingCoach);
+    uploadTeam(store, visitingTeam, coaches.VisitingHeadCoach, lists.lstVisitingAssistants);
+}
+
+CoachMove MoveCoachToGame(CoachLists& lists, int selected, CoachList target)
+{
+    if (selected < 0 || selected >= lists.lstCoaches.size())
+        return {"No Coach Selected", true};
+    SortedList& list = listOf(lists, target);
+    if (isHeadList(target) && !list.empty())
+        return {"You Are Limited to 1 Head Coach.  However, You May Enter 2 Coaches on the Same Line as Co-coaches.",
+            false};
+    if (!isHeadList(target) && list.size() >= kMaxAssistantCoaches)
+        return {"You Are Limited to 10 Assistant Coaches", false};
+    list.add(lists.lstCoaches[selected]);
+    lists.lstCoaches.removeAt(selected);
+    return {};
+}
+
+std::string MoveCoachFromGame(CoachLists& lists, int selected, CoachList source)
+{
+    SortedList& list = listOf(lists, source);
+    if (selected < 0 || selected >= list.size())
+        return "No Coach Selected";
+    lists.lstCoaches.add(list[selected]);
+    list.removeAt(selected);
+    return {};
+}
+
+std::string AddCoach(CoachLists& lists, std::string_view typed)
+{
+    return addTyped(lists.lstCoaches, typed, kMaxCoaches, "Please Enter Coach", "You Are Limited to 1000 Coaches");
 }
 
 } // namespace tf

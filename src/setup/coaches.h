@@ -1,8 +1,11 @@
 #pragma once
 
+#include "setup/sorted_list.h"
 #include "store/data_store.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tf {
 
@@ -16,5 +19,51 @@ bool SaveGameCoaches(const DataStore& store, const HeadCoaches& coaches);
 void EnsureCoachesFile(const DataStore& store);
 void EnsureHomeAssistantCoachesFile(const DataStore& store);
 void EnsureVisitorAssistantCoachesFile(const DataStore& store);
+
+// The most names the start-up checks take in; moves and additions stop there.
+inline constexpr int kMaxCoaches = 1000;
+inline constexpr int kMaxAssistantCoaches = 10;
+
+// The lists of the coaches window. A head coach list holds one entry at most,
+// so its order never shows.
+struct CoachLists {
+    SortedList lstCoaches; // the master list
+    SortedList lstVisitingCoach;
+    SortedList lstHomeCoach;
+    SortedList lstVisitingAssistants;
+    SortedList lstHomeAssistants;
+};
+
+enum class CoachList { VisitingHead, HomeHead, VisitingAssistants, HomeAssistants };
+
+// The per-team coach files of a team identity, in the folder of the age code
+// the identity carries; nullopt when the identity names no age group or
+// cannot stand in a file name.
+std::optional<std::string> AgeFolderOfIdentity(std::string_view identity);
+std::optional<std::string> TeamHeadCoachFile(std::string_view identity);
+std::optional<std::string> TeamAssistantCoachesFile(std::string_view identity);
+
+// The window's lists from the game files.
+void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches);
+// The game files from the window's lists; false when a file could not be written.
+bool SaveCoaches(const DataStore& store, const CoachLists& lists, HeadCoaches& coaches);
+// The game's coaches go back into the master list; writes nothing.
+void ResetGameCoaches(CoachLists& lists);
+// The four game lists from the per-team files of the two teams.
+void ImportCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches,
+    std::string_view homeTeam, std::string_view visitingTeam);
+// The per-team files of the two teams from the game lists.
+void UploadCoaches(const DataStore& store, const CoachLists& lists, HeadCoaches& coaches,
+    std::string_view homeTeam, std::string_view visitingTeam);
+
+// The window's rules. `selected` is the index chosen in the list moved from,
+// -1 for none; `message` is what to show, empty when done.
+struct CoachMove {
+    std::string message;
+    bool upload = true; // the per-team files are written afterwards
+};
+CoachMove MoveCoachToGame(CoachLists& lists, int selected, CoachList target);
+std::string MoveCoachFromGame(CoachLists& lists, int selected, CoachList source);
+std::string AddCoach(CoachLists& lists, std::string_view typed);
 
 } // namespace tf

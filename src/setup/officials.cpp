@@ -3,11 +3,107 @@
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 
+#include <vector>
+
 namespace tf {
 
-void EnsureOfficialsFile(const DataStore& store) { loadListOrCreate(store, paths::OfficialsListFile, 1001); }
+namespace {
+
+constexpr std::size_t kGameListReadBound = 10;
+
+SortedList& gameList(OfficialsLists& lists, OfficialRole role)
+{
+    return role == OfficialRole::Referee ? lists.lstGameReferees : lists.lstGameLinesmen;
+}
+
+} // namespace
+
+void EnsureOfficialsFile(const DataStore& store) { loadListOrCreate(store, paths::OfficialsListFile, kMaxOfficials); }
 void EnsureGameOfficialsFile(const DataStore& store) { loadListOrCreate(store, paths::GameOfficialsFile, 5); }
 void EnsureGameRefereesFile(const DataStore& store) { loadListOrCreate(store, paths::GameRefereesFile, 4); }
 void EnsureGameLinesmenFile(const DataStore& store) { loadListOrCreate(store, paths::GameLinesmenFile, 3); }
+
+void LoadOfficials(const DataStore& store, OfficialsLists& lists)
+{
+    lists.lstOfficials = readSortedList(store, paths::OfficialsListFile, kWholeList);
+    lists.lstGameReferees = readSortedList(store, paths::GameRefereesFile, kGameListReadBound);
+    lists.lstGameLinesmen = readSortedList(store, paths::GameLinesmenFile, kGameListReadBound);
+    lists.List1 = readSortedList(store, paths::GameOfficialsFile, kGameListReadBound);
+}
+
+void ResetGameOfficials(OfficialsLists& lists)
+{
+    for (const SortedList* game : {&lists.lstGameReferees, &lists.lstGameLinesmen}) {
+        for (int i = 0; i < game->size() && i < 2; ++i)
+            if (!(*game)[i].empty())
+                lists.lstOfficials.add((*game)[i]);
+    }
+    lists.lstGameReferees.clear();
+    lists.lstGameLinesmen.clear();
+    lists.List1.clear();
+}
+
+bool SaveOfficials(const DataStore& store, const OfficialsLists& lists)
+{
+    return store.save(paths::OfficialsListFile, listWriter(lists.lstOfficials.items()));
+}
+
+bool SaveGameReferees(const DataStore& store, const OfficialsLists& lists)
+{
+    return store.save(paths::GameRefereesFile, listWriter(lists.lstGameReferees.items()));
+}
+
+bool SaveGameLinesmen(const DataStore& store, const OfficialsLists& lists)
+{
+    return store.save(paths::GameLinesmenFile, listWriter(lists.lstGameLinesmen.items()));
+}
+
+bool SaveGameOfficials(const DataStore& store, const OfficialsLists& lists)
+{
+    return store.save(paths::GameOfficialsFile, listWriter(lists.List1.items()));
+}
+
+void RebuildGameOfficials(OfficialsLists& lists)
+{
+    lists.List1.clear();
+    for (const std::string& name : lists.lstGameReferees.items())
+        if (!name.empty())
+            lists.List1.add("(Ref) " + name);
+    for (const std::string& name : lists.lstGameLinesmen.items())
+        if (!name.empty())
+            lists.List1.add("(Lin) " + name);
+}
+
+std::string MoveOfficialToGame(OfficialsLists& lists, int selected, OfficialRole role)
+{
+    if (selected < 0 || selected >= lists.lstOfficials.size())
+        return "No Official Selected";
+    SortedList& target = gameList(lists, role);
+    if (role == OfficialRole::Referee && target.size() >= kMaxGameReferees)
+        return "You Are Limited to 2 Referees";
+    if (role == OfficialRole::Linesman && target.size() >= kMaxGameLinesmen)
+        return "You Are Limited to 2 Linesmen";
+    target.add(lists.lstOfficials[selected]);
+    lists.lstOfficials.removeAt(selected);
+    RebuildGameOfficials(lists);
+    return {};
+}
+
+std::string MoveOfficialFromGame(OfficialsLists& lists, int selected, OfficialRole role)
+{
+    SortedList& source = gameList(lists, role);
+    if (selected < 0 || selected >= source.size())
+        return "No Official Selected";
+    lists.lstOfficials.add(source[selected]);
+    source.removeAt(selected);
+    RebuildGameOfficials(lists);
+    return {};
+}
+
+std::string AddOfficial(OfficialsLists& lists, std::string_view typed)
+{
+    return addTyped(
+        lists.lstOfficials, typed, kMaxOfficials, "Please Enter Official", "You Are Limited to 1001 Officials");
+}
 
 } // namespace tf

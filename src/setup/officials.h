@@ -1,6 +1,10 @@
 #pragma once
 
+#include "setup/sorted_list.h"
 #include "store/data_store.h"
+
+#include <string>
+#include <string_view>
 
 namespace tf {
 
@@ -9,5 +13,36 @@ void EnsureOfficialsFile(const DataStore& store);
 void EnsureGameOfficialsFile(const DataStore& store);
 void EnsureGameRefereesFile(const DataStore& store);
 void EnsureGameLinesmenFile(const DataStore& store);
+
+inline constexpr int kMaxGameReferees = 2;
+inline constexpr int kMaxGameLinesmen = 2;
+// The most names the start-up check takes in; adding stops there.
+inline constexpr int kMaxOfficials = 1001;
+
+// The lists of the officials window.
+struct OfficialsLists {
+    SortedList lstOfficials;    // the master list
+    SortedList lstGameReferees;
+    SortedList lstGameLinesmen;
+    SortedList List1;           // the game's officials, each with its role prefix
+};
+
+enum class OfficialRole { Referee, Linesman };
+
+// Fills the four lists from their files, skipping empty lines.
+void LoadOfficials(const DataStore& store, OfficialsLists& lists);
+// The game's officials go back into the master list; writes nothing.
+void ResetGameOfficials(OfficialsLists& lists);
+bool SaveOfficials(const DataStore& store, const OfficialsLists& lists);
+bool SaveGameReferees(const DataStore& store, const OfficialsLists& lists);
+bool SaveGameLinesmen(const DataStore& store, const OfficialsLists& lists);
+bool SaveGameOfficials(const DataStore& store, const OfficialsLists& lists);
+void RebuildGameOfficials(OfficialsLists& lists);
+
+// The window's rules; each returns the message to show, empty when done.
+// `selected` is the index chosen in the list moved from, -1 for none.
+std::string MoveOfficialToGame(OfficialsLists& lists, int selected, OfficialRole role);
+std::string MoveOfficialFromGame(OfficialsLists& lists, int selected, OfficialRole role);
+std::string AddOfficial(OfficialsLists& lists, std::string_view typed);
 
 } // namespace tf

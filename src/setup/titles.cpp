@@ -17,7 +17,23 @@ bool SaveCurrentConference(const DataStore& store, const std::string& Scoresheet
 
 void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle)
 {
-    loadListOrCreate(store, paths::TitleListFile, 500, nullptr, {ScoresheetTitle});
+    loadListOrCreate(store, paths::TitleListFile, kMaxTitles, nullptr, {ScoresheetTitle});
+}
+
+SortedList LoadTitleList(const DataStore& store)
+{
+    return readSortedList(store, paths::TitleListFile, kWholeList);
+}
+
+bool SaveTitleList(const DataStore& store, const SortedList& titles)
+{
+    return store.save(paths::TitleListFile, listWriter(titles.items()));
+}
+
+std::string AddTitle(SortedList& titles, std::string_view typed)
+{
+    return addTyped(
+        titles, typed, kMaxTitles, "Please Enter Conference, League or Tournament", "You Are Limited to 500 Titles");
 }
 
 } // namespace tf

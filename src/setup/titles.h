@@ -1,8 +1,10 @@
 #pragma once
 
+#include "setup/sorted_list.h"
 #include "store/data_store.h"
 
 #include <string>
+#include <string_view>
 
 namespace tf {
 
@@ -10,5 +12,14 @@ void LoadCurrentConference(const DataStore& store, std::string& ScoresheetTitle)
 bool SaveCurrentConference(const DataStore& store, const std::string& ScoresheetTitle);
 // A title list that cannot be read is written anew holding the current title.
 void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle);
+
+// The most titles the start-up check takes in; adding stops there.
+inline constexpr int kMaxTitles = 500;
+
+// The title list of the window: every line of the file that is not empty.
+SortedList LoadTitleList(const DataStore& store);
+bool SaveTitleList(const DataStore& store, const SortedList& titles);
+// Returns the message to show, empty when the title was added.
+std::string AddTitle(SortedList& titles, std::string_view typed);
 
 } // namespace tf

@@ -1,8 +1,557 @@
 #include "teams/roster_windows.h"
 
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "app/new_game.h"
+#include "app/window_style.h"
+#include "setup/list_window_style.h"
+#include "store/load_or_create.h"
+#include "teams/classification.h"
+#include "teams/roster_file.h"
+#include "teams/roster_window.h"
+#include "teams/sample_data.h"
+#include "teams/starters_window.h"
+#include "teams/teams_state.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
 namespace tf {
 
-RosterWindows::RosterWindows(Context& ctx) : ctx_(ctx) {}
+namespace {
+
+enum Move { ToStarters, FromStarters, ToAlternates, FromAlternates };
+
+// Twips of the design at 15 to the pixel, and never fewer than the rows the
+// list must show.
+constexpr int kStartersHeight = 1600 / 15;
+constexpr int kAlternatesHeight = 3750 / 15;
+constexpr int kCollegiateAlternatesHeight = 4000 / 15;
+constexpr int kJuniorsAlternatesHeight = 4170 / 15;
+// The roster list of the game rosters window reads one line more when it is
+// refilled after a clear.
+constexpr std::size_t kResetReadBound = 101;
+
+const char* const kEditHint =
+    "Double clicking on a rostered player's name is a shortcut when selecting a player to be edited";
+const char* const kPositionHint = "Double clicking on a position will send or return a player to the roster.";
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+int selectedRow(const QListWidget* list)
+{
+    QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? list->row(item) : -1;
+}
+
+std::string chosenWord(const QListWidget* list)
+{
+    int row = selectedRow(list);
+    return row < 0 ? std::string("NA") : list->item(row)->text().toStdString();
+}
+
+void chooseWord(QListWidget* list, const std::string& word)
+{
+    QList<QListWidgetItem*> found = list->findItems(qs(word), Qt::MatchExactly);
+    if (!found.isEmpty())
+        list->setCurrentItem(found.front());
+}
+
+int rowsHeight(const QListWidget* list, int rows)
+{
+    int row = list->fontMetrics().height() + 2;
+    return rows * row + 2 * list->frameWidth() + 4;
+}
+
+void fill(QListWidget* box, const std::vector<std::string>& lines)
+{
+    box->clear();
+    for (const std::string& line : lines)
+        box->addItem(qs(line));
+}
+
+// The non-empty lines a roster file gives a game roster list; an unreadable
+// file gives none.
+std::vector<std::string> rosterLines(const DataStore& store, const std::string& path, std::size_t bound)
+{
+    std::vector<std::string> lines;
+    if (path.empty() || !readList(store, path, bound, lines))
+        lines.clear();
+    return withoutEmptyLines(std::move(lines));
+}
+
+} // namespace
+
+RosterWindows::RosterWindows(Context& ctx) : ctx_(ctx), editor_(ctx.store) {}
 RosterWindows::~RosterWindows() = default;
+
+std::string RosterWindows::rosterPath(const std::string& identity) const
+{
+    return TeamRosterFile(ctx_.session.teams.AgeFolder, identity).value_or("");
+}
+
+// ---- The team roster window ------------------------------------------------
+
+frmRosters* RosterWindows::rosterWindow()
+{
+    if (rosters_)
+        return rosters_.get();
+    rosters_ = std::make_unique<frmRosters>();
+    connectRosters();
+    rosters_->Label5->setText(qs(ctx_.session.teamNames.HomeTeamName + " Roster"));
+    rosters_->cmdAddToRoster->setText("&Add Player to Roster");
+    RemoveGrade();
+    return rosters_.get();
+}
+
+void RosterWindows::connectRosters()
+{
+    frmRosters* w = rosters_.get();
+    connect(w->optVisitingRoster, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rosterSideSelected(TeamSide::Visiting);
+    });
+    connect(w->optHomeRoster, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rosterSideSelected(TeamSide::Home);
+    });
+    connect(w->txtNewPlayer, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            ui::setButtonColor(rosters_->cmdAddToRoster, ui::kYellow);
+    });
+    connect(w->cmdAddToRoster, &QPushButton::clicked, this, &RosterWindows::cmdAddToRosterClick);
+    connect(w->lstPosition, &QListWidget::itemDoubleClicked, this, [this] { rosters_->cmdAddToRoster->click(); });
+    connect(w->cmdEdit, &QPushButton::clicked, this, &RosterWindows::cmdEditClick);
+    connect(w->lstRoster, &QListWidget::itemDoubleClicked, this, &RosterWindows::cmdEditClick);
+    connect(w->cmdRemovePlayer, &QPushButton::clicked, this, &RosterWindows::cmdRemovePlayerClick);
+    connect(w->Command1, &QPushButton::clicked, this, &RosterWindows::Command1Click);
+    connect(w->cmdPrintRosters, &QPushButton::clicked, this, &RosterWindows::cmdPrintRostersClick);
+    connect(w->cmdReturn, &QPushButton::clicked, this, &RosterWindows::cmdReturnClick);
+    connect(w->cmdStarters, &QPushButton::clicked, this, &RosterWindows::cmdStartersClick);
+    connect(w, &frmRosters::hintAreaEntered, this, &RosterWindows::rosterHint);
+    connect(w, &frmRosters::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+}
+
+void RosterWindows::showRosterWindow()
+{
+    frmRosters* w = rosterWindow();
+    setupui::showCentred(w);
+    w->setFixedSize(w->size());
+}
+
+void RosterWindows::RemoveGrade()
+{
+    const Classification& c = ctx_.session.teams.classification;
+    gradeShown_ = c.is(Age::HighSchool) || c.is(Age::Collegiate);
+    if (!rosters_)
+        return;
+    rosters_->Label3->setVisible(gradeShown_);
+    rosters_->lstGrade->setVisible(gradeShown_);
+}
+
+void RosterWindows::selectRosterSide(TeamSide side)
+{
+    frmRosters* w = rosterWindow();
+    QRadioButton* option = side == TeamSide::Home ? w->optHomeRoster : w->optVisitingRoster;
+    const GameTeams& teams = ctx_.session.gameTeams;
+    const std::string& identity = side == TeamSide::Home ? teams.HomeTeam : teams.VisitingTeam;
+    if (!option->isChecked())
+        option->setChecked(true);
+    else if (editor_.pathText() != rosterPath(identity))
+        rosterSideSelected(side); // the game's teams changed since it was chosen
+}
+
+void RosterWindows::rosterSideSelected(TeamSide side)
+{
+    frmRosters* w = rosterWindow();
+    const bool home = side == TeamSide::Home;
+    const std::string& name = home ? ctx_.session.teamNames.HomeTeamName : ctx_.session.teamNames.VisitingTeamName;
+    w->lblAddPlayer->setText(qs("Create and/or Edit the " + name + " Roster Below"));
+    ui::paintText(w->optHomeRoster, home ? ui::kYellow : ui::kWhite);
+    ui::paintText(w->optVisitingRoster, home ? ui::kWhite : ui::kYellow);
+    w->Label5->setText(qs(name + " Roster"));
+    const GameTeams& teams = ctx_.session.gameTeams;
+    editor_.load(rosterPath(home ? teams.HomeTeam : teams.VisitingTeam), kRosterWindowBound);
+    showRosterList();
+}
+
+void RosterWindows::showRosterList()
+{
+    if (rosters_)
+        fill(rosters_->lstRoster, editor_.lines());
+}
+
+void RosterWindows::clearEntry()
+{
+    frmRosters* w = rosterWindow();
+    w->txtNewPlayer->clear();
+    w->txtNewNo->clear();
+    w->lstGrade->setCurrentRow(0);
+    w->lstPosition->setCurrentRow(0);
+    w->txtNewNo->setFocus();
+}
+
+void RosterWindows::cmdAddToRosterClick()
+{
+    frmRosters* w = rosterWindow();
+    RemoveGrade();
+    w->cmdAddToRoster->setText("&Add Player to Roster");
+    std::string grade = gradeShown_ ? chosenWord(w->lstGrade) : std::string("NA");
+    PlayerEntry entry = editor_.add(w->txtNewNo->text().toStdString(), w->txtNewPlayer->text().toStdString(), grade,
+        chosenWord(w->lstPosition));
+    if (entry.message)
+        ctx_.prompts.notice(*entry.message);
+    if (entry.refused)
+        return;
+    clearEntry();
+    showRosterList();
+    ui::setButtonColor(w->cmdAddToRoster, ui::kLightBlue);
+}
+
+void RosterWindows::cmdEditClick()
+{
+    frmRosters* w = rosterWindow();
+    RemoveGrade();
+    int row = selectedRow(w->lstRoster);
+    if (row < 0) {
+        ctx_.prompts.notice("No Player Selected");
+        return;
+    }
+    QString line = w->lstRoster->item(row)->text();
+    showEditQuestion(line);
+    std::optional<RosterFields> fields = editor_.takeOut(row);
+    if (!fields)
+        return;
+    w->txtNewNo->setText(qs(fields->number));
+    w->txtNewPlayer->setText(qs(fields->name));
+    if (!fields->position.empty())
+        chooseWord(w->lstPosition, fields->position);
+    if (gradeShown_ && !fields->grade.empty())
+        chooseWord(w->lstGrade, fields->grade);
+    showRosterList();
+    w->cmdAddToRoster->setText("Return Player to Roster");
+}
+
+void RosterWindows::showEditQuestion(const QString& line)
+{
+    if (!editQuestion_) {
+        editQuestion_ = std::make_unique<frmEditRoster>();
+        connect(editQuestion_->cmdOK, &QPushButton::clicked, this, [this] {
+            editQuestion_->hide();
+            showRosterWindow();
+            ui::setButtonColor(rosters_->cmdAddToRoster, ui::kYellow);
+        });
+    }
+    editQuestion_->Label2->setText(line);
+    setupui::showCentred(editQuestion_.get());
+}
+
+void RosterWindows::cmdRemovePlayerClick()
+{
+    frmRosters* w = rosterWindow();
+    int row = selectedRow(w->lstRoster);
+    if (row < 0) {
+        ctx_.prompts.notice("No Player Selected");
+        return;
+    }
+    std::string line = w->lstRoster->item(row)->text().toStdString();
+    if (!ctx_.prompts.ask("Are you sure you want to permanently delete " + line + " ?"))
+        return;
+    editor_.remove(row);
+    showRosterList();
+}
+
+void RosterWindows::Command1Click()
+{
+    frmRosters* w = rosterWindow();
+    const TeamNames& names = ctx_.session.teamNames;
+    QString question = w->optHomeRoster->isChecked()
+        ? qs("Are You Sure That You Wish to Clear the Entire  " + names.HomeTeamName + " Roster?")
+        : qs("Are You Sure That You Wish to Clear the Entire " + names.VisitingTeamName + " Roster?");
+    ctx_.menu->showConfirmation(
+        4, question, "Clear Roster",
+        [this] {
+            editor_.clear();
+            showRosterList();
+            ctx_.menu->showBackdrop();
+            showRosterWindow();
+        },
+        [this] { showRosterWindow(); });
+}
+
+void RosterWindows::cmdPrintRostersClick()
+{
+    // The pregame rosters sheet belongs to the printouts; nothing to print with yet.
+}
+
+void RosterWindows::cmdReturnClick()
+{
+    ctx_.menu->hideHint();
+    ctx_.menu->showMenu();
+    if (rosters_)
+        rosters_->hide();
+    ctx_.menu->paintButton(ctx_.menu->window()->cmdRosters, ui::kLightBlue);
+    ctx_.menu->ShowCurrentPeriod();
+}
+
+void RosterWindows::cmdStartersClick()
+{
+    cmdReturnClick();
+    ctx_.menu->cmdStartingLineupsClick();
+}
+
+void RosterWindows::rosterHint(QLabel* area)
+{
+    if (area == rosters_->Label10)
+        ctx_.menu->showHint(kEditHint);
+    else if (!rosters_->txtNewPlayer->text().isEmpty())
+        ctx_.menu->showHint(kPositionHint);
+}
+
+// ---- The game rosters window -----------------------------------------------
+
+frmStarters* RosterWindows::startersWindow()
+{
+    if (starters_)
+        return starters_.get();
+    starters_ = std::make_unique<frmStarters>();
+    connectStarters();
+    EnsureGameRostersLoaded(ctx_.store, gameRosters_);
+    refreshStarters();
+    return starters_.get();
+}
+
+void RosterWindows::connectStarters()
+{
+    frmStarters* w = starters_.get();
+    auto on = [this](QPushButton* button, auto handler) { connect(button, &QPushButton::clicked, this, handler); };
+    on(w->cmdToHStarters, [this] { moveClick(true, ToStarters); });
+    on(w->cmdFromHStarters, [this] { moveClick(true, FromStarters); });
+    on(w->cmdToHAlternates, [this] { moveClick(true, ToAlternates); });
+    on(w->cmdFromHAlternates, [this] { moveClick(true, FromAlternates); });
+    on(w->cmdToVStarters, [this] { moveClick(false, ToStarters); });
+    on(w->cmdFromVStarters, [this] { moveClick(false, FromStarters); });
+    on(w->cmdToVAlternates, [this] { moveClick(false, ToAlternates); });
+    on(w->cmdFromVAlternates, [this] { moveClick(false, FromAlternates); });
+    on(w->cmdHReset, [this] { resetClick(true); });
+    on(w->cmdVReset, [this] { resetClick(false); });
+    on(w->cmdAddHomePlayer, [this] { addPlayerClick(true); });
+    on(w->cmdAddVisitingPlayer, [this] { addPlayerClick(false); });
+    on(w->cmdSaveH, [this] { SaveHomeLineup(); });
+    on(w->cmdSaveV, [this] { SaveVisitorLineup(); });
+    on(w->cmdReturn, [this] { startersReturnClick(); });
+    connect(w, &frmStarters::hintAreaEntered, this, &RosterWindows::startersHint);
+    connect(w, &frmStarters::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+}
+
+void RosterWindows::refreshStarters()
+{
+    if (!starters_)
+        return;
+    frmStarters* w = starters_.get();
+    fill(w->lstHomeMaster, gameRosters_.home.master.items());
+    fill(w->lstHomeStarters, gameRosters_.home.starters);
+    fill(w->lstHomeAlternates, gameRosters_.home.alternates.items());
+    fill(w->lstVisitorMaster, gameRosters_.visitor.master.items());
+    fill(w->lstVisitorStarters, gameRosters_.visitor.starters);
+    fill(w->lstVisitorAlternates, gameRosters_.visitor.alternates.items());
+}
+
+void RosterWindows::showStartersWindow()
+{
+    frmStarters* w = startersWindow();
+    w->showMaximized();
+    w->raise();
+    w->activateWindow();
+}
+
+void RosterWindows::openStarters()
+{
+    Session& s = ctx_.session;
+    ctx_.menu->showBackdrop();
+    frmStarters* w = startersWindow();
+    showStartersWindow();
+    ctx_.menu->window()->hide();
+
+    const TeamNames& names = s.teamNames;
+    w->lblHomeStarters->setText(qs(names.HomeTeamName + " -> Game Roster"));
+    w->lblVisitingStarters->setText(qs(names.VisitingTeamName + " -> Game Roster"));
+
+    const Classification& c = s.teams.classification;
+    const bool collegiate = c.is(Age::Collegiate);
+    const bool juniors = c.is(Age::Juniors) && !c.is(Level::MJHL);
+    gameRosters_.AlternatesLimit = AlternatesLimitFor(c.is(Age::Collegiate), c.is(Age::Juniors), c.is(Level::MJHL));
+    int alternatesHeight = juniors ? kJuniorsAlternatesHeight
+        : collegiate               ? kCollegiateAlternatesHeight
+                                   : kAlternatesHeight;
+    for (QListWidget* list : {w->lstHomeStarters, w->lstVisitorStarters})
+        list->setFixedHeight(std::max(kStartersHeight, rowsHeight(list, static_cast<int>(kStartersLimit))));
+    for (QListWidget* list : {w->lstHomeAlternates, w->lstVisitorAlternates})
+        list->setFixedHeight(std::max(alternatesHeight, rowsHeight(list, gameRosters_.AlternatesLimit)));
+
+    fillMaster(gameRosters_.home, rosterLines(ctx_.store, rosterPath(s.gameTeams.HomeTeam), kRosterLimit));
+    fillMaster(gameRosters_.visitor, rosterLines(ctx_.store, rosterPath(s.gameTeams.VisitingTeam), kRosterLimit));
+    refreshStarters();
+
+    w->cmdSaveH->setText(qs("Click Here to Save the " + names.HomeTeamName + " Game Roster"));
+    w->cmdSaveV->setText(qs("Click Here to Save the " + names.VisitingTeamName + " Game Roster"));
+}
+
+QListWidget* RosterWindows::listOf(bool home, int which) const
+{
+    frmStarters* w = starters_.get();
+    switch (which) {
+    case ToStarters:
+    case ToAlternates:
+        return home ? w->lstHomeMaster : w->lstVisitorMaster;
+    case FromStarters:
+        return home ? w->lstHomeStarters : w->lstVisitorStarters;
+    default:
+        return home ? w->lstHomeAlternates : w->lstVisitorAlternates;
+    }
+}
+
+void RosterWindows::moveClick(bool home, int move)
+{
+    frmStarters* w = startersWindow();
+    TeamLineup& team = home ? gameRosters_.home : gameRosters_.visitor;
+    int selected = selectedRow(listOf(home, move));
+    LineupMove result;
+    switch (move) {
+    case ToStarters:
+        result = moveToStarters(team, selected);
+        break;
+    case FromStarters:
+        result = moveFromStarters(team, selected);
+        break;
+    case ToAlternates:
+        result = moveToAlternates(team, selected, gameRosters_.AlternatesLimit);
+        break;
+    default:
+        result = moveFromAlternates(team, selected);
+        break;
+    }
+    if (result.message)
+        ctx_.prompts.notice(*result.message);
+    if (!result.moved)
+        return;
+    refreshStarters();
+    QListWidget* master = home ? w->lstHomeMaster : w->lstVisitorMaster;
+    if (result.selectMaster >= 0)
+        master->setCurrentRow(result.selectMaster);
+    (home ? w->cmdSaveH : w->cmdSaveV)->click();
+}
+
+void RosterWindows::SaveHomeLineup() { tf::SaveHomeLineup(ctx_.store, gameRosters_.home, gameRosters_.copies); }
+
+void RosterWindows::SaveVisitorLineup()
+{
+    tf::SaveVisitorLineup(ctx_.store, gameRosters_.visitor, gameRosters_.copies);
+}
+
+void RosterWindows::resetClick(bool home)
+{
+    const std::string& name = home ? ctx_.session.teamNames.HomeTeamName : ctx_.session.teamNames.VisitingTeamName;
+    QString question = qs("Are You Sure You Wish to Clear the " + name + " Starters and Alternates?");
+    ctx_.menu->showConfirmation(
+        home ? 2 : 3, question, "Clear",
+        [this, home] {
+            TeamLineup& team = home ? gameRosters_.home : gameRosters_.visitor;
+            team.starters.clear();
+            team.alternates.clear();
+            const GameTeams& teams = ctx_.session.gameTeams;
+            fillMaster(team, rosterLines(ctx_.store, rosterPath(home ? teams.HomeTeam : teams.VisitingTeam),
+                                 kResetReadBound));
+            refreshStarters();
+            ctx_.menu->showBackdrop();
+            showStartersWindow();
+        },
+        [this] { showStartersWindow(); });
+}
+
+void RosterWindows::addPlayerClick(bool home)
+{
+    ctx_.menu->showBackdrop();
+    startersWindow()->hide();
+    frmRosters* w = rosterWindow();
+    showRosterWindow();
+    const Session& s = ctx_.session;
+    w->fraRosters->setTitle(qs(s.gameTeams.GameGender + " Hockey    -----    Select Team to Enter or Edit Roster"));
+    QRadioButton* chosen = home ? w->optHomeRoster : w->optVisitingRoster;
+    QRadioButton* other = home ? w->optVisitingRoster : w->optHomeRoster;
+    ui::paintText(chosen, ui::kYellow);
+    chosen->setText(qs(home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName));
+    selectRosterSide(home ? TeamSide::Home : TeamSide::Visiting);
+    ui::paintText(other, ui::kWhite);
+    other->setText(qs(home ? s.teamNames.VisitingTeamName : s.teamNames.HomeTeamName));
+}
+
+void RosterWindows::startersReturnClick()
+{
+    ReturnFromGameRosters(ctx_.store, gameRosters_, ctx_.session.goalies);
+    startersReturned();
+}
+
+void RosterWindows::startersReturned()
+{
+    ctx_.menu->hideHint();
+    if (starters_)
+        starters_->hide();
+    ctx_.menu->showMenu();
+    ctx_.menu->ShowCurrentPeriod();
+    ctx_.menu->paintButton(ctx_.menu->window()->cmdStartingLineups, ui::kLightBlue);
+}
+
+void RosterWindows::startersHint(QLabel* area)
+{
+    if (area == starters_->Label16)
+        ctx_.menu->showHint("Select the Starters in the correct order.  The Goaltender must be selected first.");
+    else
+        ctx_.menu->showHint("Select the Alternates.  They will be automatically sorted into numerical order.");
+}
+
+// ---- First run -------------------------------------------------------------
+
+void RosterWindows::WriteSampleRosters()
+{
+    tf::WriteSampleRosters(ctx_.store, ctx_.session.teams.AgeFolder);
+    editor_.load(rosterPath(kSampleHomeIdentity), kRosterWindowBound);
+    showRosterList();
+    ctx_.menu->window()->Label5->hide();
+}
+
+void RosterWindows::FillSampleLineups()
+{
+    startersWindow();
+    gameRosters_.home.starters.clear();
+    gameRosters_.home.alternates.clear();
+    gameRosters_.visitor.starters.clear();
+    gameRosters_.visitor.alternates.clear();
+    SampleLineup visitors = SampleLineupOf(SampleTeam::MooseRiver);
+    SampleLineup home = SampleLineupOf(SampleTeam::WolfLakeFalls);
+    gameRosters_.visitor.starters = visitors.starters;
+    gameRosters_.visitor.alternates = SortedList(visitors.alternates);
+    gameRosters_.home.starters = home.starters;
+    gameRosters_.home.alternates = SortedList(home.alternates);
+    refreshStarters();
+    starters_->cmdReturn->click();
+}
+
+// ---- New game ----------------------------------------------------------------
+
+NewGameQuestions& RosterWindows::newGameQuestions()
+{
+    if (!newGame_)
+        newGame_ = std::make_unique<NewGameQuestions>(ctx_);
+    return *newGame_;
+}
+
+void RosterWindows::showNewGameQuestion() { newGameQuestions().showNewGame(); }
 
 } // namespace tf

@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(StartWindows, ProceedWithFewTeamsContinuesAtOnce)
+TEST_F(StartWindows, FirstStartContinuesAtOnceWithTheSampleGame)
 {
     app.start();
     ASSERT_TRUE(app.splash()->isVisible());
@@ -56,10 +57,13 @@ TEST_F(StartWindows, ProceedWithFewTeamsContinuesAtOnce)
     EXPECT_FALSE(app.splash()->isVisible());
     EXPECT_EQ(find<QLabel>(menu, "lblTime")->text(), "7:05:32 PM");
     EXPECT_EQ(find<QLabel>(menu, "lblDate")->text(), "Saturday, December 12, 2026");
-    EXPECT_EQ(find<QLabel>(menu, "Label1")->text(), "Please Enter Teams");
-    EXPECT_EQ(find<QPushButton>(menu, "cmdmin")->text(), "0");
+    // Fewer than two teams on file: the first run sets up the sample game,
+    // says so once, and continuing applies it.
+    EXPECT_EQ(prompts.notices.size(), 1u);
+    EXPECT_EQ(find<QLabel>(menu, "Label1")->text(), "  Moose River 0 at Wolf Lake Falls 0  ");
+    EXPECT_EQ(find<QPushButton>(menu, "cmdmin")->text(), "17");
+    EXPECT_TRUE(find<QPushButton>(menu, "cmdGoalScored")->isEnabled());
     EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlayRunner.dat"), "0\r\n");
-    EXPECT_TRUE(prompts.notices.empty());
 }
 
 TEST_F(StartWindows, ProceedWithThreeTeamsAsksAndNewGameSetsTheRunnerFlag)
@@ -110,14 +114,24 @@ TEST_F(StartWindows, EndAsksBeforeQuitting)
     app.start();
     find<QPushButton>(app.splash(), "cmdProceed")->click();
     auto* end = find<QPushButton>(app.mainMenu(), "cmdEnd");
+    auto confirmation = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmMessageBox2" && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
     end->click();
-    EXPECT_EQ(quits, 0) << "answered no";
-    prompts.answers.push_back(true);
+    ASSERT_NE(confirmation(), nullptr);
+    EXPECT_EQ(find<QLabel>(confirmation(), "Label1")->text(),
+        "Everything has been saved.  Are you sure you wish to Quit?");
+    find<QPushButton>(confirmation(), "cmdCancel")->click();
+    EXPECT_EQ(quits, 0) << "cancelled";
+    EXPECT_EQ(confirmation(), nullptr);
     end->click();
+    find<QPushButton>(confirmation(), "cmdOK")->click();
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(prompts.questions,
-        (std::vector<std::string>{"Everything has been saved.  Are you sure you wish to Quit?",
-            "Everything has been saved.  Are you sure you wish to Quit?"}));
+    EXPECT_TRUE(prompts.questions.empty()) << "no message box asks";
 }
 
 } // namespace

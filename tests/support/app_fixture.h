@@ -35,6 +35,17 @@ protected:
         app.proceed();
     }
 
+    // Proceeds over a data folder whose team list holds these teams (two by
+    // default), so that no first run sets up the sample game.
+    void startProgramWithTeams(std::initializer_list<std::string> teams = {"Home Team", "Visiting Team"})
+    {
+        std::string list;
+        for (const std::string& team : teams)
+            list += "\"" + team + "\"\r\n";
+        work.write("app.path TF02/Game/TFTeams.dat", list);
+        startProgram();
+    }
+
     // Finds a control of a window by its object name.
     template <class T>
     T* find(QWidget* window, const char* name)

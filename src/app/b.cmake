@@ -1,0 +1,3 @@
+list(APPEND TF_MODEL_SOURCES
+  src/app/game_times.cpp
+)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+
+class QFrame;
+
+namespace tf {
+
+class frmMain;
+
+// A panel of the main menu: its own colour inside a white border.
+void paintPanel(QFrame* panel, const QColor& background);
+
+// The main menu's colours: the background of the panels, the score line,
+// the labels "Period:", "Min:" and "Main Menu Colors" and the Announcing
+// Tools shape; the text colour of the panel captions, the score line and the
+// same three labels.
+void applyMenuBackColor(frmMain& menu, const QColor& color);
+void applyMenuTextColor(frmMain& menu, const QColor& color);
+
+} // namespace tf

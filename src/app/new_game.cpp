@@ -1,0 +1,147 @@
+#include "app/new_game.h"
+
+#include "app/clear_game.h"
+#include "app/game_times.h"
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "app/new_game_windows.h"
+#include "log/log_windows.h"
+#include "powerplay/power_play_windows.h"
+#include "setup/list_window_style.h"
+#include "setup/setup_list_windows.h"
+#include "setup/setup_windows.h"
+#include "teams/roster_windows.h"
+#include "teams/team_selection.h"
+#include "teams/teams_window.h"
+#include "teams/teams_windows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tf {
+
+NewGameQuestions::NewGameQuestions(Context& ctx) : ctx_(ctx) {}
+
+NewGameQuestions::~NewGameQuestions()
+{
+    delete newGame_.data();
+    delete verify_.data();
+}
+
+void NewGameQuestions::showNewGame()
+{
+    if (!newGame_) {
+        newGame_ = new frmNewGame();
+        newGame_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(newGame_->cmdClear, &QPushButton::clicked, this, &NewGameQuestions::cmdClearClick);
+        connect(newGame_->cmdNotClear, &QPushButton::clicked, this, &NewGameQuestions::cmdNotClearClick);
+    }
+    setupui::showCentred(newGame_);
+}
+
+bool NewGameQuestions::pairWillBeRefused() const
+{
+    const GameTeams& g = ctx_.session.gameTeams;
+    return g.HomeTeam.empty() || g.VisitingTeam.empty() || !sameTypeOfGame(g.VisitingTeam, g.HomeTeam);
+}
+
+void NewGameQuestions::cmdClearClick()
+{
+    ctx_.menu->showBackdrop();
+    if (!verify_) {
+        verify_ = new frmVerifyClearGame();
+        verify_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(verify_->cmdYes, &QPushButton::clicked, this, &NewGameQuestions::cmdYesClick);
+        connect(verify_->cmdNotClear, &QPushButton::clicked, this, &NewGameQuestions::verifyNotClearClick);
+    }
+    setupui::showCentred(verify_);
+    if (newGame_)
+        newGame_->close();
+    frmMain* menu = ctx_.menu->window();
+    menu->cmdPPR->setEnabled(true);
+    menu->cmdOvertime->setEnabled(true);
+}
+
+void NewGameQuestions::cmdNotClearClick()
+{
+    // A refused pair shows only its notice; this question waits behind it.
+    bool refused = pairWillBeRefused();
+    ctx_.teams->ApplyTeamSelection();
+    if (refused)
+        return;
+    if (ctx_.teams->isLoaded())
+        ctx_.teams->window()->hide();
+    if (newGame_)
+        newGame_->close();
+}
+
+void NewGameQuestions::verifyNotClearClick()
+{
+    ctx_.teams->ApplyTeamSelection();
+    ctx_.menu->window()->cmdOvertime->setEnabled(true);
+    if (verify_)
+        verify_->close();
+}
+
+void NewGameQuestions::cmdYesClick()
+{
+    // A pair that will be refused keeps the previous game: clearing it first
+    // would leave its teams with an empty game.
+    if (pairWillBeRefused())
+        ctx_.teams->ApplyTeamSelection();
+    else
+        clearPreviousGame();
+    if (verify_)
+        verify_->close();
+}
+
+void NewGameQuestions::clearPreviousGame()
+{
+    Context& ctx = ctx_;
+    MainMenu& menu = *ctx.menu;
+    SetupListWindows& lists = *ctx.setupLists;
+    RosterWindows& rosters = *ctx.rosters;
+
+    ClearGameWindows windows;
+    windows.coaches = [&lists] {
+        lists.LoadCoaches();
+        lists.ResetGameCoaches();
+        lists.SaveCoaches();
+        lists.LoadCoaches();
+    };
+    windows.officials = [&lists] {
+        lists.LoadOfficials();
+        lists.ResetGameOfficials();
+        lists.SaveOfficials();
+        lists.SaveGameReferees();
+        lists.SaveGameLinesmen();
+        lists.SaveGameOfficials();
+        lists.LoadOfficials();
+    };
+    windows.records = [&lists] {
+        lists.ClearRecords();
+        lists.SaveRecords();
+    };
+    windows.clearStartTime = [&ctx] { ClearGameStartTime(ctx); };
+    windows.resetOvertimes = [&ctx] { ctx.setup->ResetOvertimes(); };
+    windows.clearEndTime = [&ctx] { ClearGameEndTime(ctx); };
+    windows.gameLog = [&ctx] { ctx.log->refreshGrids(); };
+    windows.powerPlays = [&ctx] { ctx.powerplay->cmdClearClick(); };
+    windows.gameRostersReturned = [&rosters] { rosters.startersReturned(); };
+    windows.gameRostersEmptied = [&rosters] { rosters.refreshStarters(); };
+    windows.applyTeams = [&ctx] { ctx.teams->ApplyTeamSelection(); };
+    windows.gameTimes = [&ctx, &menu] {
+        frmMain* m = menu.window();
+        m->cmdOvertime->setEnabled(true);
+        m->txtEndTime->setText(QString());
+        m->txtStartTime->setText(QString());
+        m->cmdEndTime->setVisible(true);
+        SaveGameStartTime(ctx.store, ctx.session.teams.times);
+        SaveGameEndTime(ctx.store, ctx.session.teams.times);
+    };
+    windows.periodLights = [&menu] { menu.ShowCurrentPeriod(); };
+    windows.autoCalculator = [&ctx] { ctx.powerplay->optmppyesClick(); };
+    ClearPreviousGame(ctx.session, ctx.store, rosters.gameRosters(), windows);
+}
+
+} // namespace tf

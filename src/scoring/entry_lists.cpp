@@ -1,0 +1,157 @@
+#include "scoring/entry_lists.h"
+
+#include "app/window_style.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tf::ui {
+
+QStringList periodLabels()
+{
+    QStringList labels = {"1", "2", "3", "OT"};
+    for (int n = 2; n <= 11; ++n)
+        labels << QString("OT%1").arg(n);
+    return labels;
+}
+
+QStringList minuteEntries(int highest)
+{
+    QStringList entries;
+    for (int m = 0; m <= highest; ++m)
+        entries << QString::number(m);
+    return entries;
+}
+
+QStringList secondEntries()
+{
+    QStringList entries;
+    for (int s = 0; s < 60; ++s)
+        entries << QString("%1").arg(s, 2, 10, QChar('0'));
+    return entries;
+}
+
+QListWidget* entryList(QWidget* parent, const char* name, const QStringList& entries, double points)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(timesFont(points, true));
+    list->setStyleSheet(QString("QListWidget { background: %1; color: black; }"
+                                "QListWidget::item:selected { background: rgb(0,0,128); color: white; }")
+                            .arg(kListYellow.name()));
+    list->addItems(entries);
+    return list;
+}
+
+void fillList(QListWidget* list, const std::vector<std::string>& entries)
+{
+    list->clear();
+    for (const auto& entry : entries)
+        list->addItem(QString::fromStdString(entry));
+}
+
+QString chosenText(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+std::string chosenString(const QListWidget* list) { return chosenText(list).toStdString(); }
+
+bool chooseText(QListWidget* list, const QString& text)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == text) {
+            list->setCurrentRow(row);
+            list->item(row)->setSelected(true);
+            list->scrollToItem(list->item(row));
+            return true;
+        }
+    }
+    return false;
+}
+
+void clearChoice(QListWidget* list)
+{
+    list->clearSelection();
+    list->setCurrentRow(-1);
+}
+
+void setSideCaption(QRadioButton* option, const QString& caption)
+{
+    option->setText(caption);
+    constexpr int kIndicatorAndSlant = 40;
+    option->setMinimumWidth(option->fontMetrics().horizontalAdvance(caption) + kIndicatorAndSlant);
+}
+
+void paintSides(QRadioButton* chosen, QRadioButton* other)
+{
+    paintText(chosen, kYellow);
+    paintText(other, kWhite);
+}
+
+QRadioButton* sideOption(QWidget* parent, const char* name, const QString& caption, double points)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setFont(timesFont(points, true, true));
+    paintText(option, kWhite);
+    return option;
+}
+
+void onChosen(QRadioButton* option, QObject* context, std::function<void()> handler)
+{
+    QObject::connect(option, &QRadioButton::toggled, context, [handler = std::move(handler)](bool on) {
+        if (on)
+            handler();
+    });
+}
+
+QFrame* redPanel(QWidget* parent, QPushButton* button)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("fraEnter");
+    panel->setStyleSheet("QFrame#fraEnter { background: rgb(255,0,0); }");
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(10, 10, 10, 10);
+    button->setParent(panel);
+    layout->addWidget(button);
+    return panel;
+}
+
+QFrame* calculatorFrame(QWidget* parent, QPushButton* button)
+{
+    auto* red = new QFrame(parent);
+    red->setStyleSheet("background: rgb(255,0,0);");
+    auto* redLayout = new QVBoxLayout(red);
+    redLayout->setContentsMargins(6, 6, 6, 6);
+    auto* blue = new QFrame(red);
+    blue->setStyleSheet("background: rgb(0,0,255);");
+    auto* blueLayout = new QVBoxLayout(blue);
+    blueLayout->setContentsMargins(6, 6, 6, 6);
+    button->setParent(blue);
+    blueLayout->addWidget(button);
+    redLayout->addWidget(blue);
+    return red;
+}
+
+void showCentred(QWidget* window)
+{
+    // Long team names may need more than the designed size.
+    window->layout()->activate();
+    window->resize(window->sizeHint().expandedTo(window->minimumSize()));
+    if (QScreen* screen = window->screen()) {
+        QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
+    window->show();
+    window->raise();
+}
+
+} // namespace tf::ui

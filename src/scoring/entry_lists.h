@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QFrame;
+class QListWidget;
+class QObject;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace tf::ui {
+
+inline const QColor kListYellow(255, 255, 192);
+inline const QColor kLightRed(255, 128, 128);
+inline const QColor kLightCyanButton(128, 255, 255);
+
+QStringList periodLabels();              // "1" .. "OT11"
+QStringList minuteEntries(int highest);  // "0" .. highest
+QStringList secondEntries();             // "00" .. "59"
+
+// A light yellow selection list of the entry windows.
+QListWidget* entryList(QWidget* parent, const char* name, const QStringList& entries, double points = 12);
+void fillList(QListWidget* list, const std::vector<std::string>& entries);
+
+// The chosen entry's text, empty when none is chosen.
+QString chosenText(const QListWidget* list);
+std::string chosenString(const QListWidget* list);
+// Chooses the entry with this text; a text the list does not hold changes nothing.
+bool chooseText(QListWidget* list, const QString& text);
+void clearChoice(QListWidget* list);
+
+// A side option's caption, given room for its slanted last letter.
+void setSideCaption(QRadioButton* option, const QString& caption);
+
+// The chosen side's caption yellow, the other white.
+void paintSides(QRadioButton* chosen, QRadioButton* other);
+
+// A side option in large bold italics, white until chosen.
+QRadioButton* sideOption(QWidget* parent, const char* name, const QString& caption, double points);
+// Runs the handler when the option becomes the chosen one.
+void onChosen(QRadioButton* option, QObject* context, std::function<void()> handler);
+
+// The Enter button on its red panel.
+QFrame* redPanel(QWidget* parent, QPushButton* button);
+// The calculator button inside a red and a blue border.
+QFrame* calculatorFrame(QWidget* parent, QPushButton* button);
+
+// Shows a dialog window in the middle of its screen, in front.
+void showCentred(QWidget* window);
+
+} // namespace tf::ui

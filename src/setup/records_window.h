@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tf {
+
+// The records and next opponents window: eighteen boxes, home team first.
+// Its handlers live in SetupListWindows.
+class frmRecord : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmRecord(QWidget* parent = nullptr);
+
+    std::array<QLineEdit*, 18> txtHTOW{}; // named "txtHTOW(0)" to "txtHTOW(17)"
+    QLabel* lblHomeTeamRecord;
+    QLabel* lblVisitingTeamRecord;
+    QLabel* lblHomeTeam;
+    QLabel* lblVisitingTeam;
+    QPushButton* cmdClear;
+    QPushButton* cmdReturn;
+    QLabel* Label1; // "Automatically Saved"
+};
+
+} // namespace tf

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "store/data_store.h"
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tf {
+
+// Alphabetical order without regard to case.
+bool lessIgnoringCase(std::string_view a, std::string_view b);
+
+// The text without the blanks at either end.
+std::string trimBlanks(std::string_view text);
+
+// A list that keeps its entries in alphabetical order without regard to case,
+// as the windows' sorted lists do; a new entry goes after those equal to it.
+class SortedList {
+public:
+    SortedList() = default;
+    explicit SortedList(const std::vector<std::string>& entries);
+
+    int add(const std::string& entry); // the index it went to
+    void removeAt(int index);
+    void clear() { items_.clear(); }
+
+    int size() const { return static_cast<int>(items_.size()); }
+    bool empty() const { return items_.empty(); }
+    const std::string& operator[](int index) const { return items_[static_cast<std::size_t>(index)]; }
+    const std::vector<std::string>& items() const { return items_; }
+    bool contains(std::string_view entry) const; // an exactly equal entry
+
+    // Adds every entry that is not empty.
+    void addNonEmpty(const std::vector<std::string>& entries);
+
+private:
+    std::vector<std::string> items_;
+};
+
+// Adds a typed name without the blanks at either end; returns the message to
+// show instead when it is empty or the list holds `bound` entries already.
+std::string addTyped(SortedList& list, std::string_view typed, int bound, const char* emptyMessage,
+    const char* fullMessage);
+
+// A list file's lines that are not empty, read up to `bound` lines; a missing
+// or unreadable file gives the lines read before the failure.
+SortedList readSortedList(const DataStore& store, std::string_view pathText, std::size_t bound);
+
+// A master list is read whole: cutting it and saving it back would drop names.
+inline constexpr std::size_t kWholeList = std::numeric_limits<std::size_t>::max();
+
+} // namespace tf

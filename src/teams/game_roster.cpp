@@ -1,0 +1,259 @@
+#include "teams/game_roster.h"
+
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+#include "teams/roster_line.h"
+
+#include <algorithm>
+
+namespace tf {
+
+namespace {
+
+constexpr std::size_t kGameRosterReadBound = 51;
+constexpr std::size_t kAlternateSlots = 16;
+constexpr int kHomeStarterSlot = 22;
+constexpr int kHomeAlternateSlot = 28;
+constexpr int kVisitorStarterSlot = 0;
+constexpr int kVisitorAlternateSlot = 6;
+constexpr int kTeamSlots = 22;
+
+bool valid(const std::vector<std::string>& list, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+bool valid(const SortedList& list, int index) { return index >= 0 && index < list.size(); }
+
+std::string takeAt(std::vector<std::string>& list, int index)
+{
+    std::string line = list[static_cast<std::size_t>(index)];
+    list.erase(list.begin() + index);
+    return line;
+}
+std::string takeAt(SortedList& list, int index)
+{
+    std::string line = list[index];
+    list.removeAt(index);
+    return line;
+}
+
+LineupMove noSelection()
+{
+    LineupMove move;
+    move.message = "No Player Selected";
+    return move;
+}
+
+void saveLineup(const DataStore& store, const TeamLineup& team, const char* masterFile,
+    const char* startersFile, const char* alternatesFile, std::vector<std::string>& paStarters,
+    LineupCopies& copies, int starterSlot, int alternateSlot)
+{
+    store.save(masterFile, listWriter(team.master.items()));
+    paStarters = team.starters;
+    store.save(startersFile, listWriter(team.starters));
+    store.save(alternatesFile, listWriter(team.alternates.items()));
+    for (std::size_t k = 0; k < team.starters.size() && k < kStartersLimit; ++k)
+        copies.statsLabels[static_cast<std::size_t>(starterSlot) + k] = team.starters[k];
+    for (int k = 0; k < team.alternates.size() && k < static_cast<int>(kAlternateSlots); ++k)
+        copies.statsLabels[static_cast<std::size_t>(alternateSlot + k)] = team.alternates[k];
+}
+
+std::vector<std::string> readGameRoster(const DataStore& store, const char* pathText)
+{
+    std::vector<std::string> lines;
+    if (!readList(store, pathText, kGameRosterReadBound, lines))
+        lines.clear();
+    return lines;
+}
+
+void dropEmptyFirst(std::vector<std::string>& list)
+{
+    if (!list.empty() && list.front().empty())
+        list.erase(list.begin());
+}
+void dropEmptyFirst(SortedList& list)
+{
+    if (!list.empty() && list[0].empty())
+        list.removeAt(0);
+}
+
+void setTeamGoalies(const TeamLineup& team, std::string& first, std::string& second, std::string& third)
+{
+    for (const std::string& line : team.starters)
+        if (isGoaltender(line))
+            first = PlayerText(line);
+    std::string* alternates[] = {&second, &third};
+    std::size_t found = 0;
+    for (const std::string& line : team.alternates.items())
+        if (found < 2 && isGoaltender(line))
+            *alternates[found++] = PlayerText(line);
+}
+
+} // namespace
+
+int AlternatesLimitFor(bool collegiate, bool juniors, bool mjhl)
+{
+    if (juniors && !mjhl)
+        return 16;
+    if (collegiate)
+        return 15;
+    return 14;
+}
+
+LineupMove moveToStarters(TeamLineup& team, int masterIndex)
+{
+    if (!valid(team.master, masterIndex))
+        return noSelection();
+    LineupMove move;
+    if (team.starters.size() >= kStartersLimit) {
+        move.message = "You Are Limited to 6 Starters";
+        return move;
+    }
+    team.starters.push_back(takeAt(team.master, masterIndex));
+    move.moved = true;
+    if (!isGoaltender(team.starters.front()))
+        move.message = "The First Player Entered Must be Designated as a Goaltender";
+    return move;
+}
+
+LineupMove moveToAlternates(TeamLineup& team, int masterIndex, int alternatesLimit)
+{
+    if (!valid(team.master, masterIndex))
+        return noSelection();
+    LineupMove move;
+    if (team.alternates.size() >= alternatesLimit) {
+        move.message = "You Are Limited to " + std::to_string(alternatesLimit) + " Alternates";
+        return move;
+    }
+    team.alternates.add(takeAt(team.master, masterIndex));
+    move.moved = true;
+    if (valid(team.master, masterIndex))
+        move.selectMaster = masterIndex;
+    return move;
+}
+
+namespace {
+
+// Back into the roster list, at its place there.
+template <class List>
+LineupMove moveBack(TeamLineup& team, List& from, int index)
+{
+    if (!valid(from, index))
+        return noSelection();
+    team.master.add(takeAt(from, index));
+    LineupMove move;
+    move.moved = true;
+    return move;
+}
+
+} // namespace
+
+LineupMove moveFromStarters(TeamLineup& team, int startersIndex)
+{
+    return moveBack(team, team.starters, startersIndex);
+}
+
+LineupMove moveFromAlternates(TeamLineup& team, int alternatesIndex)
+{
+    return moveBack(team, team.alternates, alternatesIndex);
+}
+
+void fillMaster(TeamLineup& team, const std::vector<std::string>& rosterLines)
+{
+    // A chosen player is known by his fields: the first run's game rosters
+    // hold two blanks before the grade where the roster holds four.
+    std::vector<RosterFields> chosen;
+    for (const std::string& line : team.starters)
+        chosen.push_back(splitRosterLine(line));
+    for (const std::string& line : team.alternates.items())
+        chosen.push_back(splitRosterLine(line));
+    team.master.clear();
+    for (const std::string& line : rosterLines) {
+        if (line.empty())
+            continue;
+        auto already = std::find(chosen.begin(), chosen.end(), splitRosterLine(line));
+        if (already != chosen.end()) {
+            chosen.erase(already);
+            continue;
+        }
+        team.master.add(line);
+    }
+}
+
+void SaveHomeLineup(const DataStore& store, const TeamLineup& home, LineupCopies& copies)
+{
+    saveLineup(store, home, paths::HomeMasterFile, paths::HomeStartersFile, paths::HomeAlternatesFile,
+        copies.homePAStarters, copies, kHomeStarterSlot, kHomeAlternateSlot);
+}
+
+void SaveVisitorLineup(const DataStore& store, const TeamLineup& visitor, LineupCopies& copies)
+{
+    saveLineup(store, visitor, paths::VisitorMasterFile, paths::VisitorStartersFile,
+        paths::VisitorAlternatesFile, copies.visitorPAStarters, copies, kVisitorStarterSlot,
+        kVisitorAlternateSlot);
+}
+
+void LoadGameRosters(const DataStore& store, TeamLineup& home, TeamLineup& visitor)
+{
+    home.starters = readGameRoster(store, paths::HomeStartersFile);
+    visitor.starters = readGameRoster(store, paths::VisitorStartersFile);
+    home.alternates = SortedList(readGameRoster(store, paths::HomeAlternatesFile));
+    visitor.alternates = SortedList(readGameRoster(store, paths::VisitorAlternatesFile));
+    dropEmptyFirst(home.alternates);
+    dropEmptyFirst(visitor.alternates);
+    dropEmptyFirst(home.starters);
+    dropEmptyFirst(visitor.starters);
+}
+
+void SetGoaliesFromLineups(const TeamLineup& home, const TeamLineup& visitor, Goalies& goalies)
+{
+    goalies.HomeGoalie1.clear();
+    goalies.HomeGoalie2.clear();
+    goalies.HomeGoalie3.clear();
+    goalies.VisitingGoalie1.clear();
+    goalies.VisitingGoalie2.clear();
+    goalies.VisitingGoalie3.clear();
+    setTeamGoalies(home, goalies.HomeGoalie1, goalies.HomeGoalie2, goalies.HomeGoalie3);
+    setTeamGoalies(visitor, goalies.VisitingGoalie1, goalies.VisitingGoalie2, goalies.VisitingGoalie3);
+}
+
+void EnsureGameRostersLoaded(const DataStore& store, GameRosterState& rosters)
+{
+    if (rosters.loaded)
+        return;
+    LoadGameRosters(store, rosters.home, rosters.visitor);
+    rosters.loaded = true;
+}
+
+void ReturnFromGameRosters(const DataStore& store, GameRosterState& rosters, Goalies& goalies)
+{
+    EnsureGameRostersLoaded(store, rosters);
+    SetGoaliesFromLineups(rosters.home, rosters.visitor, goalies);
+    SaveGoalies(store, goalies);
+    SaveHomeLineup(store, rosters.home, rosters.copies);
+    SaveVisitorLineup(store, rosters.visitor, rosters.copies);
+}
+
+std::string PlayerStatsLine(const std::string& label, const std::string& count)
+{
+    std::string line = label.substr(0, std::min<std::size_t>(10, label.size()));
+    line += "    ";
+    line += count.size() > 2 ? count.substr(count.size() - 2) : count;
+    return line;
+}
+
+void SavePlayerStats(const DataStore& store, const LineupCopies& copies)
+{
+    store.save(paths::PlayerStatsFile,
+        listWriter(std::vector<std::string>(copies.statsCounts.begin(), copies.statsCounts.end())));
+    std::vector<std::string> visitors, home;
+    for (int slot = 0; slot < 2 * kTeamSlots; ++slot) {
+        auto& lines = slot < kTeamSlots ? visitors : home;
+        auto i = static_cast<std::size_t>(slot);
+        lines.push_back(PlayerStatsLine(copies.statsLabels[i], copies.statsCounts[i]));
+    }
+    store.save(paths::VisitorSeasonGoalsFile, listWriter(visitors));
+    store.save(paths::HomeSeasonGoalsFile, listWriter(home));
+}
+
+} // namespace tf

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tf {
+
+// The roster window's grade and position lists, "NA" first.
+const std::vector<std::string>& gradeChoices();
+const std::vector<std::string>& positionChoices();
+
+// "Center" gives "C" ... "Right Wing" gives "RW"; "NA" (or no choice) one blank.
+std::string positionCode(std::string_view word);
+// The list word of a position code; empty for a blank or unknown code.
+std::string positionWord(std::string_view code);
+
+// Number, a blank, the name, four blanks, the grade (two blanks when none),
+// two blanks and the position code (one blank when none).
+std::string makeRosterLine(std::string_view number, std::string_view name, std::string_view gradeWord,
+    std::string_view positionWord);
+
+// The line less its last seven characters (a shorter line whole).
+std::string PlayerText(std::string_view line);
+bool isGoaltender(std::string_view line);
+
+// A roster line taken apart for editing; grade and position are list words,
+// empty when the line holds blanks there.
+struct RosterFields {
+    std::string number;
+    std::string name;
+    std::string grade;
+    std::string position;
+    bool operator==(const RosterFields&) const = default;
+};
+RosterFields splitRosterLine(std::string_view line);
+
+// What the add button makes of the typed entry.
+struct PlayerEntry {
+    std::optional<std::string> line;    // the roster line to add
+    std::optional<std::string> message; // message box text
+    bool refused = false;               // boxes stay as typed, nothing is written
+};
+PlayerEntry checkPlayerEntry(std::string_view numberTyped, std::string_view nameTyped,
+    std::string_view gradeWord, std::string_view positionWord);
+
+} // namespace tf

@@ -1,0 +1,228 @@
+#include "app/new_game.h"
+#include "app/new_game_windows.h"
+#include "teams/classification.h"
+#include "teams/roster_windows.h"
+#include "teams/teams_windows.h"
+
+#include "teams/first_run_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tf {
+namespace {
+
+using test::kFirstRunMessage;
+using test::kGame;
+using test::kMooseRiver;
+using test::kWolfLakeFalls;
+using test::lineupLines;
+using test::lines;
+using test::quotedLines;
+using test::repeatLine;
+
+class NewGameTest : public test::FirstRunFixture {
+protected:
+    NewGameQuestions& questions() { return ctx().rosters->newGameQuestions(); }
+
+    void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A game played, a third team on file, and a new visiting team picked
+    // in the Teams window (the classification changed first, when given);
+    // its return asks the first question.
+    void playAGameAndPickTeams(void (*classify)(Session&, const DataStore&) = nullptr)
+    {
+        firstStart();
+        session.gameLog.cell(0, 3) = "1";
+        session.gameLog.cell(0, 4) = "5:00";
+        session.gameLog.cell(0, 5) = "MR";
+        session.gameLog.cell(0, 6) = "ES";
+        session.gameLog.cell(0, 7) = "01 Evan Lindgren";
+        work.write(kGame + "TFGameWinner.dat", "\"MR 01 Evan Lindgren\"\r\n");
+        work.write(kGame + "TFPerLen.dat", "17\r\n17\r\n17\r\n5\r\n" + repeatLine("0", 10) + "3360\r\n");
+        work.write(kGame + "TFRecords.dat", repeatLine("\"3\"", 18));
+        work.write(kGame + "TFGameStartTime.dat", "\"7:05PM\"\r\n");
+        work.write(kGame + "TFQualityChances.dat", repeatLine("\"2\"", 20));
+        session.CurrentPeriod = "3";
+
+        work.write(kGame + "TFTeams.dat", quotedLines({"Elk Bay", "Moose River", "Wolf Lake Falls"}));
+        menu()->cmdTeams->click();
+        if (classify)
+            classify(session, store);
+        ctx().teams->lstSelectTeamsClick(0); // "Elk Bay", as the visitors
+        ctx().teams->cmdReturnMainClick();
+    }
+};
+
+TEST_F(NewGameTest, FirstStartSetsUpTheSampleGame)
+{
+    firstStart();
+
+    EXPECT_EQ(prompts.notices, std::vector<std::string>{kFirstRunMessage});
+    EXPECT_EQ(work.read("app.path TF02/Teams/HS/TFMoose River Boys H.S. RS Roster.dat"), lines(kMooseRiver));
+    EXPECT_EQ(work.read("app.path TF02/Teams/HS/TFWolf Lake Falls Boys H.S. RS Roster.dat"), lines(kWolfLakeFalls));
+    EXPECT_EQ(file("TFVisitorStarters.dat"), lines(lineupLines(kMooseRiver, {"01", "02", "03", "10", "12", "14"})));
+    EXPECT_EQ(file("TFVisitorAlternates.dat"),
+        lines(lineupLines(kMooseRiver,
+            {"04", "05", "06", "08", "09", "11", "13", "15", "16", "18", "19", "23", "27", "30"})));
+    EXPECT_EQ(file("TFHomeStarters.dat"), lines(lineupLines(kWolfLakeFalls, {"01", "05", "11", "12", "14", "15"})));
+    EXPECT_EQ(file("TFHomeAlternates.dat"),
+        lines(lineupLines(kWolfLakeFalls,
+            {"03", "04", "06", "07", "08", "09", "10", "16", "18", "19", "20", "21", "23", "30"})));
+    EXPECT_EQ(file("TFGoalies.dat"),
+        quotedLines({"01 Micah Torvik", "30 Ben Sorlie", "", "01 Evan Lindgren", "30 Dylan Moravec", ""}) + "0\r\n");
+    EXPECT_EQ(file("TFCoaches.dat"), quotedLines({"Brekke, Martin", "Halvorsen, Greta"}));
+    EXPECT_EQ(file("TFOfficials.dat"), quotedLines({"Delgado, Rosa", "Fairbanks, Neil", "Ostrowski, Paul"}));
+    EXPECT_EQ(file("TFConferences.dat"),
+        quotedLines({"Big River Conference", "G.L.C.H.A.", "Granite Hills Conference", "Iron Range Conference",
+            "Lakeshore Conference", "Metro East Conference", "Minnesota District 5", "Non-Conference",
+            "North Star Conference", "Northern Lakes Conference", "Pine Ridge Conference",
+            "Prairie Valley Conference", "Section 6A Semifinal"}));
+    EXPECT_EQ(file("TFAnnouncements.txt"),
+        "\"Type and save any pre-game or game-time announcements for the public address announcer in this "
+        "window.  You may also copy and paste a script from another source.\"\r\n");
+    EXPECT_EQ(file("TFAutoGoalieTimes.dat"), "1\r\n");
+    EXPECT_EQ(work.read("app.path TF02/Game/TFPerLen.dat"), "17\r\n17\r\n17\r\n" + repeatLine("0", 11) + "3060\r\n");
+    EXPECT_EQ(file("TFTeamDefaults.dat"), quotedLines({"High School", "Regular Season", "Boys"}));
+
+    // The picks, applied by the Teams window's return.
+    EXPECT_EQ(file("TFTeams.dat"), quotedLines({"Moose River", "Wolf Lake Falls"}));
+    EXPECT_EQ(file("TFTeamCaps.dat"), quotedLines({"WLF", "MR"}));
+    EXPECT_EQ(file("TFGameTeams.dat"),
+        quotedLines({"Wolf Lake Falls Boys H.S. RS", "Moose River Boys H.S. RS", "Boys", "RS", "High School", "H.S."})
+            + "200\r\n");
+    EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Moose River"}));
+    EXPECT_EQ(menu()->Label1->text(), "  Moose River 0 at Wolf Lake Falls 0  ");
+    EXPECT_FALSE(menu()->Label5->isVisible()) << "Step 1:  Enter Teams";
+    EXPECT_TRUE(menu()->isVisible());
+}
+
+TEST_F(NewGameTest, ClearingLeavesTheGameFilesEmptyAndAppliesTheTeams)
+{
+    playAGameAndPickTeams();
+    frmNewGame* first = questions().newGameWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Label1->text(), "Do you wish to clear the previous game and begin a new game?");
+    first->cmdClear->click();
+    settle();
+    EXPECT_EQ(questions().newGameWindow(), nullptr) << "no way back to the first question";
+    frmVerifyClearGame* second = questions().verifyWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Label1->text(), "Are You Sure You Wish to Clear the Previous Game?");
+    second->cmdYes->click();
+    settle();
+    EXPECT_EQ(questions().verifyWindow(), nullptr);
+
+    const std::string empty = "\"\"";
+    EXPECT_EQ(file("TFDisplay.dat"), repeatLine(empty, 430));
+    EXPECT_EQ(file("TFOverflow.dat"), repeatLine(empty, 430));
+    EXPECT_EQ(work.read("app.path TF02/Game/TFGameWinner.dat"), "\"\"\r\n");
+    EXPECT_EQ(file("TFRecords.dat"), repeatLine(empty, 18));
+    EXPECT_EQ(file("TFGoalieSOG.dat"), repeatLine(empty, 76));
+    EXPECT_EQ(file("TFTeamShots.dat"), repeatLine("0", 10));
+    EXPECT_EQ(file("TFQualityChances.dat"), repeatLine(empty, 20));
+    EXPECT_EQ(file("TFPlayerStats.dat"), repeatLine(empty, 44));
+    EXPECT_EQ(work.read("app.path TF02/Game/TFGameStartTime.dat"), "\"\"\r\n");
+    EXPECT_EQ(work.read("app.path TF02/Game/TFGameEndTime.dat"), "\"\"\r\n");
+    EXPECT_EQ(work.read("app.path TF02/Game/TFPerLen.dat"), "17\r\n17\r\n17\r\n" + repeatLine("0", 11) + "3060\r\n");
+    for (const char* name : {"TFHomeStarters.dat", "TFHomeAlternates.dat", "TFVisitorStarters.dat",
+             "TFVisitorAlternates.dat"})
+        EXPECT_EQ(file(name), "") << name;
+    EXPECT_EQ(file("TFGoalies.dat"),
+        quotedLines({"01 Micah Torvik", "30 Ben Sorlie", "", "01 Evan Lindgren", "30 Dylan Moravec", ""}) + "0\r\n")
+        << "the previous game's goaltenders stay until the new game rosters are made";
+    EXPECT_EQ(file("TFPeriodsDefault.dat"), "\"1\"\r\n");
+    EXPECT_EQ(file("TFPowerPlayRunner.dat"), "1\r\n");
+    EXPECT_EQ(file("TFAutoGoalieTimes.dat"), "1\r\n");
+    EXPECT_EQ(file("TFGoaliesShutouts.dat"), "\"0\"\r\n");
+
+    EXPECT_EQ(file("TFGameTeams.dat"),
+        quotedLines({"Wolf Lake Falls Boys H.S. RS", "Elk Bay Boys H.S. RS", "Boys", "RS", "High School", "H.S."})
+            + "200\r\n");
+    EXPECT_EQ(menu()->Label1->text(), "  Elk Bay 0 at Wolf Lake Falls 0  ");
+    EXPECT_TRUE(work.exists("app.path TF02/Teams/HS/TFElk Bay Boys H.S. RS Roster.dat"));
+    EXPECT_EQ(file("TFCoaches.dat"), quotedLines({"Brekke, Martin", "Halvorsen, Greta"})) << "master lists kept";
+}
+
+TEST_F(NewGameTest, ARefusedPairClearsNothing)
+{
+    playAGameAndPickTeams([](Session& s, const DataStore& store) {
+        chooseAge(s, store, Age::Bantams);
+        chooseLevel(s, store, Level::A);
+    });
+    ASSERT_EQ(session.gameTeams.VisitingTeam, "Elk Bay Boys Bant A ");
+    questions().newGameWindow()->cmdClear->click();
+    questions().verifyWindow()->cmdYes->click();
+    settle();
+
+    EXPECT_EQ(session.gameLog.cell(0, 7), "01 Evan Lindgren");
+    EXPECT_EQ(work.read("app.path TF02/Game/TFGameWinner.dat"), "\"MR 01 Evan Lindgren\"\r\n");
+    EXPECT_EQ(file("TFRecords.dat"), repeatLine("\"3\"", 18));
+    EXPECT_NE(file("TFHomeStarters.dat"), "");
+    EXPECT_EQ(file("TFGameTeams.dat"),
+        quotedLines({"Wolf Lake Falls Boys H.S. RS", "Moose River Boys H.S. RS", "Boys", "RS", "High School", "H.S."})
+            + "200\r\n")
+        << "the previous teams stay";
+    EXPECT_TRUE(shown("frmMessageBox4"));
+    EXPECT_EQ(questions().verifyWindow(), nullptr);
+}
+
+TEST_F(NewGameTest, NotClearingAppliesTheTeamsAndKeepsTheGame)
+{
+    playAGameAndPickTeams();
+    questions().newGameWindow()->cmdClear->click();
+    questions().verifyWindow()->cmdNotClear->click();
+    settle();
+    EXPECT_EQ(questions().verifyWindow(), nullptr);
+    EXPECT_EQ(file("TFRecords.dat"), repeatLine("\"3\"", 18));
+    EXPECT_EQ(work.read("app.path TF02/Game/TFGameWinner.dat"), "\"MR 01 Evan Lindgren\"\r\n");
+    EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Elk Bay"}));
+}
+
+TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestion)
+{
+    playAGameAndPickTeams();
+    session.gameTeams.VisitingTeam.clear(); // as if no visiting team had been picked
+    questions().newGameWindow()->cmdNotClear->click();
+    settle();
+    ASSERT_NE(questions().newGameWindow(), nullptr) << "waits behind the notice";
+    EXPECT_TRUE(shown("frmMessageBoxSelectTeams"));
+    EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Moose River"}));
+
+    session.gameTeams.VisitingTeam = "Elk Bay Boys H.S. RS";
+    questions().newGameWindow()->cmdNotClear->click();
+    settle();
+    EXPECT_EQ(questions().newGameWindow(), nullptr);
+    EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Elk Bay"}));
+    EXPECT_EQ(file("TFRecords.dat"), repeatLine("\"3\"", 18));
+}
+
+TEST_F(NewGameTest, OneTeamOnFileAlsoGetsTheSampleTeams)
+{
+    store.folder().makeTree();
+    work.write(kGame + "TFTeams.dat", quotedLines({"Aspen Ridge"}));
+    firstStart();
+    EXPECT_EQ(prompts.notices, std::vector<std::string>{kFirstRunMessage});
+    EXPECT_EQ(session.gameTeams.VisitingTeam, "Aspen Ridge Boys H.S. RS");
+    EXPECT_EQ(session.gameTeams.HomeTeam, "Moose River Boys H.S. RS");
+    ASSERT_NE(questions().newGameWindow(), nullptr) << "three teams on file: the first question comes";
+}
+
+TEST_F(NewGameTest, TeamsCommandAppliesSavedColoursOnlyWhenBothAreColours)
+{
+    firstStart();
+    menu()->Label5->show();
+    session.colors = {"", "255"};
+    menu()->cmdTeams->click();
+    EXPECT_FALSE(menu()->Label5->isHidden()) << "an empty colour ends the colour step";
+
+    session.colors = {"16711680", "65535"};
+    menu()->cmdTeams->click();
+    EXPECT_TRUE(menu()->Label5->isHidden());
+    EXPECT_EQ(prompts.notices.size(), 1u) << "two teams on file: no second first run";
+}
+
+} // namespace
+} // namespace tf

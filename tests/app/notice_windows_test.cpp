@@ -1,0 +1,127 @@
+#include "app/notice_windows.h"
+#include "support/app_fixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tf {
+namespace {
+
+class NoticeWindowsTest : public test::AppFixture {
+protected:
+    void SetUp() override
+    {
+        ctx().menu->load();
+        ctx().menu->showMenu();
+    }
+
+    // The window of that name on screen (closed windows are gone).
+    template <class T>
+    T* shown(const char* name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return qobject_cast<T*>(w);
+        return nullptr;
+    }
+
+    bool backdropShown() { return ctx().menu->backdrop()->isVisible(); }
+};
+
+TEST_F(NoticeWindowsTest, EndAsksAndQuitsOnlyWhenConfirmed)
+{
+    menu()->cmdEnd->click();
+    auto* box = shown<frmMessageBox2>("frmMessageBox2");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(session.menu.ConfirmBoxMode, 1);
+    EXPECT_TRUE(backdropShown());
+    EXPECT_EQ(box->Label1->text(), "Everything has been saved.  Are you sure you wish to Quit?");
+    EXPECT_EQ(box->cmdOK->text(), "&End");
+    EXPECT_EQ(box->cmdCancel->text(), "&Cancel");
+    EXPECT_EQ(box->focusWidget(), box->cmdCancel);
+
+    box->cmdCancel->click();
+    EXPECT_EQ(shown<frmMessageBox2>("frmMessageBox2"), nullptr);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(menu()->isVisible());
+
+    menu()->cmdEnd->click();
+    shown<frmMessageBox2>("frmMessageBox2")->cmdOK->click();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(NoticeWindowsTest, TheConfirmationCarriesOutTheCallersEffectByMode)
+{
+    struct Case {
+        int mode;
+        bool backdrop;
+        bool cancelFocused;
+    } cases[] = {{2, true, true}, {3, true, true}, {4, false, false}};
+    for (const Case& c : cases) {
+        ctx().menu->hideBackdrop();
+        std::vector<std::string> done;
+        ctx().menu->showConfirmation(c.mode, "Are You Sure You Wish to Clear the Moose River Starters and Alternates?",
+            "Clear", [&] { done.push_back("ok"); }, [&] { done.push_back("cancel"); });
+        auto* box = shown<frmMessageBox2>("frmMessageBox2");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(session.menu.ConfirmBoxMode, c.mode);
+        EXPECT_EQ(backdropShown(), c.backdrop) << c.mode;
+        EXPECT_EQ(box->focusWidget() == box->cmdCancel, c.cancelFocused) << c.mode;
+        EXPECT_EQ(box->cmdOK->text(), "Clear");
+        box->cmdOK->click();
+        EXPECT_EQ(shown<frmMessageBox2>("frmMessageBox2"), nullptr) << "the window goes before the effect";
+        EXPECT_EQ(done, std::vector<std::string>{"ok"}) << c.mode;
+    }
+}
+
+TEST_F(NoticeWindowsTest, NoticesLeadBackThroughTheirCallersEffect)
+{
+    int ok = 0;
+    int back = 0;
+    ctx().menu->showMessageBox3("You Must Enter Teams First", [&] { ++ok; });
+    auto* box3 = shown<frmMessageBox3>("frmMessageBox3");
+    ASSERT_NE(box3, nullptr);
+    EXPECT_EQ(box3->Label1->text(), "You Must Enter Teams First");
+    box3->cmdOK->click();
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(shown<frmMessageBox3>("frmMessageBox3"), nullptr);
+
+    ctx().menu->showMessageBox4([&] { ++ok; });
+    auto* box4 = shown<frmMessageBox4>("frmMessageBox4");
+    ASSERT_NE(box4, nullptr);
+    EXPECT_EQ(box4->Label1->text(), "Please Verify That the Team Names Are of the Same Type");
+    box4->cmdOK->click();
+    EXPECT_EQ(ok, 2);
+
+    ctx().menu->showMessageBoxSelectTeams([&] { ++ok; }, [&] { ++back; });
+    auto* select = shown<frmMessageBoxSelectTeams>("frmMessageBoxSelectTeams");
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->Label1->text(), "You must choose a home team and a visiting team");
+    select->cmdReturn->click();
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(ok, 2);
+    EXPECT_EQ(shown<frmMessageBoxSelectTeams>("frmMessageBoxSelectTeams"), nullptr);
+}
+
+TEST_F(NoticeWindowsTest, TheGameRostersNoticeIsHiddenAndKept)
+{
+    ctx().menu->showMustCreateGameRosters(menu());
+    auto* notice = shown<frmmustcreategamerosters>("frmmustcreategamerosters");
+    ASSERT_NE(notice, nullptr);
+    auto lines = notice->findChildren<QLabel*>();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0]->text(), "To show the team rosters, you must 'Create the Game Rosters'.");
+    EXPECT_EQ(lines[1]->text(), "You must enter the Starters and Alternates for both teams.");
+    notice->cmdOK->click();
+    EXPECT_FALSE(notice->isVisible());
+    ctx().menu->showMustCreateGameRosters(menu());
+    EXPECT_EQ(shown<frmmustcreategamerosters>("frmmustcreategamerosters"), notice) << "the same window again";
+    notice->cmdCreateGameRosters->click();
+    EXPECT_FALSE(notice->isVisible());
+}
+
+} // namespace
+} // namespace tf

@@ -1,0 +1,353 @@
+#include "log/game_log_window.h"
+#include "log/log_grid_view.h"
+#include "log/log_lines.h"
+#include "log/log_message_windows.h"
+#include "log/log_windows.h"
+#include "log/overflow_window.h"
+#include "powerplay/power_play_window.h"
+#include "powerplay/power_play_windows.h"
+#include "support/app_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tf {
+namespace {
+
+using test::repeatLine;
+using test::setGoal;
+using test::setLine;
+using test::setPenalty;
+
+constexpr const char* kDisplayFile = "app.path TF02/Game/TFDisplay.dat";
+constexpr const char* kOverflowFile = "app.path TF02/Game/TFOverflow.dat";
+constexpr const char* kWinnerFile = "app.path TF02/Game/TFGameWinner.dat";
+
+// Three 17-minute periods; the first overtime as given.
+std::string periodLengthsFile(int overtime)
+{
+    std::string text = "17\r\n17\r\n17\r\n" + std::to_string(overtime) + "\r\n";
+    for (int i = 0; i < 10; ++i)
+        text += "0\r\n";
+    return text + std::to_string(60 * (51 + overtime)) + "\r\n";
+}
+
+// A known game: the home side wins 3-2, its third goal decides.
+void writeKnownGame(GameLogGrid& grid)
+{
+    setPenalty(grid, 0, "WLF", "04 Dee Stone", "Tripping (2)", "1", "3:15");
+    setLine(grid, 1, {"", "", "", "1", "4:02", "MR", "PP", "09 Lou Marsh", "11 Kit Fern", ""});
+    setGoal(grid, 2, "2", "1:40", "WLF", "ES", "12 Ann Birch");
+    setPenalty(grid, 3, "MR", "07 Pat Quill", "ChkngBehind (2 + 10)", "2", "8:00");
+    setGoal(grid, 4, "2", "9:10", "WLF", "PP", "15 Rae Holt");
+    setGoal(grid, 5, "3", "2:30", "MR", "ES", "09 Lou Marsh");
+    setGoal(grid, 6, "3", "14:55", "WLF", "ES", "12 Ann Birch");
+}
+
+class LogWindowsTest : public test::AppFixture {
+protected:
+    void SetUp() override
+    {
+        store.folder().makeTree();
+        work.write("app.path TF02/Game/TFPerLen.dat", periodLengthsFile(0));
+        startProgram();
+        session.teamCodes = {"WLF", "MR"};
+        session.teamNames = {"Wolf Lake Falls", "Moose River"};
+        prompts.notices.clear();
+    }
+
+    LogWindows& log() { return *ctx().log; }
+    frmDisplay* display() { return log().display(); }
+    frmOverFlow* overflow() { return log().overflow(); }
+
+    // Types into a cell as the scorekeeper does, key by key.
+    void type(QLineEdit* cell, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(cell, &press);
+        }
+    }
+
+    void openLog() { ctx().menu->cmdDisplayClick(); }
+
+    // The text of the visible hint window, if any.
+    QString hintText()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmRememberLevelandAge" && w->isVisible())
+                return w->findChild<QLabel*>("Label1")->text();
+        return {};
+    }
+};
+
+TEST_F(LogWindowsTest, GameLogOnAnEmptyLogShowsTheNotice)
+{
+    openLog();
+    EXPECT_EQ(session.GameLogVisited, 1);
+    EXPECT_EQ(session.LogOrderState, 1);
+    EXPECT_TRUE(display()->isVisible());
+    EXPECT_FALSE(display()->isEnabled());
+    EXPECT_FALSE(display()->cmdOverFlow->isVisible());
+    QWidget* notice = ctx().powerplay->notice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(find<QLabel>(notice, "Label1")->text(), "No Goals or Penalties have been entered");
+
+    notice->findChild<QPushButton*>()->click();
+    EXPECT_TRUE(display()->isEnabled());
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(menu()->isVisible());
+}
+
+TEST_F(LogWindowsTest, TypeLeaveReloadAndClear)
+{
+    setGoal(session.gameLog, 0, "1", "2:00", "WLF", "ES", "12 Ann Birch");
+    setGoal(session.overflowLog, 0, "3", "5:00", "MR", "ES", "09 Lou Marsh");
+    openLog();
+    ASSERT_TRUE(display()->isEnabled());
+    EXPECT_TRUE(display()->cmdOverFlow->isVisible());
+    EXPECT_TRUE(overflow()->isVisible());
+    EXPECT_EQ(display()->Text1[7]->text(), "12 Ann Birch");
+
+    // A second home goal typed into line 2.
+    const char* cells[] = {"2", "3:30", "WLF", "ES", "15 Rae Holt"};
+    for (int i = 0; i < 5; ++i)
+        type(display()->Text1[13 + i], cells[i]);
+    EXPECT_EQ(session.gameLog.cell(1, 4), "3:30");
+
+    ASSERT_TRUE(log().cmdReturnClick());
+    EXPECT_TRUE(menu()->isVisible());
+    EXPECT_EQ(menu()->Label1->text(), "  Moose River 1 at Wolf Lake Falls 2  ");
+    EXPECT_EQ(work.read(kWinnerFile), "\"GWG:  WLF 12 Ann Birch   2:00  Per 1\"\r\n");
+    std::string saved = work.read(kDisplayFile);
+    EXPECT_NE(saved.find("\"15 Rae Holt\""), std::string::npos);
+    EXPECT_NE(work.read(kOverflowFile).find("\"09 Lou Marsh\""), std::string::npos);
+
+    // An unsaved line is dropped by the reload.
+    type(display()->Text1[24], "9:00");
+    display()->cmdRetrieve->click();
+    EXPECT_EQ(session.gameLog.cell(2, 4), "");
+    EXPECT_EQ(display()->Text1[24]->text(), "");
+    EXPECT_TRUE(prompts.notices.empty());
+
+    // Clearing: cancel keeps the lines, confirm empties the grid but not its file.
+    display()->cmdClear->click();
+    frmMessageClearDisplay* confirm = log().clearConfirmation();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Label1->text(), "Are you sure you wish to clear the Game Log?");
+    confirm->cmdCancel->click();
+    EXPECT_EQ(session.gameLog.cell(0, 4), "2:00");
+
+    display()->cmdClear->click();
+    log().clearConfirmation()->cmdClear->click();
+    EXPECT_EQ(session.gameLog.cell(0, 4), "");
+    EXPECT_EQ(display()->Text1[4]->text(), "");
+    EXPECT_EQ(work.read(kDisplayFile), saved);
+    display()->cmdRetrieve->click();
+    EXPECT_EQ(session.gameLog.cell(0, 4), "2:00") << "the saved lines come back";
+}
+
+TEST_F(LogWindowsTest, ReloadWithoutItsFileRewritesItFromTheCells)
+{
+    setGoal(session.gameLog, 0, "1", "2:00", "WLF", "ES");
+    std::filesystem::remove(work.path() / kDisplayFile);
+    display()->cmdRetrieve->click();
+    EXPECT_EQ(prompts.notices, std::vector<std::string>{"A new file will be created"});
+    EXPECT_EQ(session.gameLog.cell(0, 4), "2:00");
+    EXPECT_NE(work.read(kDisplayFile).find("\"2:00\""), std::string::npos);
+}
+
+TEST_F(LogWindowsTest, LeavingAKnownGameWritesItsFiles)
+{
+    writeKnownGame(session.gameLog);
+    work.write(kWinnerFile, "\"GWG:  XX stale\"\r\n");
+    openLog();
+    ASSERT_TRUE(log().cmdReturnClick());
+
+    std::string expected;
+    for (const auto& cell : session.gameLog.cells)
+        expected += "\"" + cell + "\"\r\n";
+    EXPECT_EQ(work.read(kDisplayFile), expected);
+    EXPECT_EQ(work.read(kOverflowFile), repeatLine("\"\"", 430));
+    EXPECT_EQ(work.read(kWinnerFile), "\"GWG:  WLF 12 Ann Birch   14:55  Per 3\"\r\n");
+    EXPECT_EQ(session.log.HomePeriodGoals, (std::array<std::int16_t, 4>{0, 2, 1, 0}));
+    EXPECT_EQ(session.log.VisitingPeriodGoals, (std::array<std::int16_t, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(menu()->Label1->text(), "  Moose River 2 at Wolf Lake Falls 3  ");
+    EXPECT_TRUE(work.exists("app.path TF02/Game/TFPowerPlays.dat"));
+    EXPECT_TRUE(prompts.notices.empty());
+
+    // A tie leaves no stale line behind.
+    setGoal(session.gameLog, 7, "3", "16:00", "MR", "ES", "11 Kit Fern");
+    openLog();
+    ASSERT_TRUE(log().cmdReturnClick());
+    EXPECT_EQ(work.read(kWinnerFile), "\"\"\r\n");
+}
+
+TEST_F(LogWindowsTest, EmptyTimesAreRepairedInTheFirst33Lines)
+{
+    setGoal(session.gameLog, 0, "1", "1:00", "WLF", "ES");
+    setGoal(session.gameLog, 4, "1", ":", "WLF", "ES");
+    openLog();
+    session.LogOrderState = 0;
+    ASSERT_TRUE(log().cmdReturnClick());
+    EXPECT_EQ(prompts.notices, std::vector<std::string>{"Please Enter the Expired 'Time' in line 5"});
+    EXPECT_EQ(session.gameLog.cell(4, 4), "0:00");
+    EXPECT_EQ(display()->Text1[44]->text(), "0:00");
+}
+
+TEST_F(LogWindowsTest, PenaltyFaultsKeepTheLogUnsaved)
+{
+    setGoal(session.gameLog, 0, "1", "1:00", "WLF", "ES");
+    openLog();
+    ASSERT_TRUE(log().cmdReturnClick());
+    const std::string saved = work.read(kDisplayFile);
+
+    // A penalty text of the wrong form: the help, nothing saved.
+    setPenalty(session.gameLog, 1, "MR", "07 Pat Quill", "Holding (4)", "1", "2:00");
+    openLog();
+    EXPECT_FALSE(log().cmdReturnClick());
+    EXPECT_TRUE(log().penaltyHelp()->isVisible());
+    EXPECT_TRUE(display()->isVisible());
+    EXPECT_EQ(work.read(kDisplayFile), saved);
+
+    // "Clear Last Entry to Reset" reloads the saved grid.
+    log().penaltyHelp()->cmdreset->click();
+    EXPECT_EQ(session.gameLog.cell(1, 2), "");
+    log().penaltyHelp()->cmdOK->click();
+    EXPECT_FALSE(log().penaltyHelp()->isVisible());
+
+    // A side's code alone: the verification window names time and period.
+    setPenalty(session.gameLog, 1, "MR", "", "", "2", "4:00");
+    EXPECT_FALSE(log().cmdReturnClick());
+    frmverifyTimes* verify = log().verifyTimes();
+    EXPECT_TRUE(verify->isVisible());
+    EXPECT_EQ(verify->Label2->text(), "Please enter the name of the penalized player and/or the penalty at 4:00 of Period 2");
+    EXPECT_EQ(verify->label1->text(), "");
+    EXPECT_EQ(work.read(kDisplayFile), saved);
+    verify->cmdReturn->click();
+    EXPECT_FALSE(verify->isVisible());
+    EXPECT_TRUE(menu()->isVisible());
+}
+
+TEST_F(LogWindowsTest, UnreadableTimeIsReportedAndNothingSaved)
+{
+    setGoal(session.gameLog, 0, "1", "1:00", "WLF", "ES");
+    setGoal(session.gameLog, 36, "2", ":", "WLF", "ES"); // below the repaired lines
+    openLog();
+    EXPECT_FALSE(log().cmdReturnClick());
+    ASSERT_EQ(prompts.notices.size(), 1u);
+    EXPECT_EQ(prompts.notices[0], "The Expired 'Time' \":\" in line 37 (Period 2) cannot be read.  "
+                                  "Please enter it as minutes, a colon and two-digit seconds.");
+    EXPECT_EQ(work.read(kDisplayFile), repeatLine("\"\"", 430));
+
+    session.gameLog.cell(36, 4) = "";
+    setGoal(session.overflowLog, 2, "OT", "5", "MR", "ES");
+    prompts.notices.clear();
+    EXPECT_FALSE(log().cmdReturnClick());
+    ASSERT_EQ(prompts.notices.size(), 1u);
+    EXPECT_EQ(prompts.notices[0], "The Expired 'Time' \"5\" in line 3 of the Overflow (Period OT) cannot be read.  "
+                                  "Please enter it as minutes, a colon and two-digit seconds.");
+    EXPECT_FALSE(log().overflowReturnClick()) << "either window's return";
+}
+
+TEST_F(LogWindowsTest, TimesOutOfOrderStopAfterTheSaves)
+{
+    setGoal(session.gameLog, 0, "2", "1:00", "WLF", "ES", "12 Ann Birch");
+    setGoal(session.gameLog, 1, "1", "5:00", "WLF", "ES", "15 Rae Holt");
+    work.write(kWinnerFile, "\"GWG:  old\"\r\n");
+    openLog();
+    menu()->Label1->setText("before");
+    EXPECT_FALSE(log().cmdReturnClick());
+    EXPECT_EQ(session.LogOrderState, 2);
+    frmverifyTimes* verify = log().verifyTimes();
+    EXPECT_TRUE(verify->isVisible());
+    EXPECT_EQ(verify->Label2->text(), "... your  'EXPIRED TIMES'  must be in order.  Please make the appropriate "
+                                      "corrections...there is an error.");
+    EXPECT_EQ(verify->label1->text(), "Check for the correct   'PERIOD'   and  the correct EXPIRED TIME(S)...?");
+    EXPECT_EQ(verify->Label3->text(), "Are you in Overtime?  Have you set it up?");
+    EXPECT_NE(work.read(kDisplayFile).find("\"15 Rae Holt\""), std::string::npos) << "both grids saved";
+    EXPECT_EQ(work.read(kWinnerFile), "\"GWG:  old\"\r\n");
+    EXPECT_EQ(menu()->Label1->text(), "before");
+
+    // Repaired or not, every further return reports it until the log is opened again.
+    verify->Command1->click();
+    std::swap(session.gameLog.cell(0, 3), session.gameLog.cell(1, 3));
+    EXPECT_FALSE(log().cmdReturnClick());
+    openLog();
+    EXPECT_TRUE(log().cmdReturnClick());
+
+    // Continuing a game leaves the order unchecked.
+    std::swap(session.gameLog.cell(0, 3), session.gameLog.cell(1, 3));
+    session.LogOrderState = 0;
+    EXPECT_TRUE(log().cmdReturnClick());
+}
+
+TEST_F(LogWindowsTest, OvertimeWithoutLengthAsksForItAndGoesOn)
+{
+    setGoal(session.gameLog, 0, "3", "16:00", "WLF", "ES");
+    setGoal(session.gameLog, 1, "OT", "2:00", "MR", "ES");
+    openLog();
+    session.LogOrderState = 0;
+    ASSERT_TRUE(log().cmdReturnClick());
+    EXPECT_EQ(hintText(), "Please Update Length of Periods to Include Overtime(s).");
+    EXPECT_TRUE(menu()->isVisible());
+
+    ctx().menu->hideHint();
+    work.write("app.path TF02/Game/TFPerLen.dat", periodLengthsFile(5));
+    ASSERT_TRUE(log().cmdReturnClick());
+    EXPECT_EQ(hintText(), "");
+    EXPECT_EQ(session.lengths.overtime(1), 5);
+}
+
+TEST_F(LogWindowsTest, OverflowReturnChecksItsOwnGridOnly)
+{
+    // Out of order in the main grid, and a code alone in the overflow: both pass here.
+    setGoal(session.gameLog, 0, "2", "1:00", "WLF", "ES", "12 Ann Birch");
+    setGoal(session.gameLog, 1, "1", "5:00", "MR", "ES", "09 Lou Marsh");
+    setGoal(session.gameLog, 2, "1", "6:00", "MR", "ES", "11 Kit Fern");
+    setPenalty(session.overflowLog, 0, "WLF", "", "", "3", "1:00");
+    openLog();
+    ASSERT_TRUE(log().overflowReturnClick());
+    EXPECT_FALSE(log().verifyTimes()->isVisible());
+    EXPECT_EQ(work.read(kWinnerFile), "\"GWG:  MR 11 Kit Fern  6:00  Per 1\"\r\n");
+    EXPECT_EQ(menu()->Label1->text(), "  Moose River 2 at Wolf Lake Falls 1  ");
+
+    setPenalty(session.overflowLog, 1, "WLF", "04 Dee Stone", "Holding (4)", "3", "2:00");
+    EXPECT_FALSE(log().overflowReturnClick());
+    EXPECT_TRUE(log().penaltyHelp()->isVisible());
+    EXPECT_TRUE(overflow()->isVisible());
+    EXPECT_TRUE(display()->isVisible());
+}
+
+TEST_F(LogWindowsTest, OverflowHideSavesAndClearAsksItsOwnQuestion)
+{
+    setGoal(session.gameLog, 0, "1", "1:00", "WLF", "ES");
+    setGoal(session.overflowLog, 0, "3", "5:00", "MR", "ES");
+    openLog();
+    overflow()->cmdShowDisplay->click();
+    EXPECT_NE(work.read(kOverflowFile).find("\"5:00\""), std::string::npos);
+
+    type(overflow()->Text1[14], "6:00");
+    overflow()->cmdRetrieve->click();
+    EXPECT_EQ(session.overflowLog.cell(1, 4), "") << "the line typed after the hide is dropped";
+
+    overflow()->cmdClear->click();
+    frmMessageClearDisplay* confirm = log().clearConfirmation();
+    EXPECT_EQ(confirm->Label1->text(), "Do You Wish to Clear the Overflow Log?");
+    EXPECT_EQ(confirm->cmdClear->text(), "Clear Overflow");
+    EXPECT_EQ(confirm->cmdCancel->text(), "Cancel");
+    confirm->cmdClear->click();
+    EXPECT_EQ(session.overflowLog.cell(0, 4), "");
+    EXPECT_EQ(session.gameLog.cell(0, 4), "1:00");
+    EXPECT_TRUE(overflow()->isVisible());
+
+    display()->cmdOverFlow->click();
+    EXPECT_FALSE(overflow()->isVisible()) << "an empty overflow is hidden";
+}
+
+} // namespace
+} // namespace tf

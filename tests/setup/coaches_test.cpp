@@ -1,0 +1,170 @@
+#include "setup/coaches.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+using test::quotedLines;
+using test::repeatLine;
+using test::TempFolder;
+
+const std::string kGame = "app.path TF02/Game/";
+// Level code "A " ends the identity in a blank.
+const std::string kHome = "Moose River Boys Bant A ";
+const std::string kVisitors = "Wolf Lake Falls Boys Bant A ";
+const std::string kHomeFolder = "app.path TF02/Game/Coaches/Ban/";
+
+class Coaches : public ::testing::Test {
+protected:
+    void SetUp() override { store.folder().makeTree(); }
+
+    TempFolder work;
+    DataStore store = work.store();
+    CoachLists lists;
+    HeadCoaches heads;
+};
+
+TEST(CoachFiles, PathsStayInTheirAgeFolder)
+{
+    struct Case {
+        std::string identity;
+        std::optional<std::string> head;
+    } cases[] = {
+        {"Moose River Boys H.S. RS", "app.path TF02\\Game\\Coaches\\HS\\Moose River Boys H.S. RS headcoach.dat"},
+        {kHome, "app.path TF02\\Game\\Coaches\\Ban\\Moose River Boys Bant A  headcoach.dat"},
+        {"North Stars  U 12 AA", "app.path TF02\\Game\\Coaches\\U12\\North Stars  U 12 AA headcoach.dat"},
+        {"Pike Women Othr Nn", "app.path TF02\\Game\\Coaches\\Other\\Pike Women Othr Nn headcoach.dat"},
+        {"", std::nullopt},                          // no team chosen yet
+        {"Pike Boys Xxxx AA", std::nullopt},         // no such age group
+        {"..\\..\\x Boys H.S. RS", std::nullopt},    // would leave its folder
+        {"a/b Boys H.S. RS", std::nullopt},
+        {"Pike Boys H.S.RS", std::nullopt},          // not an identity's shape
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TeamHeadCoachFile(c.identity), c.head) << c.identity;
+        auto assistants = TeamAssistantCoachesFile(c.identity);
+        EXPECT_EQ(assistants.has_value(), c.head.has_value()) << c.identity;
+        if (assistants)
+            EXPECT_EQ(*assistants, c.head->substr(0, c.head->size() - 13) + "assistcoach.dat");
+    }
+}
+
+TEST_F(Coaches, UploadWritesThePerTeamFilesAndImportBringsThemBack)
+{
+    lists.lstHomeCoach.add("Hart, Bo");
+    lists.lstHomeAssistants = SortedList({"young, Al", "Baker, Cy"});
+    UploadCoaches(store, lists, heads, kHome, kVisitors);
+
+    EXPECT_EQ(work.read(kHomeFolder + "Moose River Boys Bant A  headcoach.dat"), quotedLines({"Hart, Bo"}));
+    EXPECT_EQ(work.read(kHomeFolder + "Moose River Boys Bant A  assistcoach.dat"), quotedLines({"Baker, Cy", "young, Al"}));
+    // A team with no head coach holds "" and no assistant line.
+    EXPECT_EQ(work.read(kHomeFolder + "Wolf Lake Falls Boys Bant A  headcoach.dat"), quotedLines({""}));
+    EXPECT_EQ(work.read(kHomeFolder + "Wolf Lake Falls Boys Bant A  assistcoach.dat"), "");
+    EXPECT_EQ(heads.HomeHeadCoach, "Hart, Bo");
+    EXPECT_EQ(heads.VisitingHeadCoach, "");
+
+    CoachLists imported;
+    imported.lstVisitingCoach.add("left over");
+    imported.lstCoaches.add("Master, Mo");
+    HeadCoaches importedHeads{"x", "y"};
+    ImportCoaches(store, imported, importedHeads, kHome, kVisitors);
+    EXPECT_EQ(imported.lstHomeCoach.items(), std::vector<std::string>{"Hart, Bo"});
+    EXPECT_EQ(imported.lstHomeAssistants.items(), (std::vector<std::string>{"Baker, Cy", "young, Al"}));
+    EXPECT_TRUE(imported.lstVisitingCoach.empty());
+    EXPECT_TRUE(imported.lstVisitingAssistants.empty());
+    EXPECT_EQ(imported.lstCoaches.items(), std::vector<std::string>{"Master, Mo"}) << "the master list is left alone";
+    EXPECT_EQ(importedHeads.HomeHeadCoach, "Hart, Bo");
+    EXPECT_EQ(importedHeads.VisitingHeadCoach, "");
+}
+
+TEST_F(Coaches, ImportOfMissingOrOverlongPerTeamFilesLeavesTheirListsEmpty)
+{
+    work.write(kHomeFolder + "Moose River Boys Bant A  assistcoach.dat", repeatLine("\"Al\"", 102));
+    lists.lstHomeAssistants.add("From the game file");
+    lists.lstHomeCoach.add("From the game file");
+    ImportCoaches(store, lists, heads, kHome, kVisitors);
+    EXPECT_TRUE(lists.lstHomeAssistants.empty());
+    EXPECT_TRUE(lists.lstHomeCoach.empty());
+
+    work.write(kHomeFolder + "Moose River Boys Bant A  assistcoach.dat", repeatLine("\"Al\"", 101));
+    ImportCoaches(store, lists, heads, kHome, kVisitors);
+    EXPECT_EQ(lists.lstHomeAssistants.size(), 101);
+}
+
+TEST_F(Coaches, LoadAndSaveTheGameFiles)
+{
+    work.write(kGame + "TFCoaches.dat", quotedLines({"", "Zeller, Jo", "adams, Ed"}));
+    work.write(kGame + "TFHAssistC.dat", quotedLines({"Nash, Lu"}));
+    work.write(kGame + "TFVAssistC.dat", quotedLines({""}));
+    work.write(kGame + "TFGameCoaches.dat", quotedLines({"", "Gray, Kim"}));
+    LoadCoaches(store, lists, heads);
+    EXPECT_EQ(lists.lstCoaches.items(), (std::vector<std::string>{"adams, Ed", "Zeller, Jo"}));
+    EXPECT_EQ(lists.lstHomeAssistants.items(), std::vector<std::string>{"Nash, Lu"});
+    EXPECT_TRUE(lists.lstVisitingAssistants.empty());
+    EXPECT_TRUE(lists.lstHomeCoach.empty());
+    EXPECT_EQ(lists.lstVisitingCoach.items(), std::vector<std::string>{"Gray, Kim"});
+
+    lists.lstHomeCoach.add("Hart, Bo");
+    EXPECT_TRUE(SaveCoaches(store, lists, heads));
+    EXPECT_EQ(work.read(kGame + "TFCoaches.dat"), quotedLines({"adams, Ed", "Zeller, Jo"}));
+    EXPECT_EQ(work.read(kGame + "TFHAssistC.dat"), quotedLines({"Nash, Lu"}));
+    EXPECT_EQ(work.read(kGame + "TFVAssistC.dat"), "");
+    EXPECT_EQ(work.read(kGame + "TFGameCoaches.dat"), quotedLines({"Hart, Bo", "Gray, Kim"}));
+}
+
+TEST_F(Coaches, ClearPutsTheGameCoachesBackWithoutSecondCopies)
+{
+    lists.lstCoaches = SortedList({"Hart, Bo", "Nash, Lu"});
+    lists.lstHomeCoach.add("Hart, Bo"); // imported, and still in the master list
+    lists.lstVisitingCoach.add("Gray, Kim");
+    lists.lstHomeAssistants = SortedList({"Nash, Lu", "Able, Al"});
+    ResetGameCoaches(lists);
+    EXPECT_EQ(lists.lstCoaches.items(), (std::vector<std::string>{"Able, Al", "Gray, Kim", "Hart, Bo", "Nash, Lu"}));
+    for (const SortedList* game :
+        {&lists.lstHomeCoach, &lists.lstVisitingCoach, &lists.lstHomeAssistants, &lists.lstVisitingAssistants})
+        EXPECT_TRUE(game->empty());
+    SaveCoaches(store, lists, heads);
+    EXPECT_EQ(work.read(kGame + "TFGameCoaches.dat"), quotedLines({"", ""}));
+}
+
+TEST_F(Coaches, MovesAndTheirBounds)
+{
+    lists.lstCoaches = SortedList({"A", "B", "C"});
+    EXPECT_EQ(MoveCoachToGame(lists, 0, CoachList::HomeHead).message, "");
+    EXPECT_EQ(lists.lstHomeCoach.items(), std::vector<std::string>{"A"});
+
+    const char* limit = "You Are Limited to 1 Head Coach.  However, You May Enter 2 Coaches on the Same Line as Co-coaches.";
+    CoachMove second = MoveCoachToGame(lists, 0, CoachList::HomeHead);
+    EXPECT_EQ(second.message, limit);
+    EXPECT_FALSE(second.upload);
+    EXPECT_EQ(lists.lstCoaches.items(), (std::vector<std::string>{"B", "C"}));
+
+    CoachMove none = MoveCoachToGame(lists, -1, CoachList::VisitingHead);
+    EXPECT_EQ(none.message, "No Coach Selected");
+    EXPECT_TRUE(none.upload) << "the per-team files are still written";
+    EXPECT_EQ(MoveCoachFromGame(lists, -1, CoachList::HomeAssistants), "No Coach Selected");
+
+    // Moving back adds without looking for an equal entry.
+    lists.lstHomeAssistants.add("B");
+    EXPECT_EQ(MoveCoachFromGame(lists, 0, CoachList::HomeAssistants), "");
+    EXPECT_EQ(lists.lstCoaches.items(), (std::vector<std::string>{"B", "B", "C"}));
+
+    for (int i = 0; i < kMaxAssistantCoaches; ++i)
+        lists.lstVisitingAssistants.add("V" + std::to_string(i));
+    CoachMove eleventh = MoveCoachToGame(lists, 0, CoachList::VisitingAssistants);
+    EXPECT_EQ(eleventh.message, "You Are Limited to 10 Assistant Coaches");
+    EXPECT_FALSE(eleventh.upload);
+    EXPECT_EQ(lists.lstVisitingAssistants.size(), kMaxAssistantCoaches);
+
+    EXPECT_EQ(AddCoach(lists, "  "), "Please Enter Coach");
+    EXPECT_EQ(AddCoach(lists, " Ross, Di "), "");
+    EXPECT_TRUE(lists.lstCoaches.contains("Ross, Di"));
+    while (lists.lstCoaches.size() < kMaxCoaches)
+        lists.lstCoaches.add("x");
+    EXPECT_EQ(AddCoach(lists, "One More"), "You Are Limited to 1000 Coaches");
+}
+
+} // namespace
+} // namespace tf
