@@ -5,6 +5,7 @@
 #include "app/menu_look.h"
 #include "app/startup.h"
 #include "app/window_style.h"
+#include "scoring/scoring_windows.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -273,6 +274,7 @@ void MainMenu::cmdTimeOutClick()
     ui::paintText(w->lblTimeOutTimer, ui::kYellow);
     w->Timer2->start();
     showTimeout(w, ctx_.session.menu.timeout);
+    ctx_.scoring->showTimeoutLabels();
 }
 
 void MainMenu::timeoutTick()
@@ -285,12 +287,14 @@ void MainMenu::timeoutTick()
         w->cmdOvertime->setEnabled(true);
     }
     showTimeout(w, t);
+    ctx_.scoring->showTimeoutLabels();
 }
 
 void MainMenu::cmdStopTimerClick()
 {
     StopTimer(ctx_.session.menu.timeout);
     showTimeout(window(), ctx_.session.menu.timeout);
+    ctx_.scoring->showTimeoutLabels();
 }
 
 } // namespace tf

@@ -24,7 +24,7 @@ constexpr int kSpacing = 5;
 constexpr int kColumnSpacing = 14;
 constexpr int kLargestButtonHeight = 62;
 
-struct ButtonSpec {
+struct ButtonDesign {
     QPushButton** member;
     const char* name;
     const char* caption;
@@ -73,7 +73,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 
     const QColor lightCyan(192, 255, 255);
     const QColor magenta(255, 0, 255);
-    const ButtonSpec specs[] = {
+    const ButtonDesign designs[] = {
         {&cmdTeams, "cmdTeams", "&Teams ", ui::kYellow, true, "Begin Here...Select the Teams playing in your game."},
         {&cmdRosters, "cmdRosters", "Team Rosters", ui::kLightBlue, false, "Create or Edit the Team Rosters"},
         {&cmdStartingLineups, "cmdStartingLineups", "Create \"Game Rosters\"", ui::kLightBlue, false, "The Official Game Rosters are required."},
@@ -113,11 +113,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         {&cmdEnd, "cmdEnd", "&End", ui::kYellow, true, ""},
         {&cmdmin, "cmdmin", "", ui::kYellow, true, "", 10.8},
     };
-    for (const ButtonSpec& spec : specs) {
-        *spec.member = ui::button(this, spec.name, spec.caption, spec.color, spec.points);
-        (*spec.member)->setEnabled(spec.enabled);
-        if (*spec.tooltip)
-            (*spec.member)->setToolTip(spec.tooltip);
+    for (const ButtonDesign& design : designs) {
+        *design.member = ui::button(this, design.name, design.caption, design.color, design.points);
+        (*design.member)->setEnabled(design.enabled);
+        if (*design.tooltip)
+            (*design.member)->setToolTip(design.tooltip);
     }
     cmdRosters->setDefault(true);
     cmdShootout->hide();

@@ -320,8 +320,6 @@ bool LogWindows::cmdReturnClick()
         return false;
     TallyScoreByPeriod(s);
     CheckLogTimeOrder(s);
-    if (s.UseAutoPPCalculator == 1)
-        ctx_.powerplay->cmdCalculateClick();
     if (s.LogOrderState == 2) {
         showTimeOrderFault();
         return false;

@@ -258,8 +258,11 @@ void PowerPlayWindows::cmdChronologyClick()
 void PowerPlayWindows::storeSummaryAfterGameLog()
 {
     Session& s = ctx_.session;
+    // Without the automatic calculator the boxes keep the figures typed
+    // into them.
     countIntoLabels();
-    cmdCalculateClick();
+    if (s.UseAutoPPCalculator == 1)
+        cmdCalculateClick();
     takeSummaryFromWindow();
     SaveSpecialTeamsSummary(ctx_.store, s.powerplay.SpecialTeamsTally);
 }

@@ -150,6 +150,7 @@ TEST_F(PowerPlayWindow, LeavingTheGameLogStoresTheSummaryAndAWinningOvertimeGoal
     for (int n = 10; n < 50; ++n)
         line(n, "", "", "", "3", "14:00", "", "PS");
     line(50, "HOM", "4 Al Home", "Tripping (2)", "3", "14:40"); // on the overflow grid
+    session.UseAutoPPCalculator = 1;
     ctx().powerplay->storeSummaryAfterGameLog();
 
     EXPECT_FALSE(pp()->isVisible()) << "the log's leaving shows nothing";
