@@ -55,7 +55,6 @@ struct Session {
     TeamNames teamNames;
     TeamCodes teamCodes;
     std::vector<std::string> teamList; // the Teams window's list of teams
-    bool teamsWindowLoaded = false;
     std::string AnnouncerScript;
 
     GameLogGrid gameLog;

@@ -67,21 +67,6 @@ void MainMenuLoad(Session& session, const DataStore& store)
     session.PenaltyShotMode = 0;
 }
 
-void EnsureTeamsWindowLoaded(Session& session, const DataStore& store)
-{
-    if (session.teamsWindowLoaded)
-        return;
-    session.teamsWindowLoaded = true;
-    LoadGameTeams(store, session.gameTeams);
-}
-
-void FillTeamList(Session& session, const DataStore& store)
-{
-    EnsureTeamsWindowLoaded(session, store);
-    if (auto names = LoadTeamsList(store))
-        session.teamList = std::move(*names);
-}
-
 bool ContinueIsPressedAtOnce(const Session& session) { return session.teamList.size() <= 2; }
 
 void ContinueGame(Session& session)

@@ -21,12 +21,6 @@ const std::vector<StartupStep>& startupSteps();
 // current period and every start-up step; the window shows the result.
 void MainMenuLoad(Session& session, const DataStore& store);
 
-// The Teams window's first load: the teams of the game come back from file.
-void EnsureTeamsWindowLoaded(Session& session, const DataStore& store);
-
-// Fills the Teams window's list of teams; an unreadable file keeps the list.
-void FillTeamList(Session& session, const DataStore& store);
-
 // The start-up question: continue the game on file, or begin a new one.
 bool ContinueIsPressedAtOnce(const Session& session);
 void ContinueGame(Session& session);

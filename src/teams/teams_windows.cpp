@@ -101,7 +101,6 @@ frmTeams* TeamsWindows::window()
     connect(w, &frmTeams::hintAreaLeft, this, &TeamsWindows::hideChosenHint);
 
     centre(w);
-    ctx_.session.teamsWindowLoaded = true;
     restoreClassification(ctx_.session, ctx_.store);
     sortTeamList(ctx_.session.teamList);
     refreshTeamsWindow();

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "store/data_paths.h"
+#include "teams/team_selection.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,8 @@ TEST(Startup, FirstStartLeavesEveryFileWithItsExactBytes)
     EXPECT_EQ(session.teamDefaults.DefaultAge, "High School");
 
     // The Teams window's first load writes the teams of the game back.
-    FillTeamList(session, store);
+    LoadGameTeams(store, session.gameTeams);
+    LoadTeamsList(session, store);
     EXPECT_EQ(work.read(kGame + "TFGameTeams.dat"), repeatLine(kEmpty, 6) + "0\r\n");
     EXPECT_TRUE(session.teamList.empty()) << "the empty line of a new team list is skipped";
 }
@@ -223,7 +225,7 @@ TEST(Startup, TheQuestionAndItsAnswers)
         for (int i = 0; i < teams; ++i)
             list += "\"Team " + std::to_string(i) + "\"\r\n";
         work.write(kGame + "TFTeams.dat", list.empty() ? "\"\"\r\n" : list);
-        FillTeamList(session, store);
+        LoadTeamsList(session, store);
         EXPECT_EQ(ContinueIsPressedAtOnce(session), teams <= 2) << teams;
     }
 
