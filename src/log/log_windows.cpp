@@ -303,7 +303,7 @@ bool LogWindows::finishLeaving(Grid which, bool overtimeMissing)
     ctx_.menu->showMenu();
     // Shown last so that the period-lengths window stays in front of the menu.
     if (overtimeMissing) {
-        ctx_.setup->showPeriodLengths("");
+        ctx_.setup->showPeriodLengthsForOvertime();
         ctx_.powerplay->optYesOTClick();
         ctx_.menu->showHint("Please Update Length of Periods to Include Overtime(s).");
     }

@@ -261,6 +261,13 @@ void SetupWindows::showPeriodLengths(const std::string& caller)
     w->showLengths(ctx_.session.lengths);
 }
 
+void SetupWindows::showPeriodLengthsForOvertime()
+{
+    showPeriodLengths("");
+    if (gameSetup_)
+        gameSetup_->setEnabled(false);
+}
+
 void SetupWindows::cmdEnterClick()
 {
     PeriodLengthsEntry entry = EnterPeriodLengths(periodLengths()->boxTexts());

@@ -55,6 +55,9 @@ public:
     // "PowerPlays", or by the game log's return with an empty caller (which
     // leaves PeriodSetupCaller as it is): shown with the lengths on file.
     void showPeriodLengths(const std::string& caller);
+    // The game log's overtime check: the period-lengths window over a
+    // disabled game setup window, which its Enter enables again.
+    void showPeriodLengthsForOvertime();
     frmLenPer* periodLengthsWindow() const { return lenPer_.get(); } // null unless loaded
     void cmdEnterClick();
 

@@ -6,6 +6,8 @@
 #include "log/overflow_window.h"
 #include "powerplay/power_play_window.h"
 #include "powerplay/power_play_windows.h"
+#include "setup/game_setup_window.h"
+#include "setup/setup_windows.h"
 #include "support/app_fixture.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace tf {
 namespace {
@@ -295,6 +298,7 @@ TEST_F(LogWindowsTest, OvertimeWithoutLengthAsksForItAndGoesOn)
     ASSERT_TRUE(log().cmdReturnClick());
     EXPECT_EQ(hintText(), "Please Update Length of Periods to Include Overtime(s).");
     EXPECT_TRUE(menu()->isVisible());
+    EXPECT_FALSE(ctx().setup->gameSetup()->isEnabled()) << "until the lengths are entered";
 
     ctx().menu->hideHint();
     work.write("app.path TF02/Game/TFPerLen.dat", periodLengthsFile(5));
