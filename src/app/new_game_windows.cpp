@@ -11,7 +11,7 @@ namespace tf {
 
 namespace {
 
-const QColor kLightYellow(255, 255, 128);
+const QColor kPaleYellow(255, 255, 128);
 
 void questionWindow(QWidget* window, const char* objectName)
 {
@@ -77,8 +77,8 @@ frmVerifyClearGame::frmVerifyClearGame(QWidget* parent) : QWidget(parent)
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->setMinimumWidth(800);
     box->addWidget(Label1);
-    cmdYes = answer(this, "cmdYes", "&Clear Previous Game", kLightYellow);
-    cmdNotClear = answer(this, "cmdNotClear", "Do &NOT Clear Previous Game", kLightYellow);
+    cmdYes = answer(this, "cmdYes", "&Clear Previous Game", kPaleYellow);
+    cmdNotClear = answer(this, "cmdNotClear", "Do &NOT Clear Previous Game", kPaleYellow);
     layout->addWidget(Shape1);
     layout->addSpacing(30);
     layout->addLayout(answers(cmdYes, cmdNotClear));

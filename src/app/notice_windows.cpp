@@ -16,7 +16,6 @@ namespace tf {
 
 namespace {
 
-const QColor kLightRed(255, 128, 128);
 
 // Black, without a close box or a task-bar entry; closing destroys it
 // unless it is kept loaded.
@@ -97,7 +96,7 @@ frmMessageBox2::frmMessageBox2()
     QVBoxLayout* column = noticeColumn(this, "frmMessageBox2", Label1, "", 22.8);
     auto* buttons = new QHBoxLayout();
     cmdOK = ui::button(this, "cmdOK", "&Quit", ui::kYellow, 16.8);
-    cmdCancel = ui::button(this, "cmdCancel", "&Cancel", kLightRed, 16.8);
+    cmdCancel = ui::button(this, "cmdCancel", "&Cancel", ui::kLightRed, 16.8);
     buttons->addWidget(cmdOK);
     buttons->addStretch();
     buttons->addWidget(cmdCancel);

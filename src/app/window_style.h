@@ -20,6 +20,8 @@ inline const QColor kGreen(0, 255, 0);
 inline const QColor kGrey(192, 192, 192);
 inline const QColor kLightCyan(205, 240, 250);
 inline const QColor kPurple(192, 0, 192);
+inline const QColor kLightRed(255, 128, 128);    // clear and cancel buttons
+inline const QColor kLightYellow(255, 255, 192); // boxes and lists to type into
 
 QFont timesFont(double points, bool bold = false, bool italic = false);
 

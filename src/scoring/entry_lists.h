@@ -18,7 +18,6 @@ class QWidget;
 namespace tf::ui {
 
 inline const QColor kListYellow(255, 255, 192);
-inline const QColor kLightRed(255, 128, 128);
 inline const QColor kLightCyanButton(128, 255, 255);
 
 QStringList periodLabels();              // "1" .. "OT11"

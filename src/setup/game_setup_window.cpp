@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kDateIntervalMs = 1000;
 const QColor kBoxColor(255, 255, 192);
-const QColor kLightRed(255, 128, 128);
 const QColor kLightGreen(128, 255, 128);
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, double points = 13.8,
@@ -202,7 +201,7 @@ frmAttendance::frmAttendance(QWidget* parent) : QWidget(parent)
     auto* saved = caption(this, "Label12", "Automatically Saved", 12, ui::kYellow);
     saved->setAlignment(Qt::AlignCenter);
     right->addWidget(saved);
-    cmdClear = ui::button(this, "cmdClear", "&Clear All", kLightRed, 12);
+    cmdClear = ui::button(this, "cmdClear", "&Clear All", ui::kLightRed, 12);
     cmdClear->setToolTip("Clear Items on This Page");
     right->addWidget(cmdClear, 0, Qt::AlignHCenter);
     columns->addLayout(right, 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window_style.h"
+
 #include <QColor>
 #include <QString>
 
@@ -15,8 +17,8 @@ class SortedList;
 
 namespace setupui {
 
-inline const QColor kLightYellow(255, 255, 192);
-inline const QColor kLightRed(255, 128, 128);
+inline const QColor kLightYellow = ui::kLightYellow;
+inline const QColor kLightRed = ui::kLightRed;
 
 // A black setup window without a close box.
 void styleWindow(QWidget* window, const char* objectName, const QString& title);

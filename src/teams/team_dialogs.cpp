@@ -11,7 +11,6 @@
 namespace tf {
 
 namespace {
-const QColor kLightRed(255, 128, 128);
 const QColor kPaleYellow(255, 255, 128);
 
 void dialogWindow(QWidget* w, const char* name)
@@ -36,7 +35,7 @@ frmRemoveTeam::frmRemoveTeam(QWidget* parent) : QWidget(parent)
     Label1->setMinimumWidth(460);
     column->addWidget(Label1);
     auto* row = new QHBoxLayout;
-    cmdCancel = ui::button(this, "cmdCancel", "&Cancel", kLightRed, 16.8);
+    cmdCancel = ui::button(this, "cmdCancel", "&Cancel", ui::kLightRed, 16.8);
     cmdRemoveTeam = ui::button(this, "cmdRemoveTeam", "&Remove Team", ui::kLightBlue, 16.8);
     row->addWidget(cmdCancel);
     row->addStretch();

@@ -22,7 +22,6 @@ constexpr int kMJHLColumn = 195;
 constexpr int kLevelTop = 40;
 constexpr int kLevelRow = 32;
 
-const QColor kLightYellow(255, 255, 192);
 
 struct GridPlace {
     int row;
@@ -180,7 +179,7 @@ frmTeams::frmTeams(QWidget* parent) : QWidget(parent)
     auto identityLabel = [this](const char* name, int top) {
         auto* l = ui::label(fraTeams, "", 12, ui::kRed);
         l->setObjectName(name);
-        ui::paint(l, kLightYellow, ui::kRed);
+        ui::paint(l, ui::kLightYellow, ui::kRed);
         l->setGeometry(10, top, 270, 26);
         return l;
     };
