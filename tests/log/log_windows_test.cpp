@@ -6,7 +6,6 @@
 #include "log/overflow_window.h"
 #include "powerplay/power_play_window.h"
 #include "powerplay/power_play_windows.h"
-#include "setup/game_setup_window.h"
 #include "setup/setup_windows.h"
 #include "support/app_fixture.h"
 
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace tf {
 namespace {
