@@ -6,6 +6,7 @@
 #include "log/overflow_window.h"
 #include "powerplay/power_play_window.h"
 #include "powerplay/power_play_windows.h"
+#include "setup/game_setup_window.h"
 #include "setup/setup_windows.h"
 #include "support/app_fixture.h"
 
