@@ -71,6 +71,8 @@ void NewGameQuestions::cmdNotClearClick()
         return;
     if (ctx_.teams->isLoaded())
         ctx_.teams->window()->hide();
+    // As a fresh Teams window would, the next pick goes to the visitors.
+    ctx_.session.teams.TeamPickCount = 1;
     if (newGame_)
         newGame_->close();
 }

@@ -53,12 +53,14 @@ QString selectedText(const QListWidget* list)
 CalculatorTarget CalculatorTarget::lists(std::int16_t code, QListWidget* minutes, QListWidget* seconds)
 {
     QPointer<QListWidget> m(minutes), s(seconds);
-    return {code, [m, s](const QString& mm, const QString& ss) {
-                if (!m || !s || m->findItems(mm, Qt::MatchExactly).isEmpty()
-                    || s->findItems(ss, Qt::MatchExactly).isEmpty())
-                    return false;
-                return selectEntry(m, mm) && selectEntry(s, ss);
-            }};
+    return {code,
+        [m, s](const QString& mm, const QString& ss) {
+            if (!m || !s || m->findItems(mm, Qt::MatchExactly).isEmpty()
+                || s->findItems(ss, Qt::MatchExactly).isEmpty())
+                return false;
+            return selectEntry(m, mm) && selectEntry(s, ss);
+        },
+        [m, s] { return m && s; }};
 }
 
 LogWindows::LogWindows(Context& ctx) : ctx_(ctx) {}
@@ -499,7 +501,13 @@ void LogWindows::calculateClick()
     }
     QString minutes = qs(elapsed.minutesText());
     QString seconds = qs(elapsed.secondsText());
-    if (!target_.select || !target_.select(minutes, seconds)) {
+    if (!target_.alive || !target_.alive()) {
+        ctx_.prompts.notice("The entry window that opened the Time Calculator is closed.  The Expired Time was not "
+                            "written.");
+        closeCalculator();
+        return;
+    }
+    if (!target_.select(minutes, seconds)) {
         ctx_.prompts.notice("The Expired Time " + elapsed.minutesText() + ":" + elapsed.secondsText()
             + " is beyond the times the entry window offers.  The Expired Time was not changed.");
         return;

@@ -27,6 +27,8 @@ struct CalculatorTarget {
     // Selects the elapsed minutes and seconds in the opener's lists; false,
     // with nothing selected, when its lists hold no such entries.
     std::function<bool(const QString& minutes, const QString& seconds)> select;
+    // False once the opener's lists are gone with their window.
+    std::function<bool()> alive;
 
     // A target whose lists are the opener's minute and second lists.
     static CalculatorTarget lists(std::int16_t code, QListWidget* minutes, QListWidget* seconds);

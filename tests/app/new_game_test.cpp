@@ -197,6 +197,7 @@ TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestion)
     EXPECT_EQ(questions().newGameWindow(), nullptr);
     EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Elk Bay"}));
     EXPECT_EQ(file("TFRecords.dat"), repeatLine("\"3\"", 18));
+    EXPECT_EQ(session.teams.TeamPickCount, 1) << "the next pick goes to the visitors again";
 }
 
 TEST_F(NewGameTest, OneTeamOnFileAlsoGetsTheSampleTeams)

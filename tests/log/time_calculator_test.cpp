@@ -123,8 +123,9 @@ TEST_F(TimeCalculatorTest, TargetWindowClosedMeanwhile)
     frmCalculateTime* calc = open(*lists, 1, "1");
     lists.reset();
     calc->cmdCalculate->click();
-    EXPECT_EQ(prompts.notices.size(), 1u);
-    EXPECT_NE(ctx().log->calculator(), nullptr);
+    EXPECT_EQ(prompts.notices, std::vector<std::string>{"The entry window that opened the Time Calculator is "
+                                                         "closed.  The Expired Time was not written."});
+    EXPECT_EQ(ctx().log->calculator(), nullptr);
 }
 
 } // namespace
