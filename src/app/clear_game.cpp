@@ -33,6 +33,9 @@ void ClearGoaltendingFiles(Session& session, const DataStore& store)
     store.save(paths::TeamShotsFile, shots);
     session.goalieDecisions = GoalieDecisions{};
     SaveGoalieDecisions(store, session.goalieDecisions);
+    // Clearing both decisions leaves neither team with a shutout.
+    saveText(store, paths::HomeShutoutFlagFile, "0");
+    saveText(store, paths::VisitorShutoutFlagFile, "0");
 }
 
 void ClearQualityChancesFile(const DataStore& store)

@@ -85,6 +85,8 @@ TEST_F(ClearingTheGame, LeavesEveryGameFileEmptiedOrReset)
     EXPECT_EQ(file("TFGoalieSOG.dat"), repeatLine(kEmptyText, 76));
     EXPECT_EQ(file("TFTeamShots.dat"), repeatLine("0", 10));
     EXPECT_EQ(file("TFGoaliesDecisions.dat"), "\r\n\"\"\r\n");
+    EXPECT_EQ(file("TFGoaliesHShutouts.dat"), "\"0\"\r\n");
+    EXPECT_EQ(file("TFGoaliesVShutouts.dat"), "\"0\"\r\n");
     EXPECT_EQ(file("TFDisplay.dat"), repeatLine(kEmptyText, 430));
     EXPECT_EQ(file("TFOverflow.dat"), repeatLine(kEmptyText, 430));
     EXPECT_EQ(work.read("app.path TF02/Game/TFGameWinner.dat"), "\"\"\r\n")
