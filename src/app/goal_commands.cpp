@@ -2,6 +2,7 @@
 #include "app/main_menu.h"
 #include "app/session.h"
 #include "app/window_style.h"
+#include "log/log_windows.h"
 #include "scoring/entry_lists.h"
 #include "scoring/goal_entry.h"
 #include "scoring/goal_window.h"
@@ -127,8 +128,9 @@ void MainMenu::cmdSOtypeClick()
 void MainMenu::cmdShootoutClick()
 {
     Session& s = ctx_.session;
-    s.log.CalculatorTarget = 3;
     frmPenaltyShot* shot = preparePenaltyShotWindow(ctx_, *this, true);
+    // A calculator still open from a goal now answers the shootout window.
+    ctx_.log->aimCalculator(CalculatorTarget::lists(3, shot->lstGoalMin, shot->lstGoalSec));
 
     ReadPeriodLengths(ctx_.store, s.lengths);
     ShootoutTime time = ShootoutTimeOf(s.lengths, s.CurrentPeriod);

@@ -442,8 +442,7 @@ void LogWindows::verifyTimesHideClick() { verifyTimes()->hide(); }
 
 void LogWindows::OpenTimeCalculator(CalculatorTarget target, const std::string& period)
 {
-    ctx_.session.log.CalculatorTarget = target.code;
-    target_ = std::move(target);
+    aimCalculator(std::move(target));
     showTimeCalculator();
     frmCalculateTime* w = calculator_.get();
     w->move(67, 20); // 1000 twips from the left, 300 from the top
@@ -453,6 +452,12 @@ void LogWindows::OpenTimeCalculator(CalculatorTarget target, const std::string& 
     }
     w->cmdShowLenPer->setText("Change Period Length");
     w->lblPeriod->setText(qs(period));
+}
+
+void LogWindows::aimCalculator(CalculatorTarget target)
+{
+    ctx_.session.log.CalculatorTarget = target.code;
+    target_ = std::move(target);
 }
 
 void LogWindows::showTimeCalculator()

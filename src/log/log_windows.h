@@ -83,6 +83,8 @@ public:
     // The time calculator: opened by an entry window for the period chosen in
     // its period list, or shown again as it was left.
     void OpenTimeCalculator(CalculatorTarget target, const std::string& period);
+    // Points the calculator, open or not, at another window's lists.
+    void aimCalculator(CalculatorTarget target);
     void showTimeCalculator();
     void calculateClick();
     void advanceSecondsClick();

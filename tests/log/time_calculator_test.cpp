@@ -117,6 +117,19 @@ TEST_F(TimeCalculatorTest, PenaltyShotConversionShowsTheCalculatorAgain)
     EXPECT_EQ(session.ShowCalculator, 1);
 }
 
+TEST_F(TimeCalculatorTest, AimedAtAnotherWindowItAnswersThatOne)
+{
+    EntryLists goal(30), shootout(25);
+    frmCalculateTime* calc = open(goal, 1, "1");
+    ctx().log->aimCalculator(CalculatorTarget::lists(3, &shootout.minutes, &shootout.seconds));
+    EXPECT_EQ(session.log.CalculatorTarget, 3);
+    pick(calc->lstGoalMin, "12");
+    pick(calc->lstGoalSec, "45");
+    calc->cmdCalculate->click();
+    EXPECT_EQ(shootout.picked(), "4:15");
+    EXPECT_EQ(goal.picked(), "");
+}
+
 TEST_F(TimeCalculatorTest, TargetWindowClosedMeanwhile)
 {
     auto lists = std::make_unique<EntryLists>(30);
