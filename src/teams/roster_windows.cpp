@@ -322,7 +322,7 @@ frmStarters* RosterWindows::startersWindow()
         return starters_.get();
     starters_ = std::make_unique<frmStarters>();
     connectStarters();
-    EnsureGameRostersLoaded(ctx_.store, gameRosters_);
+    EnsureGameRostersLoaded(ctx_.store, ctx_.session.teams.gameRosters);
     refreshStarters();
     return starters_.get();
 }
@@ -355,12 +355,12 @@ void RosterWindows::refreshStarters()
     if (!starters_)
         return;
     frmStarters* w = starters_.get();
-    fill(w->lstHomeMaster, gameRosters_.home.master.items());
-    fill(w->lstHomeStarters, gameRosters_.home.starters);
-    fill(w->lstHomeAlternates, gameRosters_.home.alternates.items());
-    fill(w->lstVisitorMaster, gameRosters_.visitor.master.items());
-    fill(w->lstVisitorStarters, gameRosters_.visitor.starters);
-    fill(w->lstVisitorAlternates, gameRosters_.visitor.alternates.items());
+    fill(w->lstHomeMaster, ctx_.session.teams.gameRosters.home.master.items());
+    fill(w->lstHomeStarters, ctx_.session.teams.gameRosters.home.starters);
+    fill(w->lstHomeAlternates, ctx_.session.teams.gameRosters.home.alternates.items());
+    fill(w->lstVisitorMaster, ctx_.session.teams.gameRosters.visitor.master.items());
+    fill(w->lstVisitorStarters, ctx_.session.teams.gameRosters.visitor.starters);
+    fill(w->lstVisitorAlternates, ctx_.session.teams.gameRosters.visitor.alternates.items());
 }
 
 void RosterWindows::showStartersWindow()
@@ -386,17 +386,17 @@ void RosterWindows::openStarters()
     const Classification& c = s.teams.classification;
     const bool collegiate = c.is(Age::Collegiate);
     const bool juniors = c.is(Age::Juniors) && !c.is(Level::MJHL);
-    gameRosters_.AlternatesLimit = AlternatesLimitFor(c.is(Age::Collegiate), c.is(Age::Juniors), c.is(Level::MJHL));
+    ctx_.session.teams.gameRosters.AlternatesLimit = AlternatesLimitFor(c.is(Age::Collegiate), c.is(Age::Juniors), c.is(Level::MJHL));
     int alternatesHeight = juniors ? kJuniorsAlternatesHeight
         : collegiate               ? kCollegiateAlternatesHeight
                                    : kAlternatesHeight;
     for (QListWidget* list : {w->lstHomeStarters, w->lstVisitorStarters})
         list->setFixedHeight(std::max(kStartersHeight, rowsHeight(list, static_cast<int>(kStartersLimit))));
     for (QListWidget* list : {w->lstHomeAlternates, w->lstVisitorAlternates})
-        list->setFixedHeight(std::max(alternatesHeight, rowsHeight(list, gameRosters_.AlternatesLimit)));
+        list->setFixedHeight(std::max(alternatesHeight, rowsHeight(list, ctx_.session.teams.gameRosters.AlternatesLimit)));
 
-    fillMaster(gameRosters_.home, rosterLines(ctx_.store, rosterPath(s.gameTeams.HomeTeam), kRosterLimit));
-    fillMaster(gameRosters_.visitor, rosterLines(ctx_.store, rosterPath(s.gameTeams.VisitingTeam), kRosterLimit));
+    fillMaster(ctx_.session.teams.gameRosters.home, rosterLines(ctx_.store, rosterPath(s.gameTeams.HomeTeam), kRosterLimit));
+    fillMaster(ctx_.session.teams.gameRosters.visitor, rosterLines(ctx_.store, rosterPath(s.gameTeams.VisitingTeam), kRosterLimit));
     refreshStarters();
 
     w->cmdSaveH->setText(qs("Click Here to Save the " + names.HomeTeamName + " Game Roster"));
@@ -420,7 +420,7 @@ QListWidget* RosterWindows::listOf(bool home, int which) const
 void RosterWindows::moveClick(bool home, int move)
 {
     frmStarters* w = startersWindow();
-    TeamLineup& team = home ? gameRosters_.home : gameRosters_.visitor;
+    TeamLineup& team = home ? ctx_.session.teams.gameRosters.home : ctx_.session.teams.gameRosters.visitor;
     int selected = selectedRow(listOf(home, move));
     LineupMove result;
     switch (move) {
@@ -431,7 +431,7 @@ void RosterWindows::moveClick(bool home, int move)
         result = moveFromStarters(team, selected);
         break;
     case ToAlternates:
-        result = moveToAlternates(team, selected, gameRosters_.AlternatesLimit);
+        result = moveToAlternates(team, selected, ctx_.session.teams.gameRosters.AlternatesLimit);
         break;
     default:
         result = moveFromAlternates(team, selected);
@@ -448,11 +448,11 @@ void RosterWindows::moveClick(bool home, int move)
     (home ? w->cmdSaveH : w->cmdSaveV)->click();
 }
 
-void RosterWindows::SaveHomeLineup() { tf::SaveHomeLineup(ctx_.store, gameRosters_.home, gameRosters_.copies); }
+void RosterWindows::SaveHomeLineup() { tf::SaveHomeLineup(ctx_.store, ctx_.session.teams.gameRosters.home, ctx_.session.teams.gameRosters.copies); }
 
 void RosterWindows::SaveVisitorLineup()
 {
-    tf::SaveVisitorLineup(ctx_.store, gameRosters_.visitor, gameRosters_.copies);
+    tf::SaveVisitorLineup(ctx_.store, ctx_.session.teams.gameRosters.visitor, ctx_.session.teams.gameRosters.copies);
 }
 
 void RosterWindows::resetClick(bool home)
@@ -462,7 +462,7 @@ void RosterWindows::resetClick(bool home)
     ctx_.menu->showConfirmation(
         home ? 2 : 3, question, "Clear",
         [this, home] {
-            TeamLineup& team = home ? gameRosters_.home : gameRosters_.visitor;
+            TeamLineup& team = home ? ctx_.session.teams.gameRosters.home : ctx_.session.teams.gameRosters.visitor;
             team.starters.clear();
             team.alternates.clear();
             const GameTeams& teams = ctx_.session.gameTeams;
@@ -494,7 +494,7 @@ void RosterWindows::addPlayerClick(bool home)
 
 void RosterWindows::startersReturnClick()
 {
-    ReturnFromGameRosters(ctx_.store, gameRosters_, ctx_.session.goalies);
+    ReturnFromGameRosters(ctx_.store, ctx_.session.teams.gameRosters, ctx_.session.goalies);
     startersReturned();
 }
 
@@ -529,16 +529,16 @@ void RosterWindows::WriteSampleRosters()
 void RosterWindows::FillSampleLineups()
 {
     startersWindow();
-    gameRosters_.home.starters.clear();
-    gameRosters_.home.alternates.clear();
-    gameRosters_.visitor.starters.clear();
-    gameRosters_.visitor.alternates.clear();
+    ctx_.session.teams.gameRosters.home.starters.clear();
+    ctx_.session.teams.gameRosters.home.alternates.clear();
+    ctx_.session.teams.gameRosters.visitor.starters.clear();
+    ctx_.session.teams.gameRosters.visitor.alternates.clear();
     SampleLineup visitors = SampleLineupOf(SampleTeam::MooseRiver);
     SampleLineup home = SampleLineupOf(SampleTeam::WolfLakeFalls);
-    gameRosters_.visitor.starters = visitors.starters;
-    gameRosters_.visitor.alternates = SortedList(visitors.alternates);
-    gameRosters_.home.starters = home.starters;
-    gameRosters_.home.alternates = SortedList(home.alternates);
+    ctx_.session.teams.gameRosters.visitor.starters = visitors.starters;
+    ctx_.session.teams.gameRosters.visitor.alternates = SortedList(visitors.alternates);
+    ctx_.session.teams.gameRosters.home.starters = home.starters;
+    ctx_.session.teams.gameRosters.home.alternates = SortedList(home.alternates);
     refreshStarters();
     starters_->cmdReturn->click();
 }

@@ -54,7 +54,7 @@ public:
     // The game rosters window (frmStarters) and its lists.
     frmStarters* startersWindow();
     bool isStartersWindowLoaded() const { return starters_ != nullptr; }
-    GameRosterState& gameRosters() { return gameRosters_; }
+    GameRosterState& gameRosters() { return ctx_.session.teams.gameRosters; }
     // The window shown over the backdrop with both roster lists refilled
     // (the main menu's Create "Game Rosters").
     void openStarters();
@@ -90,7 +90,6 @@ private:
 
     Context& ctx_;
     RosterEditor editor_;
-    GameRosterState gameRosters_;
     bool gradeShown_ = false;
     std::unique_ptr<frmRosters> rosters_;
     std::unique_ptr<frmEditRoster> editQuestion_;

@@ -2,6 +2,7 @@
 
 #include "app/game_times.h"
 #include "teams/classification.h"
+#include "teams/game_roster.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@ struct TeamsState {
     SideLook sideLook = SideLook::Clicked;
     std::int16_t TeamPickCount = 1;
     GameTimes times; // game start and end times
+    GameRosterState gameRosters; // starters, alternates and the unchosen lines of both teams
 };
 
 } // namespace tf
