@@ -199,8 +199,7 @@ CoachMove MoveCoachToGame(CoachLists& lists, int selected, CoachList target)
             false};
     if (!isHeadList(target) && list.size() >= kMaxAssistantCoaches)
         return {"You Are Limited to 10 Assistant Coaches", false};
-    list.add(lists.lstCoaches[selected]);
-    lists.lstCoaches.removeAt(selected);
+    lists.lstCoaches.moveTo(selected, list);
     return {};
 }
 
@@ -209,8 +208,7 @@ std::string MoveCoachFromGame(CoachLists& lists, int selected, CoachList source)
     SortedList& list = listOf(lists, source);
     if (selected < 0 || selected >= list.size())
         return "No Coach Selected";
-    lists.lstCoaches.add(list[selected]);
-    list.removeAt(selected);
+    list.moveTo(selected, lists.lstCoaches);
     return {};
 }
 

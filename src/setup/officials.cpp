@@ -83,8 +83,7 @@ std::string MoveOfficialToGame(OfficialsLists& lists, int selected, OfficialRole
         return "You Are Limited to 2 Referees";
     if (role == OfficialRole::Linesman && target.size() >= kMaxGameLinesmen)
         return "You Are Limited to 2 Linesmen";
-    target.add(lists.lstOfficials[selected]);
-    lists.lstOfficials.removeAt(selected);
+    lists.lstOfficials.moveTo(selected, target);
     RebuildGameOfficials(lists);
     return {};
 }
@@ -94,8 +93,7 @@ std::string MoveOfficialFromGame(OfficialsLists& lists, int selected, OfficialRo
     SortedList& source = gameList(lists, role);
     if (selected < 0 || selected >= source.size())
         return "No Official Selected";
-    lists.lstOfficials.add(source[selected]);
-    source.removeAt(selected);
+    source.moveTo(selected, lists.lstOfficials);
     RebuildGameOfficials(lists);
     return {};
 }

@@ -36,6 +36,12 @@ int SortedList::add(const std::string& entry)
     return static_cast<int>(inserted - items_.begin());
 }
 
+void SortedList::moveTo(int index, SortedList& to)
+{
+    to.add((*this)[index]);
+    removeAt(index);
+}
+
 void SortedList::removeAt(int index)
 {
     if (index >= 0 && index < size())

@@ -33,6 +33,9 @@ public:
     const std::vector<std::string>& items() const { return items_; }
     bool contains(std::string_view entry) const; // an exactly equal entry
 
+    // Moves entry `index` (which must exist) into `to`, at its sorted place.
+    void moveTo(int index, SortedList& to);
+
     // Adds every entry that is not empty.
     void addNonEmpty(const std::vector<std::string>& entries);
 
