@@ -57,6 +57,14 @@ std::set<std::string> TempFolder::folders() const
     return out;
 }
 
+std::map<std::string, std::string> TempFolder::contents() const
+{
+    std::map<std::string, std::string> out;
+    for (const std::string& name : files())
+        out[name] = read(name);
+    return out;
+}
+
 std::string quotedLines(std::initializer_list<std::string> texts)
 {
     std::string out;

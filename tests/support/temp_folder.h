@@ -3,6 +3,7 @@
 #include "store/data_store.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -25,6 +26,7 @@ public:
     bool exists(const std::string& relative) const;
     std::set<std::string> files() const;   // every regular file, relative
     std::set<std::string> folders() const; // every folder, relative
+    std::map<std::string, std::string> contents() const; // every file with its bytes
 
 private:
     std::filesystem::path path_;

@@ -51,13 +51,7 @@ protected:
         return nullptr;
     }
 
-    std::map<std::string, std::string> snapshot() const
-    {
-        std::map<std::string, std::string> files;
-        for (const std::string& name : work.files())
-            files[name] = work.read(name);
-        return files;
-    }
+    std::map<std::string, std::string> snapshot() const { return work.contents(); }
 };
 
 TEST_F(TeamsWindowTest, TheWindowShowsTheRestoredClassificationAndTheSortedList)
