@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/qt_prompts.h"
+#include "core/qt_prompts.h"
 
 #include <QApplication>
 

@@ -5,16 +5,16 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
-#include "log/log_windows.h"
-#include "penalties/penalty_windows.h"
-#include "powerplay/power_play_windows.h"
-#include "print/print_windows.h"
-#include "printouts/printout_windows.h"
-#include "scoring/scoring_windows.h"
-#include "setup/setup_list_windows.h"
-#include "setup/setup_windows.h"
-#include "teams/roster_windows.h"
-#include "teams/teams_windows.h"
+#include "log/log_controller.h"
+#include "penalties/penalty_controller.h"
+#include "powerplay/power_play_controller.h"
+#include "print/print_controller.h"
+#include "printouts/printout_controller.h"
+#include "scoring/scoring_controller.h"
+#include "setup/setup_controller.h"
+#include "setup/setup_lists_controller.h"
+#include "teams/roster_controller.h"
+#include "teams/teams_controller.h"
 
 #include <QPushButton>
 
@@ -27,16 +27,16 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     menu_ = std::make_unique<MainMenu>(ctx_);
-    setup_ = std::make_unique<SetupWindows>(ctx_);
-    setupLists_ = std::make_unique<SetupListWindows>(ctx_);
-    teams_ = std::make_unique<TeamsWindows>(ctx_);
-    rosters_ = std::make_unique<RosterWindows>(ctx_);
-    log_ = std::make_unique<LogWindows>(ctx_);
-    scoring_ = std::make_unique<ScoringWindows>(ctx_);
-    penalties_ = std::make_unique<PenaltyWindows>(ctx_);
-    powerplay_ = std::make_unique<PowerPlayWindows>(ctx_);
-    print_ = std::make_unique<PrintWindows>(ctx_);
-    printouts_ = std::make_unique<PrintoutWindows>(ctx_);
+    setup_ = std::make_unique<SetupController>(ctx_);
+    setupLists_ = std::make_unique<SetupListsController>(ctx_);
+    teams_ = std::make_unique<TeamsController>(ctx_);
+    rosters_ = std::make_unique<RosterController>(ctx_);
+    log_ = std::make_unique<LogController>(ctx_);
+    scoring_ = std::make_unique<ScoringController>(ctx_);
+    penalties_ = std::make_unique<PenaltyController>(ctx_);
+    powerplay_ = std::make_unique<PowerPlayController>(ctx_);
+    print_ = std::make_unique<PrintController>(ctx_);
+    printouts_ = std::make_unique<PrintoutController>(ctx_);
     ctx_.menu = menu_.get();
     ctx_.setup = setup_.get();
     ctx_.setupLists = setupLists_.get();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/context.h"
+#include "core/context.h"
 
 #include <QObject>
 
@@ -35,20 +35,21 @@ public:
     frmSplash* splash() const { return splash_.get(); }
     frmClear* question() const { return question_.get(); }
     frmMain* mainMenu() const;
+    MainMenu& menu() { return *menu_; }
 
 private:
     Context ctx_;
     std::unique_ptr<MainMenu> menu_;
-    std::unique_ptr<class SetupWindows> setup_;
-    std::unique_ptr<class SetupListWindows> setupLists_;
-    std::unique_ptr<class TeamsWindows> teams_;
-    std::unique_ptr<class RosterWindows> rosters_;
-    std::unique_ptr<class LogWindows> log_;
-    std::unique_ptr<class ScoringWindows> scoring_;
-    std::unique_ptr<class PenaltyWindows> penalties_;
-    std::unique_ptr<class PowerPlayWindows> powerplay_;
-    std::unique_ptr<class PrintWindows> print_;
-    std::unique_ptr<class PrintoutWindows> printouts_;
+    std::unique_ptr<class SetupController> setup_;
+    std::unique_ptr<class SetupListsController> setupLists_;
+    std::unique_ptr<class TeamsController> teams_;
+    std::unique_ptr<class RosterController> rosters_;
+    std::unique_ptr<class LogController> log_;
+    std::unique_ptr<class ScoringController> scoring_;
+    std::unique_ptr<class PenaltyController> penalties_;
+    std::unique_ptr<class PowerPlayController> powerplay_;
+    std::unique_ptr<class PrintController> print_;
+    std::unique_ptr<class PrintoutController> printouts_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmClear> question_;
 };

@@ -1,7 +1,7 @@
 #include "app/clear_game.h"
 
-#include "app/current_period.h"
-#include "app/session.h"
+#include "core/current_period.h"
+#include "core/session.h"
 #include "log/log_operations.h"
 #include "powerplay/power_play_files.h"
 #include "store/data_paths.h"

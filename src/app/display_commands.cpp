@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
 
-#include "log/log_windows.h"
+#include "log/log_controller.h"
 
 namespace tf {
 

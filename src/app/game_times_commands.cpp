@@ -1,6 +1,6 @@
-#include "app/game_times.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "core/game_times.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +32,8 @@ void boxChanged(Context& ctx, std::string GameTimes::*value, bool (*save)(const 
 
 // The main menu's two boxes save every change; connected on first use, as
 // the boxes stay hidden until a time is stamped or loaded.
-frmMain* menuWithBoxes(Context& ctx)
+frmMain* withBoxes(Context& ctx, frmMain* w)
 {
-    frmMain* w = ctx.menu->window();
     if (!w->property("gameTimeBoxesConnected").toBool()) {
         w->setProperty("gameTimeBoxesConnected", true);
         QObject::connect(w->txtStartTime, &QLineEdit::textChanged, w, [&ctx](const QString& text) {
@@ -47,17 +46,17 @@ frmMain* menuWithBoxes(Context& ctx)
     return w;
 }
 
-TimeSide startSide(Context& ctx)
+TimeSide startSide(Context& ctx, frmMain* menu)
 {
-    frmMain* w = menuWithBoxes(ctx);
-    return {w->cmdStartTime, w->txtStartTime, w->lblStartTime, &GameTimes::GameStartTime, &GameTimes::startSet,
+    frmMain* w = withBoxes(ctx, menu);
+    return {w->cmdStartTime, w->txtStartTime, w->Label6, &GameTimes::GameStartTime, &GameTimes::startSet,
         SaveGameStartTime, ReadGameStartTime};
 }
 
-TimeSide endSide(Context& ctx)
+TimeSide endSide(Context& ctx, frmMain* menu)
 {
-    frmMain* w = menuWithBoxes(ctx);
-    return {w->cmdEndTime, w->txtEndTime, w->lblEndTime, &GameTimes::GameEndTime, &GameTimes::endSet,
+    frmMain* w = withBoxes(ctx, menu);
+    return {w->cmdEndTime, w->txtEndTime, w->Label17, &GameTimes::GameEndTime, &GameTimes::endSet,
         SaveGameEndTime, ReadGameEndTime};
 }
 
@@ -87,7 +86,7 @@ void clear(Context& ctx, const TimeSide& side)
     side.box->setText(QString());
 }
 
-void load(Context& ctx, const TimeSide& side)
+void loadTime(Context& ctx, const TimeSide& side)
 {
     GameTimes& times = ctx.session.teams.times;
     if (!side.read(ctx.store, times))
@@ -107,15 +106,14 @@ void load(Context& ctx, const TimeSide& side)
 
 } // namespace
 
-void StampGameStartTime(Context& ctx) { stamp(ctx, startSide(ctx)); }
-void StampGameEndTime(Context& ctx) { stamp(ctx, endSide(ctx)); }
-void ClearGameStartTime(Context& ctx) { clear(ctx, startSide(ctx)); }
-void ClearGameEndTime(Context& ctx) { clear(ctx, endSide(ctx)); }
-void LoadGameStartTime(Context& ctx) { load(ctx, startSide(ctx)); }
-void LoadGameEndTime(Context& ctx) { load(ctx, endSide(ctx)); }
+void MainMenu::StampGameStartTime() { tf::stamp(ctx_, startSide(ctx_, window())); }
+void MainMenu::StampGameEndTime() { tf::stamp(ctx_, endSide(ctx_, window())); }
+void MainMenu::ClearGameStartTime() { tf::clear(ctx_, startSide(ctx_, window())); }
+void MainMenu::ClearGameEndTime() { tf::clear(ctx_, endSide(ctx_, window())); }
+void MainMenu::LoadGameStartTime() { loadTime(ctx_, startSide(ctx_, window())); }
+void MainMenu::LoadGameEndTime() { loadTime(ctx_, endSide(ctx_, window())); }
 
-// Game start and end times.
-void MainMenu::cmdStartTimeClick() { StampGameStartTime(ctx_); }
-void MainMenu::cmdEndTimeClick() { StampGameEndTime(ctx_); }
+void MainMenu::cmdStartTimeClick() { StampGameStartTime(); }
+void MainMenu::cmdEndTimeClick() { StampGameEndTime(); }
 
 } // namespace tf

@@ -1,13 +1,14 @@
-#include "app/current_period.h"
 #include "app/main_menu.h"
-#include "app/session.h"
-#include "app/window_style.h"
-#include "log/log_windows.h"
+#include "core/current_period.h"
+#include "core/session.h"
+#include "core/window_parts.h"
+#include "core/window_style.h"
+#include "log/log_controller.h"
 #include "scoring/entry_lists.h"
 #include "scoring/goal_entry.h"
 #include "scoring/goal_window.h"
 #include "scoring/penalty_shot_window.h"
-#include "scoring/scoring_windows.h"
+#include "scoring/scoring_controller.h"
 #include "scoring/verify_goal_window.h"
 
 #include <QGroupBox>
@@ -42,7 +43,7 @@ frmPenaltyShot* preparePenaltyShotWindow(Context& ctx, MainMenu& menu, bool shoo
     menu.backdrop()->raise();
     s.LogOrderState = 0;
     frmPenaltyShot* shot = ctx.scoring->penaltyShotWindow();
-    ui::showCentred(shot);
+    showFittedCentred(shot);
     shot->cmdOTsetup->setVisible(shootout);
     s.PenaltyShotMode = shootout ? 1 : 0;
     s.scoring.GoalFromPenaltyShotForm = 1;
@@ -70,7 +71,7 @@ frmPenaltyShot* preparePenaltyShotWindow(Context& ctx, MainMenu& menu, bool shoo
 void MainMenu::cmdGoalScoredClick()
 {
     Session& s = ctx_.session;
-    ScoringWindows& scoring = *ctx_.scoring;
+    ScoringController& scoring = *ctx_.scoring;
     s.LogOrderState = 0;
     s.PenaltyShotMode = 0;
     s.scoring.GoalFromPenaltyShotForm = 0;
@@ -122,7 +123,7 @@ void MainMenu::cmdSOtypeClick()
     showBackdrop();
     backdrop()->raise();
     frmShootoutresult* question = ctx_.scoring->shootoutQuestion();
-    ui::showCentred(question);
+    showFittedCentred(question);
 }
 
 void MainMenu::cmdShootoutClick()

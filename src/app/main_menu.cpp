@@ -1,11 +1,13 @@
 #include "app/main_menu.h"
 
-#include "app/current_period.h"
 #include "app/main_window.h"
 #include "app/menu_look.h"
+#include "app/new_game.h"
 #include "app/startup.h"
-#include "app/window_style.h"
-#include "scoring/scoring_windows.h"
+#include "core/current_period.h"
+#include "core/notice_windows.h"
+#include "core/window_style.h"
+#include "scoring/scoring_controller.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -15,14 +17,12 @@
 
 namespace tf {
 
-// The hint window: light yellow text on blue, where the scorekeeper's eye
-// falls beside the panels.
-const QColor kHintText(255, 255, 128);
-const QSize kHintSize(294, 165);
-const QPoint kHintPlace(803, 211);
+// The hidden print button's face once the teams are applied.
+const QColor kPrintBlue(128, 128, 255);
 
 MainMenu::MainMenu(Context& ctx) : ctx_(ctx) {}
 MainMenu::~MainMenu() = default;
+
 
 frmMain* MainMenu::window()
 {
@@ -105,13 +105,8 @@ void MainMenu::showMenu()
 
 QWidget* MainMenu::backdrop()
 {
-    if (!backdrop_) {
-        backdrop_ = std::make_unique<QWidget>();
-        backdrop_->setObjectName("frmBlue");
-        backdrop_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        ui::paint(backdrop_.get(), ui::kBlue, ui::kWhite);
-        backdrop_->setEnabled(false);
-    }
+    if (!backdrop_)
+        backdrop_ = std::make_unique<frmBlue>();
     return backdrop_.get();
 }
 
@@ -120,24 +115,9 @@ void MainMenu::hideBackdrop() { backdrop()->hide(); }
 
 void MainMenu::showHint(const QString& text)
 {
-    if (!hint_) {
-        hint_ = std::make_unique<QWidget>();
-        hint_->setObjectName("frmRememberLevelandAge");
-        hint_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-            | Qt::WindowDoesNotAcceptFocus);
-        hint_->setAttribute(Qt::WA_ShowWithoutActivating);
-        ui::paint(hint_.get(), ui::kBlue, kHintText);
-        hint_->setFixedSize(kHintSize);
-        hint_->move(kHintPlace);
-        auto* layout = new QVBoxLayout(hint_.get());
-        layout->setContentsMargins(8, 4, 8, 4);
-        auto* label = ui::label(hint_.get(), "", 18, kHintText);
-        label->setObjectName("Label1");
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
-        layout->addWidget(label);
-    }
-    hint_->findChild<QLabel*>("Label1")->setText(text);
+    if (!hint_)
+        hint_ = std::make_unique<frmRememberLevelandAge>();
+    hint_->Label1->setText(text);
     hint_->show();
     hint_->raise();
 }
@@ -181,6 +161,80 @@ void MainMenu::setScoreLine(const QString& text)
 }
 
 void MainMenu::paintButton(QPushButton* button, const QColor& color) { ui::setButtonColor(button, color); }
+
+void MainMenu::hideMenu() { window()->hide(); }
+void MainMenu::setMenuEnabled(bool enabled) { window()->setEnabled(enabled); }
+void MainMenu::hideStepHint() { window()->Label5->hide(); }
+
+void MainMenu::paintStepDone(MenuStep step)
+{
+    frmMain* w = window();
+    QPushButton* button = nullptr;
+    switch (step) {
+    case MenuStep::Teams: button = w->cmdTeams; break;
+    case MenuStep::Rosters: button = w->cmdRosters; break;
+    case MenuStep::StartingLineups: button = w->cmdStartingLineups; break;
+    case MenuStep::Coaches: button = w->cmdCoaches; break;
+    case MenuStep::Officials: button = w->cmdOfficials; break;
+    case MenuStep::RinkTimeAtt: button = w->cmdRinkTimeAtt; break;
+    case MenuStep::Conferences: button = w->cmdConferences; break;
+    case MenuStep::Next: button = w->cmdNext; break;
+    }
+    paintButton(button, ui::kLightBlue);
+}
+
+void MainMenu::enableGameCommands()
+{
+    frmMain* m = window();
+    ui::paint(m, ui::kBlue, ui::kWhite);
+    QWidget* const enabled[] = {m->cmdCoaches, m->cmdStats, m->cmdDisplay, m->cmdGoalScored, m->cmdNext,
+        m->cmdOfficials, m->cmdPenalty, m->cmd3Penalties, m->cmdPenaltyShot, m->cmdConferences,
+        m->cmdCoincidental, m->cmdShootout, m->cmdCallRemember, m->cmdPowerPlays, m->cmdShotsOnGoal,
+        m->cmdRinkTimeAtt, m->cmdAnnouncements, m->cmdStartingLineups, m->cmdRosters, m->cmdScoringChances,
+        m->cmdPrintTally, m->cmdPrint, m->cmdStarters, m->cmdSaveColors, m->cmdForeColors, m->cmdBackColors,
+        m->cmdPressReport, m->cmdOvertime, m->cmdPPR, m->cmdStopTimer, m->cmdTimeOut, m->lblTimeOutTimer,
+        m->cmdStartTime, m->cmdEndTime, m->cmdPrintRosters};
+    for (QWidget* control : enabled) {
+        control->setEnabled(true);
+        if (control == m->cmdRosters)
+            m->cmdRosters->setFocus();
+        if (control == m->cmdPrint)
+            paintButton(m->cmdPrint, kPrintBlue);
+    }
+    paintButton(m->cmdTeams, ui::kLightBlue);
+
+    if (ctx_.session.NewGameStarted == 1) {
+        for (QPushButton* step : {m->cmdCoaches, m->cmdStats, m->cmdOfficials, m->cmdConferences, m->cmdRinkTimeAtt,
+                 m->cmdStartingLineups, m->cmdRosters, m->cmdNext})
+            paintButton(step, ui::kYellow);
+    }
+
+    LoadGameEndTime();
+    LoadGameStartTime();
+    for (QWidget* control : {m->cmdEndTime, m->cmdStartTime, m->cmdPrintRosters})
+        control->setEnabled(true);
+}
+
+void MainMenu::enableHighSchoolCommands()
+{
+    window()->cmdOvertime->setEnabled(true);
+    window()->cmdPPR->setEnabled(true);
+}
+
+void MainMenu::showPrintChecklistCommand()
+{
+    window()->cmdCallRemember->setVisible(true);
+    window()->cmdPrint->setVisible(false);
+}
+
+NewGameQuestions& MainMenu::newGameQuestions()
+{
+    if (!newGame_)
+        newGame_ = std::make_unique<NewGameQuestions>(ctx_, *this);
+    return *newGame_;
+}
+
+void MainMenu::showNewGameQuestion() { newGameQuestions().showNewGame(); }
 
 void MainMenu::clockTick()
 {

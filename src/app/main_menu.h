@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/context.h"
+#include "core/context.h"
+#include "core/menu.h"
 
 #include <QColor>
 #include <QObject>
@@ -15,11 +16,15 @@ class QWidget;
 namespace tf {
 
 class frmMain;
+class frmBlue;
+class frmRememberLevelandAge;
+class NewGameQuestions;
+class NoticeWindows;
 
 // The main menu's behaviour: its command handlers and the services other
 // windows use (showing the menu and the backdrop, the period lights, the
 // hint window, repainting a step's button).
-class MainMenu : public QObject {
+class MainMenu : public QObject, public Menu {
     Q_OBJECT
 public:
     explicit MainMenu(Context& ctx);
@@ -28,27 +33,36 @@ public:
     frmMain* window(); // created on first use
     bool isLoaded() const { return window_ != nullptr; }
 
-    // Services.
-    void showMenu();
-    void showBackdrop();
-    void hideBackdrop();
-    QWidget* backdrop();
-    void showHint(const QString& text);
-    void hideHint();
-    void ShowCurrentPeriod();
-    void LoadPeriodLengths();
-    void setScoreLine(const QString& text);
+    // What the other parts ask of the menu.
+    void showMenu() override;
+    void hideMenu() override;
+    void setMenuEnabled(bool enabled) override;
+    void showBackdrop() override;
+    void hideBackdrop() override;
+    QWidget* backdrop() override;
+    void showHint(const QString& text) override;
+    void hideHint() override;
+    void hideStepHint() override;
+    void ShowCurrentPeriod() override;
+    void LoadPeriodLengths() override;
+    void setScoreLine(const QString& text) override;
+    void paintStepDone(MenuStep step) override;
+    void enableGameCommands() override;
+    void enableHighSchoolCommands() override;
+    void showPrintChecklistCommand() override;
+    void showNewGameQuestion() override;
     void paintButton(QPushButton* button, const QColor& color);
 
     // The shared confirmation window (frmMessageBox2) and the notice windows
-    // (notice_windows.cpp). The caller sets the mode's question and caption;
-    // the callbacks carry out the caller's effect.
+    // (menu_notices.cpp).
     void showConfirmation(int mode, const QString& question, const QString& okCaption,
-        std::function<void()> onOk, std::function<void()> onCancel);
-    void showMessageBox3(const QString& text, std::function<void()> onOk);
-    void showMessageBox4(std::function<void()> onOk);
-    void showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn);
-    void showMustCreateGameRosters(QWidget* over);
+        std::function<void()> onOk, std::function<void()> onCancel) override;
+    void showMessageBox3(const QString& text, std::function<void()> onOk) override;
+    void showMessageBox4(std::function<void()> onOk) override;
+    void showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn) override;
+    void showMustCreateGameRosters(QWidget* over) override;
+    NewGameQuestions& newGameQuestions(); // created on first use
+    NoticeWindows& noticeWindows();        // created on first use
 
     // Start-up (load, and the window's part of it).
     void load();
@@ -58,7 +72,7 @@ public:
     void cmdBackColorsClick();
     void cmdForeColorsClick();
     void cmdSaveColorsClick();
-    void cmdTimeOutClick();
+    void cmdTimeOutClick() override;
     void timeoutTick();
     void cmdStopTimerClick();
     void cmdEndClick();
@@ -67,9 +81,16 @@ public:
     void optOTlightClick();
     void cmdminClick();
 
-    // Game start and end times (game_times_commands.cpp).
+    // Game start and end times (game_times_commands.cpp): stamping, clearing
+    // and loading a time keep its boxes, buttons and file in step.
     void cmdStartTimeClick();
     void cmdEndTimeClick();
+    void StampGameStartTime();
+    void StampGameEndTime() override;
+    void ClearGameStartTime();
+    void ClearGameEndTime();
+    void LoadGameStartTime();
+    void LoadGameEndTime();
 
     // Displays and printouts (display_commands.cpp, power_play_command.cpp,
     // print_commands.cpp).
@@ -84,9 +105,9 @@ public:
 
     // Goals, penalty shots and shootouts (goal_commands.cpp).
     void cmdGoalScoredClick();
-    void cmdPenaltyShotClick();
+    void cmdPenaltyShotClick() override;
     void cmdSOtypeClick();
-    void cmdShootoutClick();
+    void cmdShootoutClick() override;
 
     // Penalties (penalty_commands.cpp).
     void cmdPenaltyClick();
@@ -97,10 +118,10 @@ public:
     // rink_commands.cpp).
     void cmdShotsOnGoalClick();
     void cmdScoringChancesClick();
-    void cmdOvertimeClick();
+    void cmdOvertimeClick() override;
 
     // Setup (rink_commands.cpp; setup_commands.cpp).
-    void cmdRinkTimeAttClick();
+    void cmdRinkTimeAttClick() override;
     void cmdCoachesClick();
     void cmdOfficialsClick();
     void cmdConferencesClick();
@@ -110,7 +131,7 @@ public:
     // roster_commands.cpp, announcer_commands.cpp).
     void cmdTeamsClick();
     void cmdRostersClick();
-    void cmdStartingLineupsClick();
+    void cmdStartingLineupsClick() override;
     void cmdStatsClick();
     void cmdStartersClick();
     void cmdAnnouncementsClick();
@@ -120,8 +141,10 @@ private:
 
     Context& ctx_;
     std::unique_ptr<frmMain> window_;
-    std::unique_ptr<QWidget> backdrop_;
-    std::unique_ptr<QWidget> hint_;
+    std::unique_ptr<frmBlue> backdrop_;
+    std::unique_ptr<frmRememberLevelandAge> hint_;
+    std::unique_ptr<NoticeWindows> notices_;
+    std::unique_ptr<NewGameQuestions> newGame_;
 };
 
 } // namespace tf

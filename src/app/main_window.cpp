@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/menu_look.h"
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -23,6 +23,12 @@ constexpr int kMargin = 10;
 constexpr int kSpacing = 5;
 constexpr int kColumnSpacing = 14;
 constexpr int kLargestButtonHeight = 62;
+
+// The hint window: light yellow text on blue, where the scorekeeper's eye
+// falls beside the panels.
+const QColor kHintText(255, 255, 128);
+const QSize kHintSize(294, 165);
+const QPoint kHintPlace(803, 211);
 
 struct ButtonDesign {
     QPushButton** member;
@@ -256,10 +262,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     // Game times and the timeout below the panels of the periods.
     auto* times = new QVBoxLayout();
     times->setSpacing(kSpacing);
-    lblStartTime = ui::label(this, "Start Time", 12, ui::kWhite);
-    lblStartTime->setObjectName("lblStartTime");
-    lblEndTime = ui::label(this, "End Time", 12, ui::kWhite);
-    lblEndTime->setObjectName("lblEndTime");
+    Label6 = ui::label(this, "Start Time", 12, ui::kWhite);
+    Label6->setObjectName("Label6");
+    Label17 = ui::label(this, "End Time", 12, ui::kWhite);
+    Label17->setObjectName("Label17");
     txtStartTime = new QLineEdit(this);
     txtStartTime->setObjectName("txtStartTime");
     txtEndTime = new QLineEdit(this);
@@ -271,8 +277,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         box->setFixedWidth(130);
         box->hide();
     }
-    lblStartTime->hide();
-    lblEndTime->hide();
+    Label6->hide();
+    Label17->hide();
     // A stamped time's label and box take the place of its button.
     auto timeRow = [&](QPushButton* button, QLabel* label, QLineEdit* box) {
         auto* line = new QHBoxLayout();
@@ -283,8 +289,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         line->addStretch();
         times->addLayout(line);
     };
-    timeRow(cmdStartTime, lblStartTime, txtStartTime);
-    timeRow(cmdEndTime, lblEndTime, txtEndTime);
+    timeRow(cmdStartTime, Label6, txtStartTime);
+    timeRow(cmdEndTime, Label17, txtEndTime);
     auto* timeout = new QHBoxLayout();
     timeout->setSpacing(12);
     timeout->addWidget(cmdTimeOut);
@@ -385,6 +391,31 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+frmBlue::frmBlue(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmBlue");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    ui::paint(this, ui::kBlue, ui::kWhite);
+    setEnabled(false);
+}
+
+frmRememberLevelandAge::frmRememberLevelandAge(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmRememberLevelandAge");
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    ui::paint(this, ui::kBlue, kHintText);
+    setFixedSize(kHintSize);
+    move(kHintPlace);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    Label1 = ui::label(this, "", 18, kHintText);
+    Label1->setObjectName("Label1");
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Label1);
 }
 
 } // namespace tf

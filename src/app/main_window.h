@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/clock.h"
+#include "core/clock.h"
 
 #include <QWidget>
 
@@ -85,8 +85,8 @@ public:
     QPushButton* cmdEndTime;
     QLineEdit* txtStartTime;
     QLineEdit* txtEndTime;
-    QLabel* lblStartTime; // "Start Time"
-    QLabel* lblEndTime;   // "End Time"
+    QLabel* Label6;  // "Start Time"
+    QLabel* Label17; // "End Time"
     QPushButton* cmdTimeOut;
     QPushButton* cmdStopTimer;
     QLabel* lblTimeOutTimer;
@@ -107,6 +107,21 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The empty, disabled blue backdrop shown behind every command window.
+class frmBlue : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmBlue(QWidget* parent = nullptr);
+};
+
+// The small floating hint window beside the panels.
+class frmRememberLevelandAge : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmRememberLevelandAge(QWidget* parent = nullptr);
+    QLabel* Label1;
 };
 
 } // namespace tf

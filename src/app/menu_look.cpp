@@ -1,7 +1,7 @@
 #include "app/menu_look.h"
 
 #include "app/main_window.h"
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,26 +1,27 @@
 #include "app/new_game.h"
 
 #include "app/clear_game.h"
-#include "app/game_times.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/new_game_windows.h"
-#include "log/log_windows.h"
-#include "powerplay/power_play_windows.h"
+#include "core/game_times.h"
+#include "core/window_parts.h"
+#include "log/log_controller.h"
+#include "powerplay/power_play_controller.h"
 #include "setup/list_window_style.h"
-#include "setup/setup_list_windows.h"
-#include "setup/setup_windows.h"
-#include "teams/roster_windows.h"
+#include "setup/setup_controller.h"
+#include "setup/setup_lists_controller.h"
+#include "teams/roster_controller.h"
 #include "teams/team_selection.h"
+#include "teams/teams_controller.h"
 #include "teams/teams_window.h"
-#include "teams/teams_windows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace tf {
 
-NewGameQuestions::NewGameQuestions(Context& ctx) : ctx_(ctx) {}
+NewGameQuestions::NewGameQuestions(Context& ctx, MainMenu& menu) : ctx_(ctx), menu_(menu) {}
 
 NewGameQuestions::~NewGameQuestions()
 {
@@ -36,7 +37,7 @@ void NewGameQuestions::showNewGame()
         connect(newGame_->cmdClear, &QPushButton::clicked, this, &NewGameQuestions::cmdClearClick);
         connect(newGame_->cmdNotClear, &QPushButton::clicked, this, &NewGameQuestions::cmdNotClearClick);
     }
-    setupui::showCentred(newGame_);
+    showFittedCentred(newGame_);
 }
 
 bool NewGameQuestions::pairWillBeRefused() const
@@ -54,10 +55,10 @@ void NewGameQuestions::cmdClearClick()
         connect(verify_->cmdYes, &QPushButton::clicked, this, &NewGameQuestions::cmdYesClick);
         connect(verify_->cmdNotClear, &QPushButton::clicked, this, &NewGameQuestions::verifyNotClearClick);
     }
-    setupui::showCentred(verify_);
+    showFittedCentred(verify_);
     if (newGame_)
         newGame_->close();
-    frmMain* menu = ctx_.menu->window();
+    frmMain* menu = menu_.window();
     menu->cmdPPR->setEnabled(true);
     menu->cmdOvertime->setEnabled(true);
 }
@@ -80,7 +81,7 @@ void NewGameQuestions::cmdNotClearClick()
 void NewGameQuestions::verifyNotClearClick()
 {
     ctx_.teams->ApplyTeamSelection();
-    ctx_.menu->window()->cmdOvertime->setEnabled(true);
+    menu_.window()->cmdOvertime->setEnabled(true);
     if (verify_)
         verify_->close();
 }
@@ -100,9 +101,9 @@ void NewGameQuestions::cmdYesClick()
 void NewGameQuestions::clearPreviousGame()
 {
     Context& ctx = ctx_;
-    MainMenu& menu = *ctx.menu;
-    SetupListWindows& lists = *ctx.setupLists;
-    RosterWindows& rosters = *ctx.rosters;
+    MainMenu& menu = menu_;
+    SetupListsController& lists = *ctx.setupLists;
+    RosterController& rosters = *ctx.rosters;
 
     ClearGameWindows windows;
     windows.coaches = [&lists] {
@@ -124,9 +125,9 @@ void NewGameQuestions::clearPreviousGame()
         lists.ClearRecords();
         lists.SaveRecords();
     };
-    windows.clearStartTime = [&ctx] { ClearGameStartTime(ctx); };
+    windows.clearStartTime = [&menu] { menu.ClearGameStartTime(); };
     windows.resetOvertimes = [&ctx] { ctx.setup->ResetOvertimes(); };
-    windows.clearEndTime = [&ctx] { ClearGameEndTime(ctx); };
+    windows.clearEndTime = [&menu] { menu.ClearGameEndTime(); };
     windows.gameLog = [&ctx] { ctx.log->refreshGrids(); };
     windows.powerPlays = [&ctx] { ctx.powerplay->cmdClearClick(); };
     windows.gameRostersReturned = [&rosters] { rosters.startersReturned(); };

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "app/context.h"
 #include "app/new_game_windows.h"
+#include "core/context.h"
 
 #include <QObject>
 #include <QPointer>
 
 namespace tf {
+
+class MainMenu;
 
 // The two questions asked when a new game's teams are chosen: clear the
 // previous game or keep it; each window lives until one of its buttons has
@@ -14,7 +16,7 @@ namespace tf {
 class NewGameQuestions : public QObject {
     Q_OBJECT
 public:
-    explicit NewGameQuestions(Context& ctx);
+    NewGameQuestions(Context& ctx, MainMenu& menu);
     ~NewGameQuestions() override;
 
     void showNewGame();
@@ -31,6 +33,7 @@ private:
     void clearPreviousGame();
 
     Context& ctx_;
+    MainMenu& menu_;
     QPointer<frmNewGame> newGame_;
     QPointer<frmVerifyClearGame> verify_;
 };

@@ -1,6 +1,6 @@
 #include "app/new_game_windows.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/main_menu.h"
 
-#include "powerplay/power_play_windows.h"
-#include "setup/setup_windows.h"
+#include "powerplay/power_play_controller.h"
+#include "setup/setup_controller.h"
 
 namespace tf {
 

@@ -3,14 +3,14 @@
 #include "app/main_window.h"
 #include "setup/game_setup.h"
 #include "setup/game_setup_window.h"
-#include "setup/setup_windows.h"
+#include "setup/setup_controller.h"
 
 namespace tf {
 
 // Rink/game setup and overtime setup commands.
 void MainMenu::cmdRinkTimeAttClick()
 {
-    SetupWindows& setup = *ctx_.setup;
+    SetupController& setup = *ctx_.setup;
     showBackdrop();
     setup.LoadRinkSetup();
     LoadPeriodLengths();

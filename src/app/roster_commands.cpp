@@ -1,13 +1,13 @@
 #include "app/main_menu.h"
 
 #include "app/main_window.h"
-#include "app/window_style.h"
+#include "core/window_style.h"
+#include "teams/roster_controller.h"
 #include "teams/roster_file.h"
 #include "teams/roster_window.h"
-#include "teams/roster_windows.h"
+#include "teams/teams_controller.h"
 #include "teams/teams_state.h"
 #include "teams/teams_window.h"
-#include "teams/teams_windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ namespace tf {
 void MainMenu::cmdRostersClick()
 {
     Session& s = ctx_.session;
-    RosterWindows& rosters = *ctx_.rosters;
+    RosterController& rosters = *ctx_.rosters;
     LoadPeriodLengths();
     showBackdrop();
 

@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
 
-#include "setup/setup_list_windows.h"
+#include "setup/setup_lists_controller.h"
 
 namespace tf {
 
@@ -8,7 +8,7 @@ namespace tf {
 
 void MainMenu::cmdCoachesClick()
 {
-    SetupListWindows& lists = *ctx_.setupLists;
+    SetupListsController& lists = *ctx_.setupLists;
     lists.LoadCoaches();
     showBackdrop();
     lists.openCoaches();

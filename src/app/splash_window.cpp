@@ -1,6 +1,6 @@
 #include "app/splash_window.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,16 +4,16 @@
 #include "app/main_window.h"
 #include "app/menu_look.h"
 #include "setup/game_setup.h"
-#include "setup/setup_list_windows.h"
-#include "setup/setup_windows.h"
+#include "setup/setup_controller.h"
+#include "setup/setup_lists_controller.h"
 #include "teams/classification.h"
 #include "teams/game_roster_files.h"
-#include "teams/roster_windows.h"
+#include "teams/roster_controller.h"
 #include "teams/sample_data.h"
 #include "teams/team_selection.h"
+#include "teams/teams_controller.h"
 #include "teams/teams_state.h"
 #include "teams/teams_window.h"
-#include "teams/teams_windows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +33,7 @@ const char* const kFirstRunMessage =
 void firstRun(Context& ctx)
 {
     Session& s = ctx.session;
-    TeamsWindows& teams = *ctx.teams;
+    TeamsController& teams = *ctx.teams;
     insertTeamSorted(s.teamList, kSampleVisitingName);
     insertTeamSorted(s.teamList, kSampleHomeName);
     teams.refreshTeamsWindow();
@@ -76,7 +76,7 @@ void firstRun(Context& ctx)
 void MainMenu::cmdTeamsClick()
 {
     Session& s = ctx_.session;
-    TeamsWindows& teams = *ctx_.teams;
+    TeamsController& teams = *ctx_.teams;
     showBackdrop();
     frmTeams* w = teams.window();
     w->show();

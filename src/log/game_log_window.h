@@ -5,7 +5,7 @@
 namespace tf {
 
 // The game log window: the main grid, full screen. Its handlers live in
-// LogWindows.
+// LogController.
 class frmDisplay : public LogGridWindow {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "log/log_grid_view.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,7 +61,7 @@ LogGridView::LogGridView(QWidget* parent) : QScrollArea(parent)
     for (int column = 0; column < GameLogGrid::kColumns; ++column) {
         const Column& c = kColumns[column];
         auto* header = ui::label(content, c.caption, 11, ui::kWhite);
-        header->setObjectName(QString("Label1_%1").arg(c.header));
+        header->setObjectName(QString("Label1(%1)").arg(c.header));
         Label1[c.header] = header;
         grid->addWidget(header, 1, column, Qt::AlignLeft | Qt::AlignBottom);
         grid->setColumnMinimumWidth(column, c.width);
@@ -72,7 +72,7 @@ LogGridView::LogGridView(QWidget* parent) : QScrollArea(parent)
                               "padding: 0px 2px; }";
     for (int cell = 0; cell < GameLogGrid::kCells; ++cell) {
         auto* edit = new QLineEdit(content);
-        edit->setObjectName(QString("Text1_%1").arg(cell));
+        edit->setObjectName(QString("Text1(%1)").arg(cell));
         edit->setFont(ui::timesFont(11));
         edit->setStyleSheet(cellStyle);
         edit->setFixedHeight(kRowHeight);
@@ -124,7 +124,7 @@ LogGridWindow::LogGridWindow(const char* name, const QString& title, const QStri
     cmdReturn = ui::button(this, "cmdReturn", "&Return to Main Menu", ui::kYellow, 14);
     Label7 = hintAreaAround(this, "Label7", cmdReturn, 8);
     Label1_1 = ui::label(this, "Automatically Saved", 12, ui::kYellow);
-    Label1_1->setObjectName("Label1_1");
+    Label1_1->setObjectName("Label1(1)");
     grid->Label1[1] = Label1_1;
     Label4 = ui::label(this, "Label4", 10, ui::kBlack);
     Label4->setObjectName("Label4");

@@ -1,6 +1,6 @@
 #include "log/log_message_windows.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "log/log_operations.h"
 
-#include "app/session.h"
+#include "core/session.h"
 #include "log/game_time.h"
 #include "log/score.h"
 #include "store/data_paths.h"

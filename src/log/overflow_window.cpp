@@ -1,6 +1,6 @@
 #include "log/overflow_window.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,7 +5,7 @@
 namespace tf {
 
 // The overflow window: the overflow grid in a window in front of the game
-// log. Its handlers live in LogWindows.
+// log. Its handlers live in LogController.
 class frmOverFlow : public LogGridWindow {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "log/time_calculator_window.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -10,7 +10,7 @@ class QPushButton;
 namespace tf {
 
 // The time calculator: a scoreboard reading picked in two lists. Its
-// handlers live in LogWindows.
+// handlers live in LogController.
 class frmCalculateTime : public QWidget {
     Q_OBJECT
 public:

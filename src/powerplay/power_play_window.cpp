@@ -1,6 +1,6 @@
 #include "powerplay/power_play_window.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -201,9 +201,9 @@ frmGorP::frmGorP(QWidget* parent) : QWidget(parent)
     column->setSpacing(20);
     Label1 = named(ui::label(this, "No Goals or Penalties have been entered", 18, ui::kYellow), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    cmdOK = ui::button(this, "cmdOK", "&OK", ui::kYellow, 14);
+    Command1 = ui::button(this, "Command1", "&OK", ui::kYellow, 14);
     column->addWidget(Label1);
-    column->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    column->addWidget(Command1, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());
 }
 

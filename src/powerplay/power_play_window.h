@@ -62,7 +62,7 @@ public:
     explicit frmGorP(QWidget* parent = nullptr);
 
     QLabel* Label1;
-    QPushButton* cmdOK; // "&OK"
+    QPushButton* Command1; // "&OK"
 };
 
 } // namespace tf

@@ -1,6 +1,6 @@
 #include "scoring/entry_lists.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QFrame>
 #include <QLayout>
@@ -139,19 +139,6 @@ QFrame* calculatorFrame(QWidget* parent, QPushButton* button)
     blueLayout->addWidget(button);
     redLayout->addWidget(blue);
     return red;
-}
-
-void showCentred(QWidget* window)
-{
-    // Long team names may need more than the designed size.
-    window->layout()->activate();
-    window->resize(window->sizeHint().expandedTo(window->minimumSize()));
-    if (QScreen* screen = window->screen()) {
-        QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-    }
-    window->show();
-    window->raise();
 }
 
 } // namespace tf::ui

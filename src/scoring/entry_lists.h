@@ -51,7 +51,4 @@ QFrame* redPanel(QWidget* parent, QPushButton* button);
 // The calculator button inside a red and a blue border.
 QFrame* calculatorFrame(QWidget* parent, QPushButton* button);
 
-// Shows a dialog window in the middle of its screen, in front.
-void showCentred(QWidget* window);
-
 } // namespace tf::ui

@@ -12,7 +12,7 @@ class QTimer;
 namespace tf {
 
 // The goal entry window: who scored, when and how. Its handlers live in
-// ScoringWindows; this class only lays the controls out.
+// ScoringController; this class only lays the controls out.
 class frmGoal : public QWidget {
     Q_OBJECT
 public:

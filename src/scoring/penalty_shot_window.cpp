@@ -1,6 +1,6 @@
 #include "scoring/penalty_shot_window.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 #include "scoring/entry_lists.h"
 
 #include <QFrame>

@@ -13,7 +13,7 @@ class QTimer;
 namespace tf {
 
 // The penalty-shot window, which also takes a shootout's result. Its
-// handlers live in ScoringWindows; this class only lays the controls out.
+// handlers live in ScoringController; this class only lays the controls out.
 class frmPenaltyShot : public QWidget {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@ class QPushButton;
 namespace tf {
 
 // The goal confirmation: the goal in large type before it is written.
-// Its handlers live in ScoringWindows; this class only lays the controls out.
+// Its handlers live in ScoringController; this class only lays the controls out.
 class frmVerifyGoal : public QWidget {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ class QPushButton;
 namespace tf {
 
 // The coaches window: the master list and the head and assistant coaches of
-// both teams. Its handlers live in SetupListWindows.
+// both teams. Its handlers live in SetupListsController.
 class frmCoaches : public QWidget {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "setup/game_setup_window.h"
 
-#include "app/window_parts.h"
-#include "app/window_style.h"
+#include "core/window_parts.h"
+#include "core/window_style.h"
 
 #include <QButtonGroup>
 #include <QEvent>

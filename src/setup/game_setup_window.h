@@ -20,7 +20,7 @@ void paintOption(QRadioButton* option, const QColor& text, const QColor& backgro
 
 // The Game Setup window: the rink setup record's boxes, the minor-penalty
 // length, the period lengths and the automatic date. Its handlers live in
-// SetupWindows; this class only lays the controls out.
+// SetupController; this class only lays the controls out.
 class frmAttendance : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "setup/list_window_style.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 #include "setup/sorted_list.h"
 
 #include <QGuiApplication>
@@ -66,18 +66,6 @@ void show(QListWidget* box, const SortedList& entries)
     box->clear();
     for (const std::string& entry : entries.items())
         box->addItem(QString::fromStdString(entry));
-}
-
-void showCentred(QWidget* window)
-{
-    window->adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        window->move(area.center() - window->rect().center());
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace tf::setupui

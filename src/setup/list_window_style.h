@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QColor>
 #include <QString>
@@ -28,8 +28,6 @@ QLineEdit* textBox(QWidget* parent, const char* objectName, const QString& tip);
 QWidget* returnPanel(QWidget* parent, QPushButton*& cmdReturn, QLabel*& saved, const char* savedName);
 // Shows the entries of a list in a list box.
 void show(QListWidget* box, const SortedList& entries);
-// Shows a window in the middle of its screen, in front.
-void showCentred(QWidget* window);
 
 } // namespace setupui
 } // namespace tf

@@ -10,7 +10,7 @@ class QPushButton;
 namespace tf {
 
 // The officials window: the master list and the game's referees and
-// linesmen. Its handlers live in SetupListWindows.
+// linesmen. Its handlers live in SetupListsController.
 class frmOfficials : public QWidget {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "setup/period_lengths_window.h"
 
-#include "app/window_parts.h"
-#include "app/window_style.h"
+#include "core/window_parts.h"
+#include "core/window_style.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -13,7 +13,7 @@ class QTimer;
 namespace tf {
 
 // "Enter Lengths of Periods": a box for each period and overtime. Its
-// handlers live in SetupWindows; this class only lays the controls out.
+// handlers live in SetupController; this class only lays the controls out.
 class frmLenPer : public QWidget {
     Q_OBJECT
 public:

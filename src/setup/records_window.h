@@ -11,7 +11,7 @@ class QPushButton;
 namespace tf {
 
 // The records and next opponents window: eighteen boxes, home team first.
-// Its handlers live in SetupListWindows.
+// Its handlers live in SetupListsController.
 class frmRecord : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "setup/titles_window.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 #include "setup/list_window_style.h"
 
 #include <QGridLayout>

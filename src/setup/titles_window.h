@@ -10,7 +10,7 @@ class QPushButton;
 namespace tf {
 
 // The scoresheet title window: the list of titles and the title chosen for
-// the game. Its handlers live in SetupListWindows.
+// the game. Its handlers live in SetupListsController.
 class frmConferences : public QWidget {
     Q_OBJECT
 public:

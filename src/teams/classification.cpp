@@ -1,6 +1,6 @@
 #include "teams/classification.h"
 
-#include "app/session.h"
+#include "core/session.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/team_selection.h"

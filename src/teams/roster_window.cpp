@@ -1,6 +1,6 @@
 #include "teams/roster_window.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 #include "setup/list_window_style.h"
 #include "teams/roster_line.h"
 
@@ -216,11 +216,11 @@ frmEditRoster::frmEditRoster(QWidget* parent) : QWidget(parent)
     Label2 = named(ui::label(this, QString(), 16, ui::kYellow), "Label2");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setTextFormat(Qt::PlainText);
-    cmdOK = ui::button(this, "cmdOK", "&OK", ui::kYellow, 16.8);
+    cmdEdit = ui::button(this, "cmdEdit", "&OK", ui::kYellow, 16.8);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     layout->addSpacing(10);
-    layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    layout->addWidget(cmdEdit, 0, Qt::AlignHCenter);
 }
 
 } // namespace tf

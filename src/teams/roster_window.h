@@ -33,7 +33,7 @@ protected:
 };
 
 // The team roster window: players of the two teams of the game are entered,
-// edited and removed here. Its handlers live in RosterWindows.
+// edited and removed here. Its handlers live in RosterController.
 class frmRosters : public HintAreaWindow {
     Q_OBJECT
 public:
@@ -79,7 +79,7 @@ public:
 
     QLabel* Label1;
     QLabel* Label2; // the roster line being edited
-    QPushButton* cmdOK;
+    QPushButton* cmdEdit;
 };
 
 } // namespace tf

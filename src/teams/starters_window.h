@@ -10,7 +10,7 @@ namespace tf {
 
 // The game rosters window: starters and alternates of both teams, chosen
 // from their rosters; the visitors on the left half, the home team on the
-// right. Its handlers live in RosterWindows.
+// right. Its handlers live in RosterController.
 class frmStarters : public HintAreaWindow {
     Q_OBJECT
 public:

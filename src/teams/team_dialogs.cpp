@@ -1,6 +1,6 @@
 #include "teams/team_dialogs.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "teams/team_roster_file.h"
 
-#include "app/session.h"
+#include "core/session.h"
 #include "store/load_or_create.h"
 #include "teams/roster_file.h"
 

@@ -1,10 +1,10 @@
 #include "teams/team_selection.h"
 
-#include "app/session.h"
+#include "core/session.h"
+#include "setup/sorted_list.h"
 #include "store/data_folder.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
-#include "setup/sorted_list.h"
 #include "teams/team_codes.h"
 #include "teams/team_list.h"
 #include "teams/team_roster_file.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_times.h"
+#include "core/game_times.h"
 #include "teams/classification.h"
 #include "teams/game_roster.h"
 

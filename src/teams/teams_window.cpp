@@ -1,6 +1,6 @@
 #include "teams/teams_window.h"
 
-#include "app/window_style.h"
+#include "core/window_style.h"
 #include "teams/classification.h"
 
 #include <QEvent>

@@ -21,7 +21,7 @@ QString optionStyle(const QColor& text, const QColor& background);
 
 // The Teams window: the game classification on the left, the list of teams
 // and the two picks on the right. It only lays the controls out; the
-// session's teams state is its record and TeamsWindows its behaviour.
+// session's teams state is its record and TeamsController its behaviour.
 class frmTeams : public QWidget {
     Q_OBJECT
 public:

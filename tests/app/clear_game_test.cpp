@@ -1,7 +1,7 @@
 #include "app/clear_game.h"
 
-#include "app/session.h"
 #include "app/startup.h"
+#include "core/session.h"
 #include "teams/game_roster.h"
 
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "app/game_times.h"
+#include "core/game_times.h"
 #include "support/app_fixture.h"
 
 #include <QLabel>
@@ -28,7 +28,7 @@ TEST_F(GameTimesWindow, StampingShowsTheBoxAndSavesTheTime)
     m->cmdStartTime->click();
     EXPECT_EQ(m->txtStartTime->text(), "7:05PM");
     EXPECT_FALSE(m->txtStartTime->isHidden());
-    EXPECT_FALSE(m->lblStartTime->isHidden());
+    EXPECT_FALSE(m->Label6->isHidden());
     EXPECT_TRUE(m->cmdStartTime->isHidden());
     EXPECT_EQ(session.teams.times.GameStartTime, "7:05PM");
     EXPECT_TRUE(session.teams.times.startSet);
@@ -48,7 +48,7 @@ TEST_F(GameTimesWindow, ClearingAndLoading)
 {
     frmMain* m = menu();
     m->cmdEndTime->click();
-    ClearGameEndTime(ctx());
+    app.menu().ClearGameEndTime();
     EXPECT_EQ(work.read(kEndFile), "\"\"\r\n");
     EXPECT_EQ(session.teams.times.GameEndTime, "");
     EXPECT_FALSE(session.teams.times.endSet);
@@ -57,7 +57,7 @@ TEST_F(GameTimesWindow, ClearingAndLoading)
     EXPECT_EQ(m->txtEndTime->text(), "");
 
     work.write(kEndFile, "\"9:40PM\"\r\n");
-    LoadGameEndTime(ctx());
+    app.menu().LoadGameEndTime();
     EXPECT_EQ(m->txtEndTime->text(), "9:40PM");
     EXPECT_FALSE(m->txtEndTime->isHidden());
     EXPECT_TRUE(m->cmdEndTime->isHidden());
@@ -65,11 +65,11 @@ TEST_F(GameTimesWindow, ClearingAndLoading)
 
     // A damaged file is written anew from memory and the controls stay.
     work.write(kEndFile, "\"9:4");
-    LoadGameEndTime(ctx());
+    app.menu().LoadGameEndTime();
     EXPECT_EQ(work.read(kEndFile), "\"9:40PM\"\r\n");
     EXPECT_FALSE(m->txtEndTime->isHidden());
 
-    LoadGameStartTime(ctx());
+    app.menu().LoadGameStartTime();
     EXPECT_EQ(work.read(kStartFile), "\"\"\r\n") << "created at the first load";
     EXPECT_FALSE(m->cmdStartTime->isHidden());
     EXPECT_TRUE(m->txtStartTime->isHidden());

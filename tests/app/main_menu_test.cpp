@@ -1,7 +1,7 @@
 #include "app/menu_look.h"
-#include "app/window_style.h"
+#include "core/window_style.h"
 #include "setup/period_lengths_window.h"
-#include "setup/setup_windows.h"
+#include "setup/setup_controller.h"
 #include "support/app_fixture.h"
 
 #include <QApplication>
@@ -22,8 +22,8 @@ class MainMenuWindow : public test::AppFixture {
 protected:
     void SetUp() override
     {
-        ctx().menu->load();
-        ctx().menu->showMenu();
+        app.menu().load();
+        app.menu().showMenu();
     }
 
     // Answers the colour chooser that the next command opens: a colour, or
@@ -53,26 +53,26 @@ protected:
 TEST_F(MainMenuWindow, ColoursComeFromTheChooserAndAreSavedAsColourNumbers)
 {
     answerChooser(QColor(0, 128, 0));
-    ctx().menu->cmdBackColorsClick();
+    app.menu().cmdBackColorsClick();
     EXPECT_EQ(startedOn, QColor(0, 0, 0)) << "black at its first use";
     EXPECT_EQ(session.colors.MenuBackColor, "32768");
     EXPECT_TRUE(menu()->fraPregame->styleSheet().contains("#008000"));
     EXPECT_EQ(menu()->Label1->palette().color(QPalette::Window), QColor(0, 128, 0));
 
     answerChooser(QColor(0, 128, 0));
-    ctx().menu->cmdForeColorsClick();
+    app.menu().cmdForeColorsClick();
     EXPECT_EQ(startedOn, QColor(0, 128, 0)) << "it starts on the colour it last returned";
     EXPECT_EQ(prompts.notices, std::vector<std::string>{"Text Color Cannot Equal Background Color"});
     EXPECT_EQ(session.colors.MenuTextColor, "");
     EXPECT_EQ(captionColor("fraPregame"), ui::kWhite);
 
     answerChooser(std::nullopt);
-    ctx().menu->cmdForeColorsClick();
+    app.menu().cmdForeColorsClick();
     EXPECT_EQ(prompts.notices.size(), 1u) << "cancelling chooses nothing";
     EXPECT_EQ(session.colors.MenuTextColor, "");
 
     answerChooser(QColor(255, 255, 0));
-    ctx().menu->cmdForeColorsClick();
+    app.menu().cmdForeColorsClick();
     EXPECT_EQ(session.colors.MenuTextColor, "65535");
     for (const char* panel : {"fraPregame", "fraDuringPeriods", "fraBetweenPeriods", "fraDisplays", "fraPrintouts",
              "fraAnnouncing"})
@@ -80,31 +80,31 @@ TEST_F(MainMenuWindow, ColoursComeFromTheChooserAndAreSavedAsColourNumbers)
     EXPECT_EQ(menu()->lblPeriod->palette().color(QPalette::WindowText), ui::kYellow);
 
     answerChooser(QColor(255, 255, 0));
-    ctx().menu->cmdBackColorsClick();
+    app.menu().cmdBackColorsClick();
     EXPECT_EQ(prompts.notices.back(), "Background Color Cannot Equal Text Color");
     EXPECT_EQ(session.colors.MenuBackColor, "32768");
 
     EXPECT_EQ(work.read("app.path TF02/Game/TFColors.dat"), quotedLines({"", ""})) << "nothing saved yet";
-    ctx().menu->cmdSaveColorsClick();
+    app.menu().cmdSaveColorsClick();
     EXPECT_EQ(work.read("app.path TF02/Game/TFColors.dat"), quotedLines({"32768", "65535"}));
 }
 
 TEST_F(MainMenuWindow, TheTimeoutCountsDownAndEndsOnTheMenu)
 {
     frmMain* m = menu();
-    ctx().menu->cmdTimeOutClick();
+    app.menu().cmdTimeOutClick();
     EXPECT_TRUE(m->Timer2->isActive());
     EXPECT_TRUE(m->cmdStopTimer->isVisible());
     EXPECT_FALSE(m->cmdTimeOut->isVisible());
     EXPECT_TRUE(m->lblTimeOutTimer->isVisible());
     EXPECT_EQ(m->lblTimeOutTimer->text(), "");
-    ctx().menu->timeoutTick();
+    app.menu().timeoutTick();
     EXPECT_EQ(m->lblTimeOutTimer->text(), "59");
     EXPECT_EQ(session.menu.timeout.entryLabels[kPenaltyWindow].text, "Timer is Running: 59");
 
     while (session.menu.timeout.TimeoutCountdown > 30)
-        ctx().menu->timeoutTick();
-    ctx().menu->cmdStopTimerClick();
+        app.menu().timeoutTick();
+    app.menu().cmdStopTimerClick();
     EXPECT_TRUE(m->cmdTimeOut->isVisible());
     EXPECT_FALSE(m->cmdStopTimer->isVisible());
     EXPECT_FALSE(m->lblTimeOutTimer->isVisible());
@@ -112,10 +112,10 @@ TEST_F(MainMenuWindow, TheTimeoutCountsDownAndEndsOnTheMenu)
 
     m->cmdOvertime->hide();
     while (session.menu.timeout.TimeoutCountdown > 0)
-        ctx().menu->timeoutTick();
+        app.menu().timeoutTick();
     EXPECT_EQ(m->lblTimeOutTimer->text(), "End Time Out");
     while (m->Timer2->isActive())
-        ctx().menu->timeoutTick();
+        app.menu().timeoutTick();
     EXPECT_EQ(session.menu.timeout.TimeoutCountdown, -5);
     EXPECT_EQ(m->lblTimeOutTimer->text(), "");
     EXPECT_TRUE(m->cmdOvertime->isVisible());
@@ -142,7 +142,7 @@ TEST_F(MainMenuWindow, EachPeriodLightWritesTheCurrentPeriodFile)
 
 TEST_F(MainMenuWindow, TheHintWindowFloatsWithItsText)
 {
-    ctx().menu->showHint("DOUBLE MINORS must be entered as two separate minor penalties");
+    app.menu().showHint("DOUBLE MINORS must be entered as two separate minor penalties");
     QWidget* hint = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "frmRememberLevelandAge")
@@ -152,7 +152,7 @@ TEST_F(MainMenuWindow, TheHintWindowFloatsWithItsText)
     auto* label = hint->findChild<QLabel*>("Label1");
     EXPECT_EQ(label->text(), "DOUBLE MINORS must be entered as two separate minor penalties");
     EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the text fits";
-    ctx().menu->hideHint();
+    app.menu().hideHint();
     EXPECT_FALSE(hint->isVisible());
     EXPECT_EQ(label->text(), "DOUBLE MINORS must be entered as two separate minor penalties");
 }
@@ -197,11 +197,11 @@ TEST_F(MainMenuWindow, ShowsAllItsPanelsWithReadableCaptionsAtEachScreenSize)
     // timeout counting and the game start time stamped.
     for (QPushButton* b : m->findChildren<QPushButton*>())
         b->setEnabled(true);
-    ctx().menu->setScoreLine("  Moose River 2 at Wolf Lake Falls 3  ");
-    ctx().menu->cmdTimeOutClick();
-    ctx().menu->timeoutTick();
+    app.menu().setScoreLine("  Moose River 2 at Wolf Lake Falls 3  ");
+    app.menu().cmdTimeOutClick();
+    app.menu().timeoutTick();
     m->cmdStartTime->hide();
-    m->lblStartTime->show();
+    m->Label6->show();
     m->txtStartTime->show();
     m->txtStartTime->setText("7:05PM");
     // 1280 x 720: a 1280 x 800 screen less a title bar and a task bar.
@@ -211,6 +211,30 @@ TEST_F(MainMenuWindow, ShowsAllItsPanelsWithReadableCaptionsAtEachScreenSize)
         QApplication::processEvents();
         m->grab().save(QDir::current().filePath(QString("main_menu_%1x%2.png").arg(size.width()).arg(size.height())));
         expectLaidOut(m, size);
+    }
+}
+
+// The face of a button is drawn in the very colour given, not a shade of it.
+TEST_F(MainMenuWindow, ButtonsAreDrawnInTheirSolidColours)
+{
+    frmMain* m = menu();
+    m->setFixedSize(1280, 800);
+    m->cmdRosters->setEnabled(true);
+    QApplication::processEvents();
+    struct Face {
+        QPushButton* button;
+        QColor color;
+    };
+    const Face faces[] = {
+        {m->cmdEnd, QColor(255, 255, 0)},
+        {m->opt1light, QColor(0, 255, 0)},
+        {m->opt2light, QColor(192, 192, 192)},
+        {m->cmdRosters, QColor(192, 192, 255)},
+    };
+    for (const Face& f : faces) {
+        QImage face = f.button->grab().toImage();
+        // Inside the border, beside the caption.
+        EXPECT_EQ(face.pixelColor(6, face.height() / 2), f.color) << f.button->objectName().toStdString();
     }
 }
 

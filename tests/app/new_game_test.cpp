@@ -1,8 +1,8 @@
 #include "app/new_game.h"
 #include "app/new_game_windows.h"
 #include "teams/classification.h"
-#include "teams/roster_windows.h"
-#include "teams/teams_windows.h"
+#include "teams/roster_controller.h"
+#include "teams/teams_controller.h"
 
 #include "teams/first_run_fixture.h"
 
@@ -25,7 +25,7 @@ using test::repeatLine;
 
 class NewGameTest : public test::FirstRunFixture {
 protected:
-    NewGameQuestions& questions() { return ctx().rosters->newGameQuestions(); }
+    NewGameQuestions& questions() { return app.menu().newGameQuestions(); }
 
     void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -1,4 +1,4 @@
-#include "app/notice_windows.h"
+#include "core/notice_windows.h"
 #include "support/app_fixture.h"
 
 #include <QApplication>
@@ -13,8 +13,8 @@ class NoticeWindowsTest : public test::AppFixture {
 protected:
     void SetUp() override
     {
-        ctx().menu->load();
-        ctx().menu->showMenu();
+        app.menu().load();
+        app.menu().showMenu();
     }
 
     // The window of that name on screen (closed windows are gone).
@@ -28,7 +28,7 @@ protected:
         return nullptr;
     }
 
-    bool backdropShown() { return ctx().menu->backdrop()->isVisible(); }
+    bool backdropShown() { return app.menu().backdrop()->isVisible(); }
 };
 
 TEST_F(NoticeWindowsTest, EndAsksAndQuitsOnlyWhenConfirmed)
@@ -61,9 +61,9 @@ TEST_F(NoticeWindowsTest, TheConfirmationCarriesOutTheCallersEffectByMode)
         bool cancelFocused;
     } cases[] = {{2, true, true}, {3, true, true}, {4, false, false}};
     for (const Case& c : cases) {
-        ctx().menu->hideBackdrop();
+        app.menu().hideBackdrop();
         std::vector<std::string> done;
-        ctx().menu->showConfirmation(c.mode, "Are You Sure You Wish to Clear the Moose River Starters and Alternates?",
+        app.menu().showConfirmation(c.mode, "Are You Sure You Wish to Clear the Moose River Starters and Alternates?",
             "Clear", [&] { done.push_back("ok"); }, [&] { done.push_back("cancel"); });
         auto* box = shown<frmMessageBox2>("frmMessageBox2");
         ASSERT_NE(box, nullptr);
@@ -81,7 +81,7 @@ TEST_F(NoticeWindowsTest, NoticesLeadBackThroughTheirCallersEffect)
 {
     int ok = 0;
     int back = 0;
-    ctx().menu->showMessageBox3("You Must Enter Teams First", [&] { ++ok; });
+    app.menu().showMessageBox3("You Must Enter Teams First", [&] { ++ok; });
     auto* box3 = shown<frmMessageBox3>("frmMessageBox3");
     ASSERT_NE(box3, nullptr);
     EXPECT_EQ(box3->Label1->text(), "You Must Enter Teams First");
@@ -89,14 +89,14 @@ TEST_F(NoticeWindowsTest, NoticesLeadBackThroughTheirCallersEffect)
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(shown<frmMessageBox3>("frmMessageBox3"), nullptr);
 
-    ctx().menu->showMessageBox4([&] { ++ok; });
+    app.menu().showMessageBox4([&] { ++ok; });
     auto* box4 = shown<frmMessageBox4>("frmMessageBox4");
     ASSERT_NE(box4, nullptr);
     EXPECT_EQ(box4->Label1->text(), "Please Verify That the Team Names Are of the Same Type");
     box4->cmdOK->click();
     EXPECT_EQ(ok, 2);
 
-    ctx().menu->showMessageBoxSelectTeams([&] { ++ok; }, [&] { ++back; });
+    app.menu().showMessageBoxSelectTeams([&] { ++ok; }, [&] { ++back; });
     auto* select = shown<frmMessageBoxSelectTeams>("frmMessageBoxSelectTeams");
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->Label1->text(), "You must choose a home team and a visiting team");
@@ -108,7 +108,7 @@ TEST_F(NoticeWindowsTest, NoticesLeadBackThroughTheirCallersEffect)
 
 TEST_F(NoticeWindowsTest, TheGameRostersNoticeIsHiddenAndKept)
 {
-    ctx().menu->showMustCreateGameRosters(menu());
+    app.menu().showMustCreateGameRosters(menu());
     auto* notice = shown<frmmustcreategamerosters>("frmmustcreategamerosters");
     ASSERT_NE(notice, nullptr);
     auto lines = notice->findChildren<QLabel*>();
@@ -117,7 +117,7 @@ TEST_F(NoticeWindowsTest, TheGameRostersNoticeIsHiddenAndKept)
     EXPECT_EQ(lines[1]->text(), "You must enter the Starters and Alternates for both teams.");
     notice->cmdOK->click();
     EXPECT_FALSE(notice->isVisible());
-    ctx().menu->showMustCreateGameRosters(menu());
+    app.menu().showMustCreateGameRosters(menu());
     EXPECT_EQ(shown<frmmustcreategamerosters>("frmmustcreategamerosters"), notice) << "the same window again";
     notice->cmdCreateGameRosters->click();
     EXPECT_FALSE(notice->isVisible());

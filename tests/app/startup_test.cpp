@@ -1,7 +1,7 @@
 #include "app/startup.h"
 #include "store/data_paths.h"
-#include "teams/team_selection.h"
 #include "support/temp_folder.h"
+#include "teams/team_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/session.h"
+#include "core/session.h"
 #include "log/game_log.h"
-#include "log/log_operations.h"
 #include "log/log_lines.h"
+#include "log/log_operations.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

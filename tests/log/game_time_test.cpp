@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "core/session.h"
 #include "log/game_time.h"
 #include "log/log_lines.h"
 #include "log/log_operations.h"

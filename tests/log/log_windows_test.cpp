@@ -1,13 +1,13 @@
 #include "log/game_log_window.h"
+#include "log/log_controller.h"
 #include "log/log_grid_view.h"
 #include "log/log_lines.h"
 #include "log/log_message_windows.h"
-#include "log/log_windows.h"
 #include "log/overflow_window.h"
+#include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
-#include "powerplay/power_play_windows.h"
 #include "setup/game_setup_window.h"
-#include "setup/setup_windows.h"
+#include "setup/setup_controller.h"
 #include "support/app_fixture.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ protected:
         prompts.notices.clear();
     }
 
-    LogWindows& log() { return *ctx().log; }
+    LogController& log() { return *ctx().log; }
     frmDisplay* display() { return log().display(); }
     frmOverFlow* overflow() { return log().overflow(); }
 
@@ -74,7 +74,7 @@ protected:
         }
     }
 
-    void openLog() { ctx().menu->cmdDisplayClick(); }
+    void openLog() { app.menu().cmdDisplayClick(); }
 
     // The text of the visible hint window, if any.
     QString hintText()
@@ -299,7 +299,7 @@ TEST_F(LogWindowsTest, OvertimeWithoutLengthAsksForItAndGoesOn)
     EXPECT_TRUE(menu()->isVisible());
     EXPECT_FALSE(ctx().setup->gameSetup()->isEnabled()) << "until the lengths are entered";
 
-    ctx().menu->hideHint();
+    app.menu().hideHint();
     work.write("app.path TF02/Game/TFPerLen.dat", periodLengthsFile(5));
     ASSERT_TRUE(log().cmdReturnClick());
     EXPECT_EQ(hintText(), "");

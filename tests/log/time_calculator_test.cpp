@@ -1,4 +1,4 @@
-#include "log/log_windows.h"
+#include "log/log_controller.h"
 #include "log/time_calculator_window.h"
 #include "support/app_fixture.h"
 

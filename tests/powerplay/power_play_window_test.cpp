@@ -1,5 +1,5 @@
+#include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
-#include "powerplay/power_play_windows.h"
 #include "setup/period_lengths.h"
 #include "support/app_fixture.h"
 
@@ -67,7 +67,7 @@ protected:
     frmPowerPlays* pp() { return ctx().powerplay->window(); }
     QString box(const char* name) { return find<QLineEdit>(pp(), name)->text(); }
     QString label(const char* name) { return find<QLabel>(pp(), name)->text(); }
-    void openFromMenu() { ctx().menu->cmdPowerPlaysClick(); }
+    void openFromMenu() { app.menu().cmdPowerPlaysClick(); }
 };
 
 TEST_F(PowerPlayWindow, PowerPlaysCommandShowsTheKnownGameAndReturnStoresIt)
@@ -137,7 +137,7 @@ TEST_F(PowerPlayWindow, AnEmptyLogShowsTheNoticeOverTheDisabledWindow)
     EXPECT_EQ(box("txtvisitingPPTime"), "0:00");
     EXPECT_EQ(label("lblHPenMin"), "0:00");
 
-    find<QPushButton>(notice, "cmdOK")->click();
+    find<QPushButton>(notice, "Command1")->click();
     EXPECT_FALSE(notice->isVisible());
     EXPECT_TRUE(pp()->isEnabled());
     EXPECT_TRUE(menu()->isVisible());

@@ -1,11 +1,11 @@
-#include "log/log_windows.h"
+#include "log/log_controller.h"
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
 #include "scoring/entry_lists.h"
 #include "scoring/goal_lines.h"
 #include "scoring/goal_window.h"
 #include "scoring/penalty_shot_window.h"
-#include "scoring/scoring_windows.h"
+#include "scoring/scoring_controller.h"
 #include "scoring/verify_goal_window.h"
 #include "setup/period_lengths.h"
 #include "support/app_fixture.h"
@@ -49,7 +49,7 @@ protected:
             b->setEnabled(true);
     }
 
-    ScoringWindows& scoring() { return *ctx().scoring; }
+    ScoringController& scoring() { return *ctx().scoring; }
     frmGoal* goal() { return scoring().goalWindow(); }
     frmVerifyGoal* verify() { return scoring().verifyGoalWindow(); }
     frmPenaltyShot* shot() { return scoring().penaltyShotWindow(); }

@@ -1,7 +1,7 @@
-#include "app/window_style.h"
+#include "core/window_style.h"
 #include "setup/game_setup_window.h"
 #include "setup/period_lengths_window.h"
-#include "setup/setup_windows.h"
+#include "setup/setup_controller.h"
 #include "support/app_fixture.h"
 
 #include <QCoreApplication>
@@ -39,9 +39,9 @@ std::string lengthsFile(std::initializer_list<int> minutes, int gameLength)
 class GameSetupWindow : public test::AppFixture {
 protected:
     // The main menu's load alone: the data files of a start, no teams.
-    void SetUp() override { ctx().menu->load(); }
+    void SetUp() override { app.menu().load(); }
 
-    SetupWindows& setup() { return *ctx().setup; }
+    SetupController& setup() { return *ctx().setup; }
     frmAttendance* window() { return setup().gameSetup(); }
     QLineEdit* box(int i) { return window()->RinkTimeAtt[static_cast<std::size_t>(i)]; }
     std::string rinkFile() { return work.read(kRinkFile); }
@@ -115,7 +115,7 @@ TEST_F(GameSetupWindow, AnUnknownMinorLengthSelectsNothingUntilTheCommandPicksTw
     setup().LoadRinkSetup();
     EXPECT_FALSE(window()->optminor15->isChecked());
     EXPECT_FALSE(window()->optminor2->isChecked());
-    ctx().menu->cmdRinkTimeAttClick();
+    app.menu().cmdRinkTimeAttClick();
     EXPECT_TRUE(window()->optminor2->isChecked());
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(rinkFile(), quotedLines({"", "", "", "", "", "2", ""}));
@@ -126,7 +126,7 @@ TEST_F(GameSetupWindow, TheCommandChoosesThePeriodOptionFromTheLengthsOnFile)
     // Each opening follows the lengths then on file; an option already
     // selected runs nothing again.
     work.write(kLengthsFile, lengthsFile({17, 17, 17}, 3060));
-    ctx().menu->cmdRinkTimeAttClick();
+    app.menu().cmdRinkTimeAttClick();
     EXPECT_TRUE(window()->opt17Min->isChecked());
     EXPECT_EQ(setup().periodLengthsWindow(), nullptr) << "the period-lengths window does not open";
     EXPECT_EQ(work.read(kLengthsFile), lengthsFile({17, 17, 17}, 3060));
@@ -134,7 +134,7 @@ TEST_F(GameSetupWindow, TheCommandChoosesThePeriodOptionFromTheLengthsOnFile)
     EXPECT_TRUE(window()->optother->styleSheet().contains("color: #ffffff; background: #000000"));
 
     work.write(kLengthsFile, lengthsFile({17, 17, 17, 5}, 3360));
-    ctx().menu->cmdRinkTimeAttClick();
+    app.menu().cmdRinkTimeAttClick();
     EXPECT_TRUE(window()->optother->isChecked());
     ASSERT_NE(setup().periodLengthsWindow(), nullptr);
     EXPECT_TRUE(setup().periodLengthsWindow()->isVisible());
@@ -146,16 +146,16 @@ TEST_F(GameSetupWindow, TheCommandChoosesThePeriodOptionFromTheLengthsOnFile)
     EXPECT_TRUE(window()->isVisible()) << "Enter returns to the Game Setup window";
 
     work.write(kLengthsFile, lengthsFile({13, 13, 13, 6}, 2700));
-    ctx().menu->cmdRinkTimeAttClick();
+    app.menu().cmdRinkTimeAttClick();
     EXPECT_TRUE(window()->optother->isChecked()) << "a fixed game length over other periods changes nothing";
     EXPECT_EQ(setup().periodLengthsWindow(), nullptr);
 
     work.write(kLengthsFile, lengthsFile({20, 20, 20}, 3600));
-    ctx().menu->cmdRinkTimeAttClick();
+    app.menu().cmdRinkTimeAttClick();
     EXPECT_TRUE(window()->opt20Min->isChecked());
 
     work.write(kLengthsFile, lengthsFile({15, 20, 15}, 3000));
-    ctx().menu->cmdRinkTimeAttClick();
+    app.menu().cmdRinkTimeAttClick();
     EXPECT_TRUE(window()->optother->isChecked());
     EXPECT_NE(setup().periodLengthsWindow(), nullptr);
 }
@@ -163,7 +163,7 @@ TEST_F(GameSetupWindow, TheCommandChoosesThePeriodOptionFromTheLengthsOnFile)
 TEST_F(GameSetupWindow, AFixedLengthDropsEveryOvertime)
 {
     work.write(kLengthsFile, lengthsFile({17, 17, 17, 5, 5}, 3660));
-    ctx().menu->cmdRinkTimeAttClick();
+    app.menu().cmdRinkTimeAttClick();
     window()->opt15Min->click();
     EXPECT_EQ(work.read(kLengthsFile), lengthsFile({15, 15, 15}, 2700));
     window()->opt17Min->click();
@@ -173,8 +173,8 @@ TEST_F(GameSetupWindow, AFixedLengthDropsEveryOvertime)
 
 TEST_F(GameSetupWindow, ReturnSavesAndPaintsTheStepDone)
 {
-    ctx().menu->paintButton(menu()->cmdRinkTimeAtt, ui::kYellow);
-    ctx().menu->cmdRinkTimeAttClick();
+    app.menu().paintButton(menu()->cmdRinkTimeAtt, ui::kYellow);
+    app.menu().cmdRinkTimeAttClick();
     window()->cmdReturn->click();
     EXPECT_FALSE(window()->isVisible());
     EXPECT_TRUE(menu()->isVisible());
@@ -186,7 +186,7 @@ TEST_F(GameSetupWindow, OvertimeSetupFromTheMenuReturnsToTheMenu)
     work.write(kLengthsFile, lengthsFile({17, 17, 17}, 3060));
     work.write(kPeriodFile, quotedLines({"3"}));
     session.CurrentPeriod = "3";
-    ctx().menu->showMenu();
+    app.menu().showMenu();
     menu()->optOTlight->click();
     EXPECT_FALSE(menu()->isEnabled()) << "the menu waits for Enter";
     frmLenPer* lengths = setup().periodLengthsWindow();
@@ -203,7 +203,7 @@ TEST_F(GameSetupWindow, OvertimeSetupFromTheMenuReturnsToTheMenu)
     EXPECT_TRUE(menu()->isEnabled());
     EXPECT_EQ(work.read(kPeriodFile), quotedLines({"3"}));
 
-    ctx().menu->cmdOvertimeClick();
+    app.menu().cmdOvertimeClick();
     lengths = setup().periodLengthsWindow();
     lengths->findChild<QLineEdit*>("txtLofOT1")->setText("5");
     lengths->findChild<QLineEdit*>("txtLofOT2")->setText("2.9");
@@ -230,7 +230,7 @@ TEST_F(GameSetupWindow, ResetOvertimesKeepsThePeriodsAndDropsTheOvertimes)
     };
     for (const Case& c : cases) {
         work.write(kLengthsFile, c.before);
-        ctx().menu->LoadPeriodLengths();
+        app.menu().LoadPeriodLengths();
         setup().ResetOvertimes();
         EXPECT_EQ(work.read(kLengthsFile), c.after);
         EXPECT_EQ(menu()->cmdOvertime->text(), "Overtime Setup");

@@ -1,8 +1,8 @@
-#include "app/window_style.h"
+#include "core/window_style.h"
 #include "setup/coaches_window.h"
 #include "setup/officials_window.h"
 #include "setup/records_window.h"
-#include "setup/setup_list_windows.h"
+#include "setup/setup_lists_controller.h"
 #include "setup/titles_window.h"
 #include "support/app_fixture.h"
 
@@ -48,7 +48,7 @@ protected:
         session.teamNames = {"Moose River", "Wolf Lake Falls"};
     }
 
-    SetupListWindows& lists() { return *ctx().setupLists; }
+    SetupListsController& lists() { return *ctx().setupLists; }
     std::string file(const std::string& name) { return work.read(kGame + name); }
 
     // Picks an entry as the user would before pressing a button.
@@ -60,7 +60,7 @@ protected:
     }
 
     // The step waits in yellow until its window's return.
-    void markToDo(QPushButton* menuButton) { ctx().menu->paintButton(menuButton, ui::kYellow); }
+    void markToDo(QPushButton* menuButton) { app.menu().paintButton(menuButton, ui::kYellow); }
     static bool isLightBlue(QPushButton* menuButton)
     {
         return menuButton->styleSheet().contains(ui::kLightBlue.name());
@@ -71,7 +71,7 @@ TEST_F(SetupListWindowsTest, OfficialsMovesAndReturn)
 {
     work.write(kGame + "TFOfficials.dat", quotedLines({"Cole, Ty", "", "ames, Bo", "Dunn, Al", "Egan, Ed"}));
     markToDo(menu()->cmdOfficials);
-    ctx().menu->cmdOfficialsClick();
+    app.menu().cmdOfficialsClick();
     frmOfficials* w = lists().officialsWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -120,7 +120,7 @@ TEST_F(SetupListWindowsTest, OfficialsMovesAndReturn)
     EXPECT_EQ(file("TFGameOfficials.dat"), quotedLines({"(Lin) Cole, Ty", "(Ref) ames, Bo", "(Ref) Dunn, Al"}));
 
     // The next opening starts from the files: Clear, then Return.
-    ctx().menu->cmdOfficialsClick();
+    app.menu().cmdOfficialsClick();
     w = lists().officialsWindow();
     EXPECT_FALSE(w->txtNewOfficial->isVisible());
     EXPECT_EQ(entries(w->lstGameReferees), (QStringList{"ames, Bo", "Dunn, Al"}));
@@ -139,7 +139,7 @@ TEST_F(SetupListWindowsTest, CoachesComeFromTheTeamsOwnFiles)
     work.write(kCoachFolder + kHome + " headcoach.dat", quotedLines({"Hart, Bo"}));
     work.write(kCoachFolder + kHome + " assistcoach.dat", quotedLines({"Able, Al"}));
     markToDo(menu()->cmdCoaches);
-    ctx().menu->cmdCoachesClick();
+    app.menu().cmdCoachesClick();
     frmCoaches* w = lists().coachesWindow();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Label1->text(), "Moose River Head Coach(es)");
@@ -184,7 +184,7 @@ TEST_F(SetupListWindowsTest, CoachesComeFromTheTeamsOwnFiles)
     // Each opening hides the hint and empties the name box; Clear and Return
     // then empty the game files and both teams' files. Hart stays listed once.
     w->txtAddCoach->setText("typed");
-    ctx().menu->cmdCoachesClick();
+    app.menu().cmdCoachesClick();
     EXPECT_FALSE(w->Label5->isVisible());
     EXPECT_TRUE(w->txtAddCoach->text().isEmpty());
     w->cmdReset->click();
@@ -201,7 +201,7 @@ TEST_F(SetupListWindowsTest, TitleChosenAddedRemovedAndSaved)
     work.write(kGame + "TFConferences.dat", quotedLines({"West Conference", "", "east Conference"}));
     work.write(kGame + "TFCurConference.dat", quotedLines({"Old Cup"}));
     markToDo(menu()->cmdConferences);
-    ctx().menu->cmdConferencesClick();
+    app.menu().cmdConferencesClick();
     frmConferences* w = lists().titlesWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblConference->text(), "Old Cup");
@@ -243,7 +243,7 @@ TEST_F(SetupListWindowsTest, RecordsTypedClearedAndSaved)
         out.text(line);
     work.write(kGame + "TFRecords.dat", out.bytes());
     markToDo(menu()->cmdNext);
-    ctx().menu->cmdNextClick();
+    app.menu().cmdNextClick();
     frmRecord* w = lists().recordsWindow();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtHTOW[0]->text(), "12");
@@ -264,7 +264,7 @@ TEST_F(SetupListWindowsTest, RecordsTypedClearedAndSaved)
     EXPECT_EQ(file("TFRecords.dat"), out.bytes());
 
     markToDo(menu()->cmdNext);
-    ctx().menu->cmdNextClick();
+    app.menu().cmdNextClick();
     EXPECT_EQ(w->txtHTOW[13]->text(), "Tue, Jan 16, 2018");
     w->cmdClear->click();
     EXPECT_TRUE(w->txtHTOW[0]->text().isEmpty());

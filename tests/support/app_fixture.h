@@ -25,7 +25,7 @@ protected:
     Application app{session, store, clock, prompts, [this] { ++quits; }};
 
     Context& ctx() { return app.context(); }
-    frmMain* menu() { return ctx().menu->window(); }
+    frmMain* menu() { return app.menu().window(); }
 
     // Proceeds from the start screen; with more than two teams on file the
     // question waits for an answer.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/clock.h"
-#include "app/prompts.h"
+#include "core/clock.h"
+#include "core/prompts.h"
 
 #include <deque>
 #include <string>

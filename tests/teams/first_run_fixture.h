@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "teams/teams_windows.h"
+#include "teams/teams_controller.h"
 
 #include "support/app_fixture.h"
 

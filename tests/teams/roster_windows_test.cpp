@@ -1,8 +1,8 @@
+#include "teams/roster_controller.h"
 #include "teams/roster_window.h"
-#include "teams/roster_windows.h"
 #include "teams/starters_window.h"
 
-#include "app/notice_windows.h"
+#include "core/notice_windows.h"
 #include "teams/classification.h"
 #include "teams/first_run_fixture.h"
 
@@ -66,7 +66,7 @@ protected:
         firstStart();
         prompts.notices.clear();
     }
-    RosterWindows& rosters() { return *ctx().rosters; }
+    RosterController& rosters() { return *ctx().rosters; }
 
     frmRosters* openTeamRosters()
     {

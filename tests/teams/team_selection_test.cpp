@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "core/session.h"
 #include "support/temp_folder.h"
 #include "teams/classification.h"
 #include "teams/team_selection.h"

@@ -1,8 +1,8 @@
 #include "support/app_fixture.h"
 #include "teams/classification.h"
 #include "teams/team_dialogs.h"
+#include "teams/teams_controller.h"
 #include "teams/teams_window.h"
-#include "teams/teams_windows.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,0 @@
-list(APPEND TF_MODEL_SOURCES
-  src/app/game_times.cpp
-)

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tf {
+
+// The main menu's steps that other windows mark done when they return.
+enum class MenuStep {
+    Teams,
+    Rosters,
+    StartingLineups,
+    Coaches,
+    Officials,
+    RinkTimeAtt,
+    Conferences,
+    Next,
+};
+
+// What the parts of the program ask of the main menu, which stands above
+// them all: its window, the backdrop and hint windows, the shared notices,
+// and the commands that other windows press from code.
+class Menu {
+public:
+    virtual ~Menu() = default;
+
+    // The menu window and its backdrop.
+    virtual void showMenu() = 0;
+    virtual void hideMenu() = 0;
+    virtual void setMenuEnabled(bool enabled) = 0;
+    virtual void showBackdrop() = 0;
+    virtual void hideBackdrop() = 0;
+    virtual QWidget* backdrop() = 0;
+    virtual void showHint(const QString& text) = 0;
+    virtual void hideHint() = 0;
+    virtual void hideStepHint() = 0;
+
+    // Period lights, lengths and the score line.
+    virtual void ShowCurrentPeriod() = 0;
+    virtual void LoadPeriodLengths() = 0;
+    virtual void setScoreLine(const QString& text) = 0;
+
+    // A pregame step's button back to the light blue of a finished step.
+    virtual void paintStepDone(MenuStep step) = 0;
+    // The teams are applied: every command of the game becomes usable.
+    virtual void enableGameCommands() = 0;
+    // Overtime setup and the tally sheet, offered to high-school games.
+    virtual void enableHighSchoolCommands() = 0;
+    // After a change of teams the scoresheet is reached through its checklist.
+    virtual void showPrintChecklistCommand() = 0;
+    // The two new-game questions, asked when new teams are returned.
+    virtual void showNewGameQuestion() = 0;
+
+    // The shared confirmation window and notices; the callbacks carry out
+    // the caller's effect.
+    virtual void showConfirmation(int mode, const QString& question, const QString& okCaption,
+        std::function<void()> onOk, std::function<void()> onCancel) = 0;
+    virtual void showMessageBox3(const QString& text, std::function<void()> onOk) = 0;
+    virtual void showMessageBox4(std::function<void()> onOk) = 0;
+    virtual void showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn) = 0;
+    virtual void showMustCreateGameRosters(QWidget* over) = 0;
+
+    // Sets the game's end time from the clock (the entry windows' end-of-game
+    // buttons).
+    virtual void StampGameEndTime() = 0;
+
+    // Commands other windows press.
+    virtual void cmdTimeOutClick() = 0;
+    virtual void cmdPenaltyShotClick() = 0;
+    virtual void cmdShootoutClick() = 0;
+    virtual void cmdRinkTimeAttClick() = 0;
+    virtual void cmdOvertimeClick() = 0;
+    virtual void cmdStartingLineupsClick() = 0;
+};
+
+} // namespace tf

@@ -1,0 +1,158 @@
+#include "core/notice_windows.h"
+
+#include "core/window_parts.h"
+#include "core/window_style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tf {
+
+namespace {
+
+
+// Black, without a close box or a task-bar entry; closing destroys it
+// unless it is kept loaded.
+void setNoticeLook(QWidget* w, const char* name, bool destroyOnClose = true)
+{
+    w->setObjectName(name);
+    w->setWindowTitle("Tally Forge");
+    w->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    w->setAttribute(Qt::WA_DeleteOnClose, destroyOnClose);
+    ui::paint(w, ui::kBlack, ui::kWhite);
+}
+
+QLabel* message(QWidget* parent, const QString& text, double points, const QColor& color)
+{
+    auto* l = ui::label(parent, text, points, color);
+    l->setObjectName("Label1");
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setMinimumWidth(520);
+    return l;
+}
+
+// A notice's look and its green message at the top.
+QVBoxLayout* noticeColumn(QWidget* w, const char* name, QLabel*& label, const QString& text, double points)
+{
+    setNoticeLook(w, name);
+    auto* column = new QVBoxLayout(w);
+    column->setContentsMargins(30, 24, 30, 24);
+    column->setSpacing(24);
+    label = message(w, text, points, ui::kGreen);
+    column->addWidget(label);
+    return column;
+}
+
+
+// A button's effect, before or after its window goes; the effect is copied
+// first, as closing may destroy the window that holds it.
+void closeThen(QWidget* w, std::function<void()> effect)
+{
+    w->close();
+    if (effect)
+        effect();
+}
+
+void thenClose(QWidget* w, std::function<void()> effect)
+{
+    if (effect)
+        effect();
+    w->close();
+}
+
+} // namespace
+
+void showNotice(QWidget* w)
+{
+    w->adjustSize();
+    w->setFixedSize(w->sizeHint());
+    showCentred(w);
+}
+
+NoticeWindows::~NoticeWindows()
+{
+    delete confirmation.data();
+    delete box3.data();
+    delete box4.data();
+    delete selectTeams.data();
+}
+
+frmMessageBox2::frmMessageBox2()
+{
+    QVBoxLayout* column = noticeColumn(this, "frmMessageBox2", Label1, "", 22.8);
+    auto* buttons = new QHBoxLayout();
+    cmdOK = ui::button(this, "cmdOK", "&Quit", ui::kYellow, 16.8);
+    cmdCancel = ui::button(this, "cmdCancel", "&Cancel", ui::kLightRed, 16.8);
+    buttons->addWidget(cmdOK);
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    column->addLayout(buttons);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { closeThen(this, onOk); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { closeThen(this, onCancel); });
+}
+
+frmMessageBox3::frmMessageBox3()
+{
+    QVBoxLayout* column = noticeColumn(this, "frmMessageBox3", Label1, "", 22.8);
+    cmdOK = ui::button(this, "cmdOK", "&OK", ui::kYellow, 16.8);
+    column->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { thenClose(this, onOk); });
+}
+
+frmMessageBox4::frmMessageBox4()
+{
+    QVBoxLayout* column
+        = noticeColumn(this, "frmMessageBox4", Label1, "Please Verify That the Team Names Are of the Same Type", 19.8);
+    cmdOK = ui::button(this, "cmdOK", "&OK", ui::kYellow, 16.8);
+    column->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { closeThen(this, onOk); });
+}
+
+frmMessageBoxSelectTeams::frmMessageBoxSelectTeams()
+{
+    QVBoxLayout* column
+        = noticeColumn(this, "frmMessageBoxSelectTeams", Label1, "You must choose a home team and a visiting team", 19.8);
+    auto* buttons = new QHBoxLayout();
+    cmdReturn = ui::button(this, "cmdReturn", "&Return to Main Menu", ui::kYellow, 12);
+    cmdOK = ui::button(this, "cmdOK", "&OK", ui::kLightBlue, 16.8);
+    buttons->addWidget(onRedPanel(this, "fraReturn", cmdReturn));
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    column->addLayout(buttons);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { thenClose(this, onOk); });
+    connect(cmdReturn, &QPushButton::clicked, this, [this] { closeThen(this, onReturn); });
+}
+
+frmmustcreategamerosters::frmmustcreategamerosters()
+{
+    setNoticeLook(this, "frmmustcreategamerosters", false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName("Shape1");
+    frame->setStyleSheet("QFrame#Shape1 { background: black; border: 10px solid rgb(255,0,0); }");
+    outer->addWidget(frame);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(30, 24, 30, 24);
+    column->setSpacing(14);
+    auto* first = message(frame, "To show the team rosters, you must 'Create the Game Rosters'.", 22.2, ui::kYellow);
+    auto* second = message(frame, "You must enter the Starters and Alternates for both teams.", 22.2, ui::kYellow);
+    second->setObjectName("Label2");
+    column->addWidget(first);
+    column->addWidget(second);
+    auto* buttons = new QHBoxLayout();
+    cmdOK = ui::button(frame, "cmdOK", "OK", ui::kLightBlue, 18, false);
+    cmdCreateGameRosters = ui::button(frame, "cmdCreateGameRosters", "Create Game Rosters", ui::kYellow, 18, false);
+    buttons->addWidget(cmdOK);
+    buttons->addStretch();
+    buttons->addWidget(cmdCreateGameRosters);
+    column->addLayout(buttons);
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+} // namespace tf

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/context.h"
+#include "log/log_message_windows.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QListWidget;
+
+namespace tf {
+
+class frmDisplay;
+class frmOverFlow;
+class frmCalculateTime;
+struct GameLogGrid;
+
+// The window that opened the time calculator and receives its result.
+struct CalculatorTarget {
+    std::int16_t code = 0; // 0 penalties, 1 goal, 2 three or more penalties, 3 penalty shot
+    // Selects the elapsed minutes and seconds in the opener's lists; false,
+    // with nothing selected, when its lists hold no such entries.
+    std::function<bool(const QString& minutes, const QString& seconds)> select;
+    // False once the opener's lists are gone with their window.
+    std::function<bool()> alive;
+
+    // A target whose lists are the opener's minute and second lists.
+    static CalculatorTarget lists(std::int16_t code, QListWidget* minutes, QListWidget* seconds);
+};
+
+// The windows of the game log, each created on first use, and the
+// operations other windows call on them. The grids themselves live in the
+// session; these windows show them and write typed changes back at once.
+class LogController : public QObject {
+    Q_OBJECT
+public:
+    explicit LogController(Context& ctx);
+    ~LogController() override;
+
+    frmDisplay* display();
+    frmOverFlow* overflow();
+    frmverifyTimes* verifyTimes();
+    frmPenaltyHelp* penaltyHelp();
+    frmMessageClearDisplay* clearConfirmation() const { return clear_; }
+    frmCalculateTime* calculator() const { return calculator_.get(); } // null while closed
+
+    // Showing the log: as the Game Log command does (disabled under the
+    // empty-log notice when the log holds no entry); the log and, when used,
+    // the overflow over the backdrop; after an entry window wrote a line;
+    // after another part changed the grids.
+    void showGameLog();
+    void showLogWindows();
+    void showAfterEntry(bool wroteIntoOverflow);
+    void refreshGrids();
+    // The backdrop, the log and the penalty-format help in front.
+    void showPenaltyHelp();
+
+    // The game log window's buttons. The returns are true when the log was
+    // left for the main menu.
+    bool cmdReturnClick();
+    void cmdRetrieveClick();
+    void cmdClearClick();
+    void cmdOverFlowClick();
+
+    // The overflow window's buttons.
+    bool overflowReturnClick();
+    void cmdShowDisplayClick();
+    void overflowRetrieveClick();
+    void overflowClearClick();
+
+    // The small windows' buttons.
+    void clearConfirmedClick();
+    void clearCancelledClick();
+    void verifyTimesToMenuClick();
+    void verifyTimesHideClick();
+
+    // The time calculator: opened by an entry window for the period chosen in
+    // its period list, or shown again as it was left.
+    void OpenTimeCalculator(CalculatorTarget target, const std::string& period);
+    // Points the calculator, open or not, at another window's lists.
+    void aimCalculator(CalculatorTarget target);
+    void showTimeCalculator();
+    void calculateClick();
+    void advanceSecondsClick();
+    void hideCalculatorClick();
+    void hideForGameClick();
+    void showLenPerClick();
+    void overtimeSetupClick();
+
+private:
+    enum class Grid { Main, Overflow };
+
+    void connectDisplay();
+    void connectOverflow();
+    void repairEmptyTimes(GameLogGrid& grid);
+    bool penaltyLinesPass(Grid which);
+    bool timesReadable();
+    bool overtimeLacksLength(const GameLogGrid& grid);
+    bool finishLeaving(Grid which, bool overtimeMissing);
+    void reload(Grid which);
+    void showClearConfirmation();
+    void showVerifyTimes();
+    void showTimeOrderFault();
+    void closeCalculator();
+    void showHintOverLog(Grid which);
+
+    Context& ctx_;
+    std::unique_ptr<frmDisplay> display_;
+    std::unique_ptr<frmOverFlow> overflow_;
+    std::unique_ptr<frmverifyTimes> verify_;
+    std::unique_ptr<frmPenaltyHelp> help_;
+    QPointer<frmMessageClearDisplay> clear_; // deletes itself when closed
+    std::unique_ptr<frmCalculateTime> calculator_;
+    CalculatorTarget target_;
+};
+
+} // namespace tf

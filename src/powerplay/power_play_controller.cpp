@@ -1,0 +1,324 @@
+#include "powerplay/power_play_controller.h"
+
+#include "core/window_style.h"
+#include "log/game_time.h"
+#include "log/log_controller.h"
+#include "powerplay/power_play_files.h"
+#include "powerplay/power_play_window.h"
+#include "powerplay/special_teams_tally.h"
+#include "setup/period_lengths.h"
+#include "setup/setup_controller.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tf {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string text(const QLineEdit* box) { return StorableText(box->text().toStdString()); }
+// A count label's leading number, 0 when it holds none.
+std::int16_t number(const QLabel* label)
+{
+    double value = NumericValue(label->text().toStdString());
+    return static_cast<std::int16_t>(std::lround(std::clamp(value, -32768.0, 32767.0)));
+}
+
+void centre(QWidget* window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+// The chosen answer stands out; the other is drawn plainly.
+void drawChoice(QRadioButton* chosen, QRadioButton* other)
+{
+    chosen->setFont(ui::timesFont(12, true));
+    ui::paintText(chosen, ui::kYellow);
+    other->setFont(ui::timesFont(10));
+    ui::paintText(other, ui::kWhite);
+}
+
+} // namespace
+
+PowerPlayController::PowerPlayController(Context& ctx) : ctx_(ctx) {}
+PowerPlayController::~PowerPlayController() = default;
+
+frmPowerPlays* PowerPlayController::window()
+{
+    if (!window_) {
+        window_ = std::make_unique<frmPowerPlays>();
+        connectWindow();
+        formLoad();
+    }
+    return window_.get();
+}
+
+void PowerPlayController::connectWindow()
+{
+    frmPowerPlays* w = window_.get();
+    connect(w->cmdCalculate, &QPushButton::clicked, this, &PowerPlayController::cmdCalculateClick);
+    connect(w->cmdClear, &QPushButton::clicked, this, &PowerPlayController::cmdClearClick);
+    connect(w->cmdReturn, &QPushButton::clicked, this, &PowerPlayController::cmdReturnClick);
+    connect(w->cmdChronology, &QPushButton::clicked, this, &PowerPlayController::cmdChronologyClick);
+    connect(w->optYesOT, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            overtimeYesSelected();
+    });
+    connect(w->optmppyes, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            autoCalculatorSelected(true);
+    });
+    connect(w->optmppno, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            autoCalculatorSelected(false);
+    });
+    connect(w, &frmPowerPlays::pointerMoved, this, [this] { ctx_.menu->hideHint(); });
+}
+
+void PowerPlayController::formLoad()
+{
+    frmPowerPlays* w = window_.get();
+    w->Label1->setText(qs(ctx_.session.teamNames.HomeTeamName));
+    w->Label2->setText(qs(ctx_.session.teamNames.VisitingTeamName));
+    SpecialTeamsSummary& tally = ctx_.session.powerplay.SpecialTeamsTally;
+    if (LoadPowerPlayTemp(ctx_.store, tally) != LoadOutcome::Read)
+        return; // written anew from memory; the boxes keep what they hold
+    w->txthomePPTime->setText(qs(tally.HomePPTimeText));
+    w->txtvisitingPPTime->setText(qs(tally.VisitingPPTimeText));
+    w->txtHAttptPP->setText(qs(tally.HomePPAttemptsText));
+    w->txtVAttptPP->setText(qs(tally.VisitingPPAttemptsText));
+}
+
+void PowerPlayController::showWindow()
+{
+    frmPowerPlays* w = window();
+    w->adjustSize();
+    centre(w);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void PowerPlayController::TallySpecialTeams()
+{
+    frmPowerPlays* w = window();
+    Session& s = ctx_.session;
+    clearBoxes();
+    w->Label1->setText(qs(s.teamNames.HomeTeamName));
+    w->Label2->setText(qs(s.teamNames.VisitingTeamName));
+    ctx_.menu->showBackdrop();
+    ctx_.menu->LoadPeriodLengths();
+
+    bool emptyLog = IsFreeLine(s.gameLog, 0);
+    w->setEnabled(!emptyLog);
+    showWindow();
+    if (emptyLog)
+        showGorP(w);
+
+    countIntoLabels();
+
+    // The stored figures replace the counts in memory; Return takes them from the labels again.
+    SpecialTeamsSummary& tally = s.powerplay.SpecialTeamsTally;
+    ReadSpecialTeamsSummary(ctx_.store, tally);
+    w->txtHAttptPP->setText(qs(tally.HomePPAttemptsText));
+    w->txthomePPTime->setText(qs(tally.HomePPTimeText));
+    w->txtVAttptPP->setText(qs(tally.VisitingPPAttemptsText));
+    w->txtvisitingPPTime->setText(qs(tally.VisitingPPTimeText));
+    ui::setButtonColor(w->cmdCalculate, ui::kYellow);
+
+    ReadPowerPlayRunner(ctx_.store, s.UseAutoPPCalculator);
+    if (s.UseAutoPPCalculator == 1) {
+        cmdCalculateClick();
+        w->optmppyes->setChecked(true);
+    } else if (s.UseAutoPPCalculator == 0) {
+        w->optmppno->setChecked(true);
+    }
+}
+
+void PowerPlayController::countIntoLabels()
+{
+    Session& s = ctx_.session;
+    SpecialTeamsSummary& tally = s.powerplay.SpecialTeamsTally;
+    CountSpecialTeams(s.gameLog, s.overflowLog, s.teamCodes, tally);
+    frmPowerPlays* w = window();
+    auto show = [](QLabel* label, std::int16_t value) { label->setText(QString::number(value)); };
+    show(w->lblHENG, tally.HomeENGoals);
+    show(w->lblVENG, tally.VisitingENGoals);
+    show(w->lblHSHG, tally.HomeSHGoals);
+    show(w->lblVSHG, tally.VisitingSHGoals);
+    show(w->lblHPPG, tally.HomePPGoals);
+    show(w->lblVPPG, tally.VisitingPPGoals);
+    show(w->lblHPen, tally.HomePenaltyCount);
+    show(w->lblVPen, tally.VisitingPenaltyCount);
+    w->lblHPenMin->setText(qs(tally.HomePenaltyMinutesText));
+    w->lblVPenMin->setText(qs(tally.VisitingPenaltyMinutesText));
+}
+
+void PowerPlayController::cmdCalculateClick()
+{
+    Session& s = ctx_.session;
+    window();
+    figures_ = PowerPlayFigures{};
+    clearBoxes();
+    figures_ = CalculatePowerPlays(s.gameLog, s.overflowLog, s.teamCodes, s.lengths);
+    // A game won in overtime ends at the winning goal; Return stores that length.
+    s.lengths.GameLengthSeconds = figures_.gameEnd;
+    DisplayPPTimes();
+
+    // A penalty text without its parenthesis has no length: show the scorekeeper the log.
+    for (int line = 0; line < GameLogGrid::kLines; ++line) {
+        const std::string& penalty = s.gameLog.cell(line, logcol::PenaltyTypeLength);
+        if (!penalty.empty() && LacksLengthParenthesis(penalty)) {
+            ctx_.log->showPenaltyHelp();
+            break;
+        }
+    }
+}
+
+void PowerPlayController::DisplayPPTimes()
+{
+    frmPowerPlays* w = window();
+    w->txtHAttptPP->setText(QString::number(figures_.HomePPAttempts));
+    w->txthomePPTime->setText(qs(PowerPlayTimeText(figures_.HomePPSeconds)));
+    w->txtVAttptPP->setText(QString::number(figures_.VisitingPPAttempts));
+    w->txtvisitingPPTime->setText(qs(PowerPlayTimeText(figures_.VisitingPPSeconds)));
+}
+
+void PowerPlayController::clearBoxes()
+{
+    frmPowerPlays* w = window();
+    for (QLineEdit* box : {w->txtHAttptPP, w->txtVAttptPP, w->txthomePPTime, w->txtvisitingPPTime})
+        box->clear();
+}
+
+void PowerPlayController::cmdClearClick() { clearBoxes(); }
+
+void PowerPlayController::takeSummaryFromWindow()
+{
+    frmPowerPlays* w = window();
+    SpecialTeamsSummary& tally = ctx_.session.powerplay.SpecialTeamsTally;
+    tally.HomePPTimeText = text(w->txthomePPTime);
+    tally.VisitingPPTimeText = text(w->txtvisitingPPTime);
+    tally.HomePPAttemptsText = text(w->txtHAttptPP);
+    tally.VisitingPPAttemptsText = text(w->txtVAttptPP);
+    tally.HomePPGoals = number(w->lblHPPG);
+    tally.VisitingPPGoals = number(w->lblVPPG);
+    tally.HomeSHGoals = number(w->lblHSHG);
+    tally.VisitingSHGoals = number(w->lblVSHG);
+    tally.HomeENGoals = number(w->lblHENG);
+    tally.VisitingENGoals = number(w->lblVENG);
+    tally.HomePenaltyCount = number(w->lblHPen);
+    tally.VisitingPenaltyCount = number(w->lblVPen);
+    tally.HomePenaltyMinutesText = StorableText(w->lblHPenMin->text().toStdString());
+    tally.VisitingPenaltyMinutesText = StorableText(w->lblVPenMin->text().toStdString());
+}
+
+void PowerPlayController::takeAutoCalculatorChoice()
+{
+    frmPowerPlays* w = window();
+    if (w->optmppno->isChecked())
+        ctx_.session.UseAutoPPCalculator = 0;
+    if (w->optmppyes->isChecked())
+        ctx_.session.UseAutoPPCalculator = 1;
+    SavePowerPlayRunner(ctx_.store, ctx_.session.UseAutoPPCalculator);
+}
+
+void PowerPlayController::cmdReturnClick()
+{
+    frmPowerPlays* w = window();
+    Session& s = ctx_.session;
+    takeSummaryFromWindow();
+    SaveSpecialTeamsSummary(ctx_.store, s.powerplay.SpecialTeamsTally);
+    SavePowerPlayTemp(ctx_.store, s.powerplay.SpecialTeamsTally);
+    SavePeriodLengths(ctx_.store, s.lengths);
+    takeAutoCalculatorChoice();
+    w->hide();
+    ctx_.menu->hideBackdrop();
+    ctx_.menu->showMenu();
+    ctx_.menu->ShowCurrentPeriod();
+}
+
+void PowerPlayController::cmdChronologyClick()
+{
+    ctx_.log->showLogWindows();
+    takeAutoCalculatorChoice();
+}
+
+void PowerPlayController::storeSummaryAfterGameLog()
+{
+    Session& s = ctx_.session;
+    // Without the automatic calculator the boxes keep the figures typed
+    // into them.
+    countIntoLabels();
+    if (s.UseAutoPPCalculator == 1)
+        cmdCalculateClick();
+    takeSummaryFromWindow();
+    SaveSpecialTeamsSummary(ctx_.store, s.powerplay.SpecialTeamsTally);
+}
+
+void PowerPlayController::optYesOTClick() { window()->optYesOT->setChecked(true); }
+
+void PowerPlayController::overtimeYesSelected()
+{
+    frmPowerPlays* w = window();
+    ctx_.session.setup.PeriodSetupCaller = "PowerPlays";
+    w->setEnabled(false);
+    ctx_.setup->showPeriodLengths("PowerPlays");
+    ReadPeriodLengths(ctx_.store, ctx_.session.lengths);
+    ui::paintText(w->optNoOT, ui::kWhite);
+    ui::paintText(w->optYesOT, ui::kYellow);
+}
+
+void PowerPlayController::returnFromPeriodLengths()
+{
+    window()->setEnabled(true);
+    showWindow();
+}
+
+void PowerPlayController::optmppyesClick() { window()->optmppyes->setChecked(true); }
+
+void PowerPlayController::autoCalculatorSelected(bool yes)
+{
+    frmPowerPlays* w = window();
+    if (yes)
+        drawChoice(w->optmppyes, w->optmppno);
+    else
+        drawChoice(w->optmppno, w->optmppyes);
+    ctx_.session.UseAutoPPCalculator = yes ? 1 : 0;
+    SavePowerPlayRunner(ctx_.store, ctx_.session.UseAutoPPCalculator);
+}
+
+void PowerPlayController::showGorP(QWidget* over)
+{
+    if (!notice_) {
+        notice_ = std::make_unique<frmGorP>();
+        connect(notice_->Command1, &QPushButton::clicked, this, &PowerPlayController::noticeOK);
+    }
+    noticeOver_ = over;
+    centre(notice_.get());
+    notice_->show();
+    notice_->raise();
+    notice_->activateWindow();
+}
+
+void PowerPlayController::noticeOK()
+{
+    notice_->hide();
+    if (noticeOver_)
+        noticeOver_->setEnabled(true);
+    if (window_)
+        window_->setEnabled(true);
+    ctx_.menu->showMenu();
+}
+
+} // namespace tf

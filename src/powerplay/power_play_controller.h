@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/context.h"
+#include "powerplay/power_play_calculator.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QWidget;
+
+namespace tf {
+
+class frmPowerPlays;
+class frmGorP;
+
+// The windows of this part of the program, each created on first use, and
+// the operations other windows call on them.
+class PowerPlayController : public QObject {
+    Q_OBJECT
+public:
+    explicit PowerPlayController(Context& ctx);
+    ~PowerPlayController() override;
+
+    frmPowerPlays* window(); // created, and its stored boxes restored, on first use
+    bool isLoaded() const { return window_ != nullptr; }
+    frmGorP* notice() const { return notice_.get(); }
+
+    // Counts both grids into the window, restores the stored summary, shows
+    // the window (disabled under the empty-log notice when the log holds no
+    // entry) and runs the calculator when the automatic calculator is on.
+    void TallySpecialTeams();
+    // The window's buttons, pressed by the scorekeeper or from code.
+    void cmdCalculateClick();
+    void cmdClearClick();
+    void cmdReturnClick();
+    void cmdChronologyClick();
+    // Select "Yes" of the hidden questions; as with any option, its handler
+    // runs only when it was not selected yet.
+    void optYesOTClick();
+    void optmppyesClick();
+    // What leaving the game log stores: the tally and the calculator over both
+    // grids, then the summary file.
+    void storeSummaryAfterGameLog();
+    // The period-lengths window opened for overtimes was confirmed.
+    void returnFromPeriodLengths();
+    // The notice "No Goals or Penalties have been entered" over a disabled
+    // window; its OK enables that window and this part's window again and
+    // shows the main menu.
+    void showGorP(QWidget* over);
+
+private:
+    void connectWindow();
+    void formLoad();
+    void showWindow();
+    void clearBoxes();
+    void DisplayPPTimes();
+    void countIntoLabels();
+    void takeSummaryFromWindow();
+    void takeAutoCalculatorChoice();
+    void overtimeYesSelected();
+    void autoCalculatorSelected(bool yes);
+    void noticeOK();
+
+    Context& ctx_;
+    std::unique_ptr<frmPowerPlays> window_;
+    std::unique_ptr<frmGorP> notice_;
+    QPointer<QWidget> noticeOver_;
+    PowerPlayFigures figures_; // the counters of the last calculator run
+};
+
+} // namespace tf

@@ -1,8 +1,0 @@
-#include "print/print_windows.h"
-
-namespace tf {
-
-PrintWindows::PrintWindows(Context& ctx) : ctx_(ctx) {}
-PrintWindows::~PrintWindows() = default;
-
-} // namespace tf

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/context.h"
+
+#include <QObject>
+
+namespace tf {
+
+// The windows of this part of the program, each created on first use, and
+// the operations other windows call on them.
+class PrintoutController : public QObject {
+    Q_OBJECT
+public:
+    explicit PrintoutController(Context& ctx);
+    ~PrintoutController() override;
+
+private:
+    Context& ctx_;
+};
+
+} // namespace tf

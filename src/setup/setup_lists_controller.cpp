@@ -1,0 +1,484 @@
+#include "setup/setup_lists_controller.h"
+
+#include "core/window_parts.h"
+#include "core/window_style.h"
+#include "setup/coaches_window.h"
+#include "setup/list_window_style.h"
+#include "setup/officials_window.h"
+#include "setup/records.h"
+#include "setup/records_window.h"
+#include "setup/titles.h"
+#include "setup/titles_window.h"
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tf {
+
+namespace {
+
+// The chosen entry of a list, -1 for none; a list that only has the focus
+// has no chosen entry.
+int selectedRow(const QListWidget* box)
+{
+    const QList<QListWidgetItem*> items = box->selectedItems();
+    return items.isEmpty() ? -1 : box->row(items.first());
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// Closes a window that is left for good; it goes once its handler is done.
+template <class Window>
+void unload(std::unique_ptr<Window>& window)
+{
+    window->hide();
+    window.release()->deleteLater();
+}
+
+} // namespace
+
+bool SetupListsController::addFromBox(QLineEdit* box, const std::function<std::string(const std::string&)>& add)
+{
+    std::string message = add(box->text().toStdString());
+    if (!message.empty())
+        ctx_.prompts.notice(message);
+    box->clear();
+    box->setFocus();
+    return message.empty();
+}
+
+bool SetupListsController::removeChosen(QListWidget* box, SortedList& list, const char* noneMessage)
+{
+    int selected = selectedRow(box);
+    if (selected < 0) {
+        ctx_.prompts.notice(noneMessage);
+        return false;
+    }
+    if (!ctx_.prompts.ask("Are you sure you want to permanently delete " + list[selected] + " ?"))
+        return false;
+    list.removeAt(selected);
+    return true;
+}
+
+SetupListsController::SetupListsController(Context& ctx) : ctx_(ctx) {}
+SetupListsController::~SetupListsController() = default;
+
+// ---- Officials -------------------------------------------------------------
+
+void SetupListsController::openOfficials()
+{
+    if (!officials_) {
+        officials_ = std::make_unique<frmOfficials>();
+        connectOfficials();
+    }
+    showFittedCentred(officials_.get());
+    LoadOfficials();
+    officials_->Label1->hide();
+}
+
+void SetupListsController::connectOfficials()
+{
+    frmOfficials* w = officials_.get();
+    auto on = [this](QPushButton* button, auto handler) { connect(button, &QPushButton::clicked, this, handler); };
+    auto toGame = [this](OfficialRole role) {
+        officialsMoved(MoveOfficialToGame(officialsLists_, selectedRow(officials_->lstOfficials), role));
+    };
+    auto fromGame = [this](OfficialRole role, QListWidget* box) {
+        officialsMoved(MoveOfficialFromGame(officialsLists_, selectedRow(box), role));
+    };
+    on(w->cmdToGameReferees, [toGame] { toGame(OfficialRole::Referee); });
+    on(w->cmdToGameLinesmen, [toGame] { toGame(OfficialRole::Linesman); });
+    on(w->cmdFromGameReferees, [fromGame, w] { fromGame(OfficialRole::Referee, w->lstGameReferees); });
+    on(w->cmdFromGameLinesmen, [fromGame, w] { fromGame(OfficialRole::Linesman, w->lstGameLinesmen); });
+    on(w->cmdWishAdd, [this] { cmdWishAddClick(); });
+    on(w->cmdAddOfficial, [this] { cmdAddOfficialClick(); });
+    on(w->cmdDelete, [this] { cmdDeleteClick(); });
+    on(w->cmdReset, [this] { cmdResetOfficialsClick(); });
+    on(w->cmdReturn, [this] { cmdReturnOfficialsClick(); });
+}
+
+void SetupListsController::showOfficials()
+{
+    if (!officials_)
+        return;
+    setupui::show(officials_->lstOfficials, officialsLists_.lstOfficials);
+    setupui::show(officials_->lstGameReferees, officialsLists_.lstGameReferees);
+    setupui::show(officials_->lstGameLinesmen, officialsLists_.lstGameLinesmen);
+    setupui::show(officials_->List1, officialsLists_.List1);
+}
+
+void SetupListsController::LoadOfficials()
+{
+    tf::LoadOfficials(ctx_.store, officialsLists_);
+    showOfficials();
+}
+
+void SetupListsController::ResetGameOfficials()
+{
+    tf::ResetGameOfficials(officialsLists_);
+    showOfficials();
+}
+
+void SetupListsController::SaveOfficials() { tf::SaveOfficials(ctx_.store, officialsLists_); }
+void SetupListsController::SaveGameReferees() { tf::SaveGameReferees(ctx_.store, officialsLists_); }
+void SetupListsController::SaveGameLinesmen() { tf::SaveGameLinesmen(ctx_.store, officialsLists_); }
+void SetupListsController::SaveGameOfficials() { tf::SaveGameOfficials(ctx_.store, officialsLists_); }
+
+void SetupListsController::officialsMoved(const std::string& message)
+{
+    if (!message.empty()) {
+        ctx_.prompts.notice(message);
+        return;
+    }
+    showOfficials();
+    SaveGameReferees();
+    SaveGameLinesmen();
+    SaveGameOfficials();
+    officials_->cmdReturn->setFocus();
+}
+
+void SetupListsController::cmdWishAddClick()
+{
+    frmOfficials* w = officials_.get();
+    w->Label1->show();
+    w->txtNewOfficial->show();
+    w->Label5->show();
+    w->cmdWishAdd->hide();
+    w->cmdAddOfficial->show();
+    w->txtNewOfficial->setFocus();
+}
+
+void SetupListsController::cmdAddOfficialClick()
+{
+    auto add = [this](const std::string& typed) { return AddOfficial(officialsLists_, typed); };
+    if (addFromBox(officials_->txtNewOfficial, add)) {
+        showOfficials();
+        SaveOfficials();
+    }
+}
+
+void SetupListsController::cmdDeleteClick()
+{
+    if (removeChosen(officials_->lstOfficials, officialsLists_.lstOfficials, "No Official Selected"))
+        showOfficials();
+}
+
+void SetupListsController::cmdResetOfficialsClick() { ResetGameOfficials(); }
+
+void SetupListsController::cmdReturnOfficialsClick()
+{
+    SaveOfficials();
+    SaveGameReferees();
+    SaveGameLinesmen();
+    SaveGameOfficials();
+    ctx_.menu->showMenu();
+    ctx_.menu->paintStepDone(MenuStep::Officials);
+    unload(officials_);
+    ctx_.menu->ShowCurrentPeriod();
+}
+
+// ---- Coaches ---------------------------------------------------------------
+
+frmCoaches* SetupListsController::coachesWindow()
+{
+    if (!coaches_) {
+        coaches_ = std::make_unique<frmCoaches>();
+        const TeamNames& names = ctx_.session.teamNames;
+        coaches_->Label1->setText(qs(names.HomeTeamName + " Head Coach(es)"));
+        coaches_->Label2->setText(qs(names.VisitingTeamName + " Head Coach(es)"));
+        connectCoaches();
+        showCoaches();
+    }
+    return coaches_.get();
+}
+
+void SetupListsController::connectCoaches()
+{
+    frmCoaches* w = coaches_.get();
+    auto on = [this](QPushButton* button, auto handler) { connect(button, &QPushButton::clicked, this, handler); };
+    on(w->cmdToVCoach, [this] { coachToGame(CoachList::VisitingHead); });
+    on(w->cmdToHCoach, [this] { coachToGame(CoachList::HomeHead); });
+    on(w->cmdToVAssistants, [this] { coachToGame(CoachList::VisitingAssistants); });
+    on(w->cmdToHAssistants, [this] { coachToGame(CoachList::HomeAssistants); });
+    on(w->cmdFromVCoach, [this] { coachFromGame(CoachList::VisitingHead, selectedRow(coaches_->lstVisitingCoach)); });
+    on(w->cmdFromHCoach, [this] { coachFromGame(CoachList::HomeHead, selectedRow(coaches_->lstHomeCoach)); });
+    on(w->cmdFromVAssistants,
+        [this] { coachFromGame(CoachList::VisitingAssistants, selectedRow(coaches_->lstVisitingAssistants)); });
+    on(w->cmdFromHAssistants,
+        [this] { coachFromGame(CoachList::HomeAssistants, selectedRow(coaches_->lstHomeAssistants)); });
+    on(w->cmdAddCoach, [this] { cmdAddCoachClick(); });
+    on(w->cmdAdd, [this] { cmdAddClick(); });
+    on(w->cmdRemoveCoach, [this] { cmdRemoveCoachClick(); });
+    on(w->cmdReset, [this] { cmdResetCoachesClick(); });
+    on(w->cmdReturn, [this] { cmdReturnCoachesClick(); });
+    on(w->cmdImportCoaches, [this] { cmdImportCoachesClick(); });
+    on(w->cmdUploadCoaches, [this] { cmdUploadCoachesClick(); });
+}
+
+void SetupListsController::showCoaches()
+{
+    if (!coaches_)
+        return;
+    setupui::show(coaches_->lstCoaches, coachLists_.lstCoaches);
+    setupui::show(coaches_->lstVisitingCoach, coachLists_.lstVisitingCoach);
+    setupui::show(coaches_->lstHomeCoach, coachLists_.lstHomeCoach);
+    setupui::show(coaches_->lstVisitingAssistants, coachLists_.lstVisitingAssistants);
+    setupui::show(coaches_->lstHomeAssistants, coachLists_.lstHomeAssistants);
+}
+
+void SetupListsController::openCoaches()
+{
+    frmCoaches* w = coachesWindow();
+    showFittedCentred(w);
+    w->Label5->hide();
+    ui::paint(w, ui::kBlack, ui::kWhite);
+    w->txtAddCoach->clear();
+}
+
+void SetupListsController::LoadCoaches()
+{
+    tf::LoadCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
+    showCoaches();
+}
+
+void SetupListsController::SaveCoaches() { tf::SaveCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches); }
+
+void SetupListsController::ResetGameCoaches()
+{
+    tf::ResetGameCoaches(coachLists_);
+    showCoaches();
+}
+
+void SetupListsController::cmdImportCoachesClick()
+{
+    const GameTeams& teams = ctx_.session.gameTeams;
+    ImportCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches, teams.HomeTeam, teams.VisitingTeam);
+    showCoaches();
+}
+
+void SetupListsController::cmdUploadCoachesClick()
+{
+    const GameTeams& teams = ctx_.session.gameTeams;
+    UploadCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches, teams.HomeTeam, teams.VisitingTeam);
+}
+
+void SetupListsController::coachToGame(CoachList target)
+{
+    CoachMove move = MoveCoachToGame(coachLists_, selectedRow(coaches_->lstCoaches), target);
+    if (!move.message.empty())
+        ctx_.prompts.notice(move.message);
+    if (!move.upload)
+        return;
+    showCoaches();
+    coaches_->cmdReturn->setFocus();
+    cmdUploadCoachesClick();
+}
+
+void SetupListsController::coachFromGame(CoachList source, int selected)
+{
+    std::string message = MoveCoachFromGame(coachLists_, selected, source);
+    if (!message.empty())
+        ctx_.prompts.notice(message);
+    showCoaches();
+    coaches_->cmdReturn->setFocus();
+    cmdUploadCoachesClick();
+}
+
+void SetupListsController::cmdAddCoachClick()
+{
+    frmCoaches* w = coaches_.get();
+    w->Label4->show();
+    w->Label5->show();
+    w->txtAddCoach->show();
+    w->cmdAdd->setEnabled(true);
+    w->cmdAdd->show();
+    w->cmdAddCoach->hide();
+    w->txtAddCoach->clear();
+    w->txtAddCoach->setFocus();
+}
+
+void SetupListsController::cmdAddClick()
+{
+    if (addFromBox(coaches_->txtAddCoach, [this](const std::string& typed) { return AddCoach(coachLists_, typed); }))
+        showCoaches();
+}
+
+void SetupListsController::cmdRemoveCoachClick()
+{
+    if (removeChosen(coaches_->lstCoaches, coachLists_.lstCoaches, "No Item Selected"))
+        showCoaches();
+}
+
+void SetupListsController::cmdResetCoachesClick() { ResetGameCoaches(); }
+
+void SetupListsController::cmdReturnCoachesClick()
+{
+    SaveCoaches();
+    coachesWindow()->hide(); // stays loaded with its lists
+    ctx_.menu->showBackdrop();
+    ctx_.menu->showMenu();
+    ctx_.menu->paintStepDone(MenuStep::Coaches);
+    cmdUploadCoachesClick();
+    ctx_.menu->ShowCurrentPeriod();
+}
+
+// ---- Scoresheet title ------------------------------------------------------
+
+void SetupListsController::openTitles()
+{
+    if (!titles_) {
+        titles_ = std::make_unique<frmConferences>();
+        connectTitles();
+    }
+    showFittedCentred(titles_.get());
+    readFields(ctx_.store, paths::ScoresheetTitleFile, {textField(ctx_.session.ScoresheetTitle)});
+    titles_->lblConference->setText(qs(ctx_.session.ScoresheetTitle));
+    titleList_ = LoadTitleList(ctx_.store);
+    setupui::show(titles_->lstConferences, titleList_);
+}
+
+void SetupListsController::connectTitles()
+{
+    frmConferences* w = titles_.get();
+    auto on = [this](QPushButton* button, auto handler) { connect(button, &QPushButton::clicked, this, handler); };
+    // A title is chosen when an entry is selected, not when the list only takes the focus.
+    connect(w->lstConferences, &QListWidget::itemSelectionChanged, this,
+        [this] { lstConferencesClick(selectedRow(titles_->lstConferences)); });
+    on(w->cmdAddConf, [this] { cmdAddConfClick(); });
+    on(w->cmdAdd, [this] { cmdAddTitleClick(); });
+    on(w->cmdDelConf, [this] { cmdDelConfClick(); });
+    on(w->cmdReturn, [this] { cmdReturnTitlesClick(); });
+}
+
+void SetupListsController::lstConferencesClick(int row)
+{
+    if (row < 0 || row >= titleList_.size())
+        return;
+    titles_->lblConference->setText(qs(titleList_[row]));
+    titles_->cmdReturn->setFocus();
+}
+
+void SetupListsController::cmdAddConfClick()
+{
+    frmConferences* w = titles_.get();
+    w->Label5->show();
+    w->txtNewConf->show();
+    w->cmdAdd->setEnabled(true);
+    w->cmdAdd->show();
+    w->cmdAddConf->hide();
+    w->txtNewConf->clear();
+    w->txtNewConf->setFocus();
+}
+
+void SetupListsController::cmdAddTitleClick()
+{
+    if (addFromBox(titles_->txtNewConf, [this](const std::string& typed) { return AddTitle(titleList_, typed); })) {
+        SaveTitleList(ctx_.store, titleList_);
+        setupui::show(titles_->lstConferences, titleList_);
+    }
+}
+
+void SetupListsController::cmdDelConfClick()
+{
+    if (removeChosen(titles_->lstConferences, titleList_, "No Item Selected"))
+        setupui::show(titles_->lstConferences, titleList_);
+}
+
+void SetupListsController::cmdReturnTitlesClick()
+{
+    SaveTitleList(ctx_.store, titleList_);
+    ctx_.session.ScoresheetTitle = titles_->lblConference->text().toStdString();
+    SaveCurrentConference(ctx_.store, ctx_.session.ScoresheetTitle);
+    ctx_.menu->showMenu();
+    ctx_.menu->paintStepDone(MenuStep::Conferences);
+    unload(titles_);
+    ctx_.menu->ShowCurrentPeriod();
+}
+
+// ---- Records ---------------------------------------------------------------
+
+frmRecord* SetupListsController::recordsWindow()
+{
+    if (!records_) {
+        records_ = std::make_unique<frmRecord>();
+        for (std::size_t i = 0; i < records_->txtHTOW.size(); ++i) {
+            connect(records_->txtHTOW[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { ctx_.session.records.boxes[i] = text.toStdString(); });
+        }
+        connect(records_->cmdClear, &QPushButton::clicked, this, [this] { cmdClearRecordsClick(); });
+        connect(records_->cmdReturn, &QPushButton::clicked, this, [this] { cmdReturnRecordsClick(); });
+        showRecordTeamNames();
+        showRecords();
+    }
+    return records_.get();
+}
+
+void SetupListsController::showRecords()
+{
+    if (!records_)
+        return;
+    for (std::size_t i = 0; i < records_->txtHTOW.size(); ++i)
+        records_->txtHTOW[i]->setText(qs(ctx_.session.records.boxes[i]));
+}
+
+void SetupListsController::openRecords()
+{
+    showFittedCentred(recordsWindow());
+    LoadRecords();
+}
+
+void SetupListsController::LoadRecords()
+{
+    tf::LoadRecords(ctx_.store, ctx_.session.RecordsBuffer, ctx_.session.records);
+    showRecords();
+}
+
+void SetupListsController::ClearRecords()
+{
+    tf::ClearRecords(ctx_.session.records);
+    showRecords();
+}
+
+void SetupListsController::SaveRecords()
+{
+    ctx_.menu->paintStepDone(MenuStep::Next);
+    tf::SaveRecords(ctx_.store, ctx_.session.records);
+}
+
+void SetupListsController::cmdClearRecordsClick() { ClearRecords(); }
+
+void SetupListsController::cmdReturnRecordsClick()
+{
+    SaveRecords();
+    records_->hide();
+    ctx_.menu->showBackdrop();
+    ctx_.menu->showMenu();
+    ctx_.menu->ShowCurrentPeriod();
+}
+
+// ---- Team names ------------------------------------------------------------
+
+void SetupListsController::ShowTeamNames()
+{
+    const TeamNames& names = ctx_.session.teamNames;
+    frmCoaches* coaches = coachesWindow();
+    coaches->Label1->setText(qs(names.HomeTeamName + " Head Coach"));
+    coaches->Label2->setText(qs(names.VisitingTeamName + " Head Coach"));
+    recordsWindow();
+    showRecordTeamNames();
+}
+
+void SetupListsController::showRecordTeamNames()
+{
+    const TeamNames& names = ctx_.session.teamNames;
+    records_->lblHomeTeamRecord->setText(qs(names.HomeTeamName));
+    records_->lblVisitingTeamRecord->setText(qs(names.VisitingTeamName));
+    records_->lblHomeTeam->setText(qs(names.HomeTeamName));
+    records_->lblVisitingTeam->setText(qs(names.VisitingTeamName));
+}
+
+} // namespace tf

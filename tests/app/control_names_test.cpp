@@ -1,0 +1,128 @@
+// Every window is found by its name and its buttons by theirs, as other
+// windows and tests look them up.
+#include "app/clear_window.h"
+#include "app/main_window.h"
+#include "app/new_game_windows.h"
+#include "app/splash_window.h"
+#include "core/notice_windows.h"
+#include "log/game_log_window.h"
+#include "log/log_message_windows.h"
+#include "log/overflow_window.h"
+#include "log/time_calculator_window.h"
+#include "powerplay/power_play_window.h"
+#include "scoring/goal_window.h"
+#include "scoring/penalty_shot_window.h"
+#include "scoring/verify_goal_window.h"
+#include "setup/coaches_window.h"
+#include "setup/game_setup_window.h"
+#include "setup/officials_window.h"
+#include "setup/period_lengths_window.h"
+#include "setup/records_window.h"
+#include "setup/titles_window.h"
+#include "teams/roster_window.h"
+#include "teams/starters_window.h"
+#include "teams/team_dialogs.h"
+#include "teams/teams_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tf {
+namespace {
+
+template <class W>
+std::function<std::unique_ptr<QWidget>()> make()
+{
+    return [] { return std::make_unique<W>(); };
+}
+
+struct WindowNames {
+    const char* window;
+    std::function<std::unique_ptr<QWidget>()> build;
+    std::vector<const char*> buttons;
+};
+
+TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
+{
+    const WindowNames windows[] = {
+        {"frmSplash", make<frmSplash>(), {"cmdProceed", "cmdQuit"}},
+        {"frmClear", make<frmClear>(), {"cmdNo", "cmdYes"}},
+        {"frmMain", make<frmMain>(),
+            {"cmdTeams", "cmdRosters", "cmdStartingLineups", "cmdCoaches", "cmdOfficials", "cmdRinkTimeAtt",
+                "cmdConferences", "cmdNext", "cmdStats", "cmdPenalty", "cmdGoalScored", "cmdCoincidental",
+                "cmd3Penalties", "cmdPenaltyShot", "cmdSOtype", "cmdShootout", "cmdShotsOnGoal",
+                "cmdScoringChances", "cmdOvertime", "cmdDisplay", "cmdPowerPlays", "cmdForeColors",
+                "cmdBackColors", "cmdSaveColors", "cmdPrintRosters", "cmdPrintTally", "cmdPPR", "cmdPressReport",
+                "cmdCallRemember", "cmdPrint", "cmdStarters", "cmdAnnouncements", "cmdStartTime", "cmdEndTime",
+                "cmdTimeOut", "cmdStopTimer", "cmdEnd", "cmdmin"}},
+        {"frmBlue", make<frmBlue>(), {}},
+        {"frmRememberLevelandAge", make<frmRememberLevelandAge>(), {}},
+        {"frmNewGame", make<frmNewGame>(), {"cmdClear", "cmdNotClear"}},
+        {"frmVerifyClearGame", make<frmVerifyClearGame>(), {"cmdYes", "cmdNotClear"}},
+        {"frmMessageBox2", make<frmMessageBox2>(), {"cmdOK", "cmdCancel"}},
+        {"frmAttendance", make<frmAttendance>(), {"cmdshow", "cmdReturn", "cmdClear"}},
+        {"frmLenPer", make<frmLenPer>(), {"cmdEnter"}},
+        {"frmOfficials", make<frmOfficials>(),
+            {"cmdDelete", "cmdToGameReferees", "cmdFromGameReferees", "cmdToGameLinesmen", "cmdFromGameLinesmen",
+                "cmdReset", "cmdWishAdd", "cmdAddOfficial", "cmdReturn"}},
+        {"frmCoaches", make<frmCoaches>(),
+            {"cmdToVCoach", "cmdToHCoach", "cmdToVAssistants", "cmdToHAssistants", "cmdFromVCoach", "cmdFromHCoach",
+                "cmdFromVAssistants", "cmdFromHAssistants", "cmdAddCoach", "cmdAdd", "cmdRemoveCoach", "cmdReset",
+                "cmdReturn", "cmdImportCoaches", "cmdUploadCoaches"}},
+        {"frmConferences", make<frmConferences>(), {"cmdAddConf", "cmdAdd", "cmdDelConf", "cmdReturn"}},
+        {"frmRecord", make<frmRecord>(), {}},
+        {"frmTeams", make<frmTeams>(),
+            {"cmdWishAddTeam", "cmdAddTeam", "cmdNameHelp", "cmdRemoveTeam", "cmdReturnMain"}},
+        {"frmRosters", make<frmRosters>(),
+            {"cmdAddToRoster", "cmdEdit", "cmdRemovePlayer", "cmdReturn", "Command1", "cmdPrintRosters",
+                "cmdStarters"}},
+        {"frmStarters", make<frmStarters>(),
+            {"cmdToVStarters", "cmdToHStarters", "cmdFromVStarters", "cmdFromHStarters", "cmdToVAlternates",
+                "cmdToHAlternates", "cmdFromVAlternates", "cmdFromHAlternates", "cmdVReset", "cmdHReset",
+                "cmdAddVisitingPlayer", "cmdAddHomePlayer", "cmdSaveV", "cmdSaveH", "cmdReturn"}},
+        {"frmRemoveTeam", make<frmRemoveTeam>(), {"cmdCancel", "cmdRemoveTeam"}},
+        {"frmEditRoster", make<frmEditRoster>(), {"cmdEdit"}},
+        {"frmNameHelp", make<frmNameHelp>(), {"cmdExit"}},
+        {"frmverifyTimes", make<frmverifyTimes>(), {"cmdfixed", "cmdReturn", "Command1"}},
+        {"frmCalculateTime", make<frmCalculateTime>(),
+            {"cmdCalculate", "cmdShowLenPer", "Command2", "cmdCancel", "Command1", "cmdAdvanceSeconds"}},
+        {"frmDisplay", make<frmDisplay>(), {"cmdOverFlow", "cmdClear", "cmdRetrieve", "cmdReturn"}},
+        {"frmOverFlow", make<frmOverFlow>(), {"cmdShowDisplay", "cmdClear", "cmdRetrieve", "cmdReturn"}},
+        {"frmGorP", make<frmGorP>(), {"Command1"}},
+        {"frmMessageClearDisplay", make<frmMessageClearDisplay>(), {"cmdClear", "cmdCancel"}},
+        {"frmPenaltyHelp", make<frmPenaltyHelp>(), {"cmdreset", "cmdOK"}},
+        {"frmGoal", make<frmGoal>(),
+            {"cmdAutoCalcTime", "Command1", "cmdReturn", "cmdCancel", "cmdEndTime", "cmdTimeOut"}},
+        {"frmVerifyGoal", make<frmVerifyGoal>(), {"cmdEnter", "cmdEdit", "cmdCancel", "cmdEndTime", "cmdTimeOut"}},
+        {"frmPenaltyShot", make<frmPenaltyShot>(),
+            {"cmdAutoCalcTime", "cmdYesPenaltyShot", "cmdNoPenaltyShot", "cmdOTsetup", "cmdEnter", "cmdReturn"}},
+        {"frmShootoutresult", make<frmShootoutresult>(), {"cmdNo", "cmdYes", "Command1"}},
+        {"frmPowerPlays", make<frmPowerPlays>(), {"cmdChronology", "cmdReturn", "cmdCalculate", "cmdClear"}},
+    };
+    for (const WindowNames& w : windows) {
+        std::unique_ptr<QWidget> window = w.build();
+        EXPECT_EQ(window->objectName(), w.window);
+        EXPECT_STREQ(window->metaObject()->className(), (std::string("tf::") + w.window).c_str());
+        for (const char* button : w.buttons)
+            EXPECT_NE(window->findChild<QPushButton*>(button), nullptr) << w.window << "." << button;
+    }
+}
+
+TEST(ControlNames, GameLogCellsCarryTheirIndex)
+{
+    frmDisplay log;
+    EXPECT_NE(log.findChild<QLineEdit*>("Text1(0)"), nullptr);
+    EXPECT_NE(log.findChild<QLineEdit*>("Text1(429)"), nullptr);
+    frmMain menu;
+    EXPECT_NE(menu.findChild<QWidget*>("Label6"), nullptr);
+    EXPECT_NE(menu.findChild<QWidget*>("Label17"), nullptr);
+}
+
+} // namespace
+} // namespace tf
