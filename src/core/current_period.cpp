@@ -15,6 +15,11 @@ bool SaveCurrentPeriod(const DataStore& store, const std::string& CurrentPeriod)
     return saveText(store, paths::CurrentPeriodFile, CurrentPeriod);
 }
 
+bool ReadCurrentPeriod(const DataStore& store, std::string& CurrentPeriod)
+{
+    return readFields(store, paths::CurrentPeriodFile, {textField(CurrentPeriod)});
+}
+
 PeriodLights ShowCurrentPeriod(const std::string& CurrentPeriod, const PeriodLengths& lengths)
 {
     PeriodLights lights;

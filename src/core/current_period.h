@@ -10,6 +10,8 @@ namespace tf {
 
 void LoadCurrentPeriod(const DataStore& store, std::string& CurrentPeriod);
 bool SaveCurrentPeriod(const DataStore& store, const std::string& CurrentPeriod);
+// The current period for a printout: false when the file is missing or empty.
+bool ReadCurrentPeriod(const DataStore& store, std::string& CurrentPeriod);
 
 // What the main menu's period lights show.
 struct PeriodLights {

@@ -56,4 +56,9 @@ void EnsureQualityChancesFile(const DataStore& store)
     loadListOrCreate(store, paths::QualityChancesFile, kQualityChancesBound);
 }
 
+bool ReadGoalies(const DataStore& store, Goalies& goalies)
+{
+    return readFields(store, paths::GoaliesFile, goalieFields(goalies));
+}
+
 } // namespace tf

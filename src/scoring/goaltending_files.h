@@ -34,4 +34,7 @@ bool SaveGoalieDecisions(const DataStore& store, const GoalieDecisions& decision
 
 void EnsureQualityChancesFile(const DataStore& store);
 
+// The goaltenders for a printout: false when the file is missing or short.
+bool ReadGoalies(const DataStore& store, Goalies& goalies);
+
 } // namespace tf

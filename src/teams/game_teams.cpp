@@ -52,4 +52,19 @@ bool SaveTeamCodes(const DataStore& store, const TeamCodes& codes)
     return saveRecord(store, paths::TeamCodesFile, codes, codeFields);
 }
 
+bool ReadGameTeams(const DataStore& store, GameTeams& teams)
+{
+    return readFields(store, paths::GameTeamsFile, gameTeamFields(teams));
+}
+
+bool ReadNoGenderTeams(const DataStore& store, TeamNames& names)
+{
+    return readFields(store, paths::TeamNamesFile, nameFields(names));
+}
+
+bool ReadTeamCodes(const DataStore& store, TeamCodes& codes)
+{
+    return readFields(store, paths::TeamCodesFile, codeFields(codes));
+}
+
 } // namespace tf

@@ -38,4 +38,10 @@ bool SaveNoGenderTeams(const DataStore& store, const TeamNames& names);
 void LoadTeamCodes(const DataStore& store, TeamCodes& codes);
 bool SaveTeamCodes(const DataStore& store, const TeamCodes& codes);
 
+// The same files read for a printout: false when a file is missing or
+// short, and nothing is written.
+bool ReadGameTeams(const DataStore& store, GameTeams& teams);
+bool ReadNoGenderTeams(const DataStore& store, TeamNames& names);
+bool ReadTeamCodes(const DataStore& store, TeamCodes& codes);
+
 } // namespace tf
