@@ -1,0 +1,557 @@
+#include "print/scoresheet.h"
+
+#include "core/facility.h"
+#include "print/scoresheet_log.h"
+#include "print/scoresheet_title.h"
+#include "print/sheet_text.h"
+#include "setup/period_lengths.h"
+
+#include <array>
+#include <cmath>
+
+namespace tf {
+
+namespace {
+
+constexpr const char* kSheetFont = "Times New Roman";
+constexpr int kPenWidth = 5;
+constexpr std::size_t kStartersTable = 20;
+constexpr std::size_t kAlternatesTable = 40;
+
+void printAt(Printer& p, double x, double y, const std::string& text)
+{
+    p.moveTo(x, y);
+    p.print(text);
+}
+
+// Row labels of the left-hand tables: a long code starts further left.
+double codeX(const std::string& code) { return CharCount(code) > 3 ? 1050 : 1250; }
+
+int usedLines(const GameLogGrid& grid)
+{
+    int used = 0;
+    for (int line = 0; line < GameLogGrid::kLines; ++line)
+        if (!IsFreeLine(grid, line))
+            ++used;
+    return used;
+}
+
+const std::string& rink(const ScoresheetData& d, int item) { return d.rinkSetup.RinkTimeAtt[static_cast<std::size_t>(item)]; }
+const std::string& record(const ScoresheetData& d, int slot) { return d.records.boxes[static_cast<std::size_t>(slot)]; }
+const std::string& shots(const ScoresheetData& d, int cell) { return d.goalieShots[static_cast<std::size_t>(cell)]; }
+
+} // namespace
+
+std::string SheetNumber(int value)
+{
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+int TotalLogLines(const ScoresheetData& data) { return usedLines(data.gameLog) + usedLines(data.overflowLog); }
+
+std::optional<std::string> ScoresheetDataProblem(const ScoresheetData& data)
+{
+    struct List {
+        const std::vector<std::string>& lines;
+        std::size_t table;
+        const char* name;
+    };
+    for (const List& list : {List{data.homeStarters, kStartersTable, "home starters"},
+             List{data.visitingStarters, kStartersTable, "visiting starters"},
+             List{data.homeAlternates, kAlternatesTable, "home alternates"},
+             List{data.visitingAlternates, kAlternatesTable, "visiting alternates"}})
+        if (list.lines.size() > list.table)
+            return "The game roster of the " + std::string(list.name) + " holds more than "
+                + std::to_string(list.table) + " lines.";
+    return std::nullopt;
+}
+
+std::optional<std::string> PrintScoresheet(Printer& printer, const ScoresheetData& data)
+{
+    if (auto problem = ScoresheetDataProblem(data))
+        return problem;
+    printer.setFontName(kSheetFont);
+    PrintCornerNote(printer, data);
+    PrintTitleBlock(printer, data);
+    PrintHeaderLines(printer, data);
+    PrintLineups(printer, data);
+    PrintScoringHeadings(printer, data);
+    PrintQualityChances(printer, data);
+    PrintScoringFigures(printer, data);
+    PrintPenaltiesAndPowerPlays(printer, data);
+    PrintGoaltending(printer, data);
+    PrintGoalieDecisions(printer, data);
+    PrintOfficialsBox(printer, data);
+    PrintLogHeadings(printer, data);
+    PrintRecords(printer, data);
+    LogEnd end = PrintGameLogRows(printer, data);
+    PrintEndMarker(printer, data, end);
+    PrintSignatureBlanks(printer, data);
+    return std::nullopt;
+}
+
+void PrintCornerNote(Printer& p, const ScoresheetData& data)
+{
+    constexpr int kLongLog = 35;
+    if (TotalLogLines(data) <= kLongLog)
+        return;
+    const char* note = nullptr;
+    if (data.choices.moment == SheetMoment::FirstPeriodSummary)
+        note = "(End of 1st Period)";
+    else if (data.choices.moment == SheetMoment::SecondPeriodSummary)
+        note = "(End of 2nd Period)";
+    if (!note)
+        return;
+    p.setFontSize(11);
+    printAt(p, 9000, 40, note);
+}
+
+void PrintTitleBlock(Printer& p, const ScoresheetData& data)
+{
+    p.setFontUnderline(false);
+    p.setFontBold(true);
+    p.setFontSize(TitleFontSize(data));
+    printAt(p, 750, 250, TitleLine(data));
+}
+
+void PrintHeaderLines(Printer& p, const ScoresheetData& data)
+{
+    p.setFontSize(10);
+    p.moveTo(750, 610);
+    p.printOn(data.ScoresheetTitle + ",  ");
+    p.print(rink(data, 4));
+
+    const Facility& f = kFacility;
+    if (f.kind == "Arena" || f.kind == "Team") {
+        printAt(p, 750, 1450, std::string(f.street));
+        printAt(p, 750, 1660, std::string(f.cityLine) + " " + std::string(f.telephone));
+    } else if (f.kind == "League") {
+        printAt(p, 750, 1240, std::string(f.street));
+        printAt(p, 750, 1660, std::string(f.name));
+    }
+
+    printAt(p, 750, 820, "Arena: " + rink(data, 1) + "  Time: " + data.GameStartTime + " - " + data.GameEndTime);
+    printAt(p, 750, 1030, "Official Scorer:  " + rink(data, 3) + "  " + rink(data, 6) + ": " + rink(data, 2));
+}
+
+std::string LineupLine(const std::string& rosterLine)
+{
+    const std::vector<std::string> chars = characters(rosterLine);
+    const std::size_t n = chars.size();
+    std::size_t k = rosterLine.ends_with("RW") || rosterLine.ends_with("LW") ? 4 : 3;
+    // The last character of the grade column; a blank there means no grade.
+    if (n < k + 1 || n < 6 || chars[n - k - 1] != " ")
+        return rosterLine;
+    std::string out;
+    for (std::size_t i = 0; i < n - 6; ++i)
+        out += chars[i];
+    return out + chars[n - 2] + chars[n - 1];
+}
+
+void PrintLineups(Printer& p, const ScoresheetData& data)
+{
+    constexpr double kStartersY = 1620;
+    constexpr double kStarterPitch = 175;
+    constexpr double kAlternatesY = 3000;
+    const double alternatePitch = data.gameTeams.RosterRowSpacing;
+    const std::string& homeCoach = data.headCoaches.HomeHeadCoach;
+
+    p.setFontSize(12);
+    printAt(p, 6400, 850, data.teamNames.HomeTeamName);
+    p.setFontUnderline(false);
+    // A long home coach's name starts further left, to end before "Coaches".
+    constexpr std::array<double, 7> kLongCoachX = {6250, 6150, 6050, 5950, 5850, 5750, 5650};
+    std::size_t length = CharCount(homeCoach);
+    p.setCurrentX(length <= 21 ? 6400 : kLongCoachX[std::min<std::size_t>(length - 22, kLongCoachX.size() - 1)]);
+    p.setFontSize(9);
+    p.printOn(homeCoach);
+    p.setFontUnderline(true);
+    p.setCurrentX(8200);
+    p.print("Coaches");
+    p.setFontSize(12);
+    p.setCurrentX(6400);
+    p.print("Starters");
+    p.setFontUnderline(false);
+    for (std::size_t n = 0; n < data.homeStarters.size(); ++n) {
+        p.setFontSize(9);
+        printAt(p, 6500, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.homeStarters[n]));
+    }
+
+    p.setFontSize(12);
+    printAt(p, 9000, 850, data.teamNames.VisitingTeamName);
+    p.setFontSize(9);
+    p.setCurrentX(9000);
+    p.print(data.headCoaches.VisitingHeadCoach);
+    p.setFontSize(12);
+    p.setCurrentX(9000);
+    p.setFontUnderline(true);
+    p.print("Starters");
+    p.setFontUnderline(false);
+    for (std::size_t n = 0; n < data.visitingStarters.size(); ++n) {
+        p.setFontSize(9);
+        printAt(p, 9100, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.visitingStarters[n]));
+    }
+
+    p.setFontSize(12);
+    p.setFontUnderline(true);
+    printAt(p, 6400, 2700, "Alternates");
+    printAt(p, 9000, 2700, "Alternates");
+    p.setFontUnderline(false);
+    for (std::size_t n = 0; n < data.homeAlternates.size(); ++n) {
+        p.setFontSize(9);
+        printAt(p, 6500, kAlternatesY + alternatePitch * static_cast<double>(n), LineupLine(data.homeAlternates[n]));
+    }
+    for (std::size_t n = 0; n < data.visitingAlternates.size(); ++n) {
+        p.setFontSize(9);
+        printAt(p, 9100, kAlternatesY + alternatePitch * static_cast<double>(n),
+            LineupLine(data.visitingAlternates[n]));
+    }
+
+    p.setDrawWidth(kPenWidth);
+    p.line(6200, 800, 11400, 800);
+    p.line(11400, 800, 11400, 5900);
+    p.line(11400, 5900, 6200, 5900);
+    p.line(6200, 5900, 6200, 800);
+}
+
+void PrintScoringHeadings(Printer& p, const ScoresheetData& data)
+{
+    struct Heading {
+        const char* text;
+        double x, y, size;
+        bool underline;
+    };
+    static const Heading kHeadings[] = {
+        {"Scoring by Periods", 750, 1925, 10, true},
+        {"Per 1", 1930, 2150, 8, false},
+        {"Per 2", 2730, 2150, 8, false},
+        {"Per 3", 3530, 2150, 8, false},
+        {"OT(s)", 4330, 2150, 8, false},
+        {"Final", 5130, 2150, 8, false},
+        {"Per 1", 1930, 3300, 8, false},
+        {"Per 2", 2730, 3300, 8, false},
+        {"Per 3", 3530, 3300, 8, false},
+        {"OT(s)", 4330, 3300, 8, false},
+        {"Total", 5130, 3300, 8, false},
+        {"Shots on Goal", 750, 3075, 10, true},
+        // The quality chances and face-offs tables.
+        {"Per 1", 1750, 4450, 8, false},
+        {"Per 2", 2150, 4450, 8, false},
+        {"Per 3", 2550, 4450, 8, false},
+        {"OT", 3050, 4450, 8, false},
+        {"Total", 3350, 4450, 8, false},
+        {"Per 1", 3750, 4450, 8, false},
+        {"Per 2", 4150, 4450, 8, false},
+        {"Per 3", 4550, 4450, 8, false},
+        {"OT", 5050, 4450, 8, false},
+        {"Total", 5350, 4450, 8, false},
+        // The penalties and power plays table.
+        {"Pen", 1885, 5600, 8, false},
+        {"Min:Sec", 2320, 5600, 8, false},
+        {"PP", 3160, 5600, 8, false},
+        {"Min:Sec", 3600, 5600, 8, false},
+        {"PPG", 4440, 5600, 8, false},
+        {"SHG", 4880, 5600, 8, false},
+        {"ENG", 5360, 5600, 8, false},
+    };
+    for (const Heading& h : kHeadings) {
+        p.setFontSize(h.size);
+        p.setFontUnderline(h.underline);
+        printAt(p, h.x, h.y, h.text);
+    }
+    p.setFontUnderline(false);
+
+    p.setFontSize(10);
+    const std::string& home = data.teamCodes.HomeTeamCode;
+    const std::string& visiting = data.teamCodes.VisitingTeamCode;
+    printAt(p, codeX(home), 2400, home);
+    printAt(p, codeX(home), 3550, home);
+    printAt(p, codeX(visiting), 2700, visiting);
+    printAt(p, codeX(visiting), 3850, visiting);
+
+    constexpr std::array<double, 6> kColumnRules = {1750, 2550, 3350, 4150, 4950, 5750};
+    for (double top : {2350.0, 3500.0}) {
+        for (double y : {top, top + 300, top + 600})
+            p.line(1750, y, 5750, y);
+        for (double x : kColumnRules)
+            p.line(x, top, x, top + 600);
+    }
+}
+
+void PrintQualityChances(Printer& p, const ScoresheetData& data)
+{
+    auto value = [&](int slot) -> const std::string& { return data.qualityChances[static_cast<std::size_t>(slot)]; };
+    auto isOneDigit = [](const std::string& t) { return t.size() == 1 && t[0] >= '0' && t[0] <= '9'; };
+
+    p.setFontSize(10);
+    struct Group {
+        int firstSlot;
+        double firstX, y;
+    };
+    for (const Group& g : {Group{0, 1935, 4680}, Group{5, 1935, 4980}, Group{10, 3935, 4680}, Group{15, 3935, 4980}})
+        for (int k = 0; k < 4; ++k) {
+            const std::string& text = value(g.firstSlot + k);
+            double x = g.firstX + 400 * k;
+            printAt(p, isOneDigit(text) ? x : x - 100, g.y, text);
+        }
+    struct Total {
+        int slot;
+        double y, x, wideX;
+    };
+    for (const Total& t : {Total{4, 4680, 3500, 3400}, Total{9, 4980, 3500, 3400}, Total{14, 4680, 5535, 5435},
+             Total{19, 4980, 5535, 5435}})
+        printAt(p, lengthOfBox(value(t.slot)) > 9 ? t.wideX : t.x, t.y, value(t.slot));
+
+    p.setFontUnderline(true);
+    printAt(p, 750, 4225, "Quality Scoring Chances");
+    printAt(p, 3750, 4225, "Face-offs Won");
+    p.setFontUnderline(false);
+
+    const std::string& home = data.teamCodes.HomeTeamCode;
+    const std::string& visiting = data.teamCodes.VisitingTeamCode;
+    printAt(p, codeX(home), 4700, home);
+    printAt(p, codeX(visiting), 5000, visiting);
+
+    for (double y : {4650.0, 4950.0, 5250.0})
+        p.line(1750, y, 5750, y);
+    // A double rule parts the two tables.
+    for (double x : {1750.0, 2150.0, 2550.0, 2950.0, 3350.0, 3730.0, 3770.0, 4150.0, 4550.0, 4950.0, 5350.0, 5750.0})
+        p.line(x, 4650, x, 5250);
+}
+
+void PrintScoringFigures(Printer& p, const ScoresheetData& data)
+{
+    constexpr std::array<int, 6> kGoalieBlocks = {0, 10, 54, 20, 30, 66};
+    // A period's figures print once any goaltender has shots or saves entered in it.
+    auto hasEntries = [&](int period) {
+        for (int block : kGoalieBlocks) {
+            int cell = block + 2 * (period - 1);
+            if (!shots(data, cell).empty() || !shots(data, cell + 1).empty())
+                return true;
+        }
+        return false;
+    };
+    struct Column {
+        double oneDigitX, twoDigitX;
+    };
+    constexpr std::array<Column, 5> kColumns = {{{2135, 2040}, {2935, 2840}, {3735, 3640}, {4535, 4440}, {5335, 5240}}};
+    auto figure = [&](const Column& c, double y, int value, bool oneDigit) {
+        printAt(p, oneDigit ? c.oneDigitX : c.twoDigitX, y, SheetNumber(value));
+    };
+    auto digit = [](int v) { return v >= 0 && v <= 9; };
+
+    p.setFontSize(10);
+    const auto& ts = data.teamShots;
+    for (int period = 1; period <= 4; ++period) {
+        if (!hasEntries(period))
+            continue;
+        const Column& c = kColumns[static_cast<std::size_t>(period - 1)];
+        int homeGoals = data.score.HomePeriodGoals[static_cast<std::size_t>(period - 1)];
+        int visitingGoals = data.score.VisitingPeriodGoals[static_cast<std::size_t>(period - 1)];
+        int homeShots = ts[static_cast<std::size_t>(period - 1)];
+        int visitingShots = ts[static_cast<std::size_t>(period + 4)];
+        figure(c, 2380, homeGoals, digit(homeGoals));
+        figure(c, 2680, visitingGoals, digit(visitingGoals));
+        figure(c, 3530, homeShots, digit(homeShots));
+        figure(c, 3830, visitingShots, digit(visitingShots));
+    }
+
+    const Column& total = kColumns[4];
+    int homeShots = ts[0] + ts[1] + ts[2] + ts[3];
+    int visitingShots = ts[5] + ts[6] + ts[7] + ts[8];
+    figure(total, 3530, homeShots, homeShots <= 9);
+    figure(total, 3830, visitingShots, visitingShots <= 9);
+    figure(total, 2380, data.score.HomeGoals, data.score.HomeGoals <= 9);
+    figure(total, 2680, data.score.VisitingGoals, data.score.VisitingGoals <= 9);
+}
+
+void PrintPenaltiesAndPowerPlays(Printer& p, const ScoresheetData& data)
+{
+    p.setFontSize(10);
+    p.setFontUnderline(true);
+    printAt(p, 750, 5375, "Penalties");
+    printAt(p, 3060, 5375, "Power Plays");
+    p.setFontUnderline(false);
+    p.setFontBold(true);
+    p.setFontSize(10);
+    const std::string& home = data.teamCodes.HomeTeamCode;
+    const std::string& visiting = data.teamCodes.VisitingTeamCode;
+    printAt(p, codeX(home), 5850, home);
+    printAt(p, codeX(visiting), 6150, visiting);
+
+    for (double y : {5800.0, 6100.0, 6400.0})
+        p.line(1750, y, 5750, y);
+    // A double rule parts penalties from power plays.
+    for (double x : {1750.0, 2230.0, 3050.0, 3010.0, 3510.0, 4310.0, 4790.0, 5270.0, 5750.0})
+        p.line(x, 5800, x, 6400);
+
+    const SpecialTeamsSummary& st = data.specialTeams;
+    struct Row {
+        double y;
+        int penalties;
+        const std::string& minutes;
+        const std::string& attempts;
+        const std::string& time;
+        int ppGoals, shGoals, enGoals;
+    };
+    for (const Row& r : {Row{5830, st.HomePenaltyCount, st.HomePenaltyMinutesText, st.HomePPAttemptsText,
+                             st.HomePPTimeText, st.HomePPGoals, st.HomeSHGoals, st.HomeENGoals},
+             Row{6130, st.VisitingPenaltyCount, st.VisitingPenaltyMinutesText, st.VisitingPPAttemptsText,
+                 st.VisitingPPTimeText, st.VisitingPPGoals, st.VisitingSHGoals, st.VisitingENGoals}}) {
+        printAt(p, r.penalties < 10 ? 1950 : 1850, r.y, SheetNumber(r.penalties));
+        printAt(p, 2405, r.y, r.minutes);
+        printAt(p, 3205, r.y, r.attempts);
+        printAt(p, 3685, r.y, r.time);
+        printAt(p, 4485, r.y, SheetNumber(r.ppGoals));
+        printAt(p, 4965, r.y, SheetNumber(r.shGoals));
+        printAt(p, 5445, r.y, SheetNumber(r.enGoals));
+    }
+}
+
+void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
+{
+    p.setFontUnderline(true);
+    p.setFontSize(10);
+    p.setFontBold(true);
+    printAt(p, 9550, 6600, "Officials");
+    p.setFontUnderline(false);
+    p.setFontBold(true);
+    if (!data.choices.fairPlayEntered) {
+        printAt(p, 9950, 8000, "Signature");
+        p.setFontSize(9);
+        p.line(9250, 8000, 11399, 8000);
+    } else {
+        printAt(p, 9550, 7650, "Fair Play Points");
+        p.setFontBold(false);
+        printAt(p, 9500, 7900,
+            data.teamCodes.VisitingTeamCode + ":" + data.choices.VisitingFairPlay + "   " + data.teamCodes.HomeTeamCode
+                + ":" + data.choices.HomeFairPlay);
+        p.setFontSize(9);
+        p.line(9250, 7900, 11399, 7900);
+    }
+    p.setFontBold(true);
+    // Four lines always, empty ones included.
+    p.moveTo(9270, 6850);
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        p.setCurrentX(9270);
+        p.print(slot < data.officials.size() ? data.officials[slot] : std::string());
+    }
+}
+
+void PrintLogHeadings(Printer& p, const ScoresheetData& data)
+{
+    p.setFontSize(10);
+    p.setFontUnderline(true);
+    p.setFontBold(true);
+    p.moveTo(300, 8075);
+    p.printOn("Penalties");
+    p.tab(62);
+    p.print("Goals");
+    p.setFontUnderline(false);
+    p.setFontSize(9);
+    printAt(p, 6000, 8100, data.GameWinningGoalLine);
+
+    // The first column lies left of the start, so the headings stand one line lower.
+    p.moveTo(1800, 8150);
+    p.setFontUnderline(true);
+    struct Heading {
+        int column;
+        const char* text;
+    };
+    static const Heading kHeadings[] = {{4, "Tm"}, {11, "No  Player"}, {34, "Penalty (Length)"}, {58, "Per"},
+        {63, "Time"}, {70, "Tm"}, {76, "Type"}, {83, "Goal Scorer"}, {105, "Assist #1"}, {128, "Assist #2"}};
+    for (const Heading& h : kHeadings) {
+        p.tab(h.column);
+        p.printOn(h.text);
+    }
+    p.endLine();
+    p.setFontUnderline(false);
+    p.line(4300, 8700, 4300, 14000);
+    p.line(5230, 8700, 5230, 14000);
+}
+
+void PrintRecords(Printer& p, const ScoresheetData& data)
+{
+    p.setFontSize(9);
+    auto wlt = [&](const char* label, int first) {
+        return label + record(data, first) + " - " + record(data, first + 1) + " - " + record(data, first + 2);
+    };
+    printAt(p, 8450, 5925, "Records");
+    printAt(p, 8500, 6100, " Next");
+    printAt(p, 8500, 6265, " Date");
+    printAt(p, 6200, 5925, wlt("OA: ", 0));
+    p.moveTo(6200, 6100);
+    p.printOn("(" + record(data, 12) + ") ");
+    p.print(record(data, 14));
+    printAt(p, 6200, 6265, record(data, 13));
+    printAt(p, 7430, 5925, wlt("C: ", 3));
+    printAt(p, 9150, 5925, wlt("OA: ", 6));
+    p.moveTo(9150, 6100);
+    p.printOn("(" + record(data, 15) + ") ");
+    p.print(record(data, 17));
+    printAt(p, 9150, 6265, record(data, 16));
+    printAt(p, 10300, 5925, wlt("C: ", 9));
+}
+
+void PrintEndMarker(Printer& p, const ScoresheetData& data, const LogEnd& end)
+{
+    bool mainFull = !IsFreeLine(data.gameLog, GameLogGrid::kLines - 1);
+    if (!mainFull || !IsFreeLine(data.overflowLog, 0))
+        return;
+    p.setFontSize(12);
+    p.setFontUnderline(true);
+    p.moveTo(4200, end.LogEndY + 175);
+    switch (data.choices.moment) {
+    case SheetMoment::FirstPeriodSummary:
+        p.print("End of 1st Period");
+        break;
+    case SheetMoment::SecondPeriodSummary:
+        p.print("End of 2nd Period");
+        break;
+    case SheetMoment::GameFinal:
+        p.print("End of Game");
+        break;
+    case SheetMoment::Other:
+        break;
+    }
+    p.setFontUnderline(false);
+    p.setFontSize(10);
+}
+
+void PrintSignatureBlanks(Printer& p, const ScoresheetData& data)
+{
+    if (!data.choices.signatures)
+        return;
+    constexpr double kBase = 14550;
+    constexpr double kNameY = kBase + 75;
+    constexpr double kLabelY = kBase + 250;
+    constexpr std::array<double, 5> kBlankX = {500, 2800, 5100, 7400, 9700};
+    constexpr double kBlankLength = 2000;
+    for (double x : kBlankX)
+        p.line(x, kBase, x + kBlankLength, kBase);
+    p.setFontSize(8);
+    p.setFontUnderline(false);
+
+    // The first referee and, right after him, a second one.
+    std::string first, second;
+    for (std::size_t i = 0; i < data.officials.size() && i < 4; ++i) {
+        if (data.officials[i].starts_with("(R")) {
+            first = data.officials[i];
+            if (i + 1 < data.officials.size() && i + 1 < 4 && data.officials[i + 1].starts_with("(R"))
+                second = data.officials[i + 1];
+            break;
+        }
+    }
+    const std::array<std::string, 5> names = {data.headCoaches.HomeHeadCoach, data.headCoaches.VisitingHeadCoach,
+        rink(data, 3), first, second};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        printAt(p, kBlankX[i], kNameY, names[i]);
+    const std::array<std::string, 4> labels = {data.teamNames.HomeTeamName + " H.Coach",
+        data.teamNames.VisitingTeamName + " H.Coach", "Scorekeeper", "Game Official"};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        printAt(p, kBlankX[i], kLabelY, labels[i]);
+    if (!second.empty())
+        printAt(p, kBlankX[4], kLabelY, "Game Offical");
+}
+
+} // namespace tf

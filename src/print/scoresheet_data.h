@@ -1,0 +1,84 @@
+#pragma once
+
+#include "log/game_log.h"
+#include "log/log_state.h"
+#include "powerplay/power_play_files.h"
+#include "scoring/goaltending_files.h"
+#include "setup/coaches.h"
+#include "setup/records.h"
+#include "setup/rink_setup.h"
+#include "teams/classification.h"
+#include "teams/game_teams.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+// What the printing checklist says the sheet is.
+enum class SheetMoment { FirstPeriodSummary, SecondPeriodSummary, Other, GameFinal };
+// The checklist's choice for a high-school game; none when neither is chosen.
+enum class HighSchoolSquad { None, Varsity, JuniorVarsity };
+
+// The printing checklist's choices and the fair-play answers.
+struct ChecklistChoices {
+    SheetMoment moment = SheetMoment::GameFinal;
+    std::string timeRemaining; // "Other": the time left in the period
+    std::string period;        // "Other": that period
+    HighSchoolSquad squad = HighSchoolSquad::Varsity;
+    bool signatures = false; // blanks for the officials' signatures
+    bool fairPlayEntered = false;
+    std::string HomeFairPlay;     // "  Yes ", "  No " or empty
+    std::string VisitingFairPlay;
+};
+
+inline constexpr int kGoalieShotsCells = 76;
+inline constexpr int kTeamShotsValues = 10;
+inline constexpr int kQualityChancesValues = 20;
+
+// Everything the official scoresheet prints. The loader fills the game's
+// record from the data files; the caller fills the checklist choices and
+// the shots part's figures.
+struct ScoresheetData {
+    // The caller's: the checklist and fair play...
+    ChecklistChoices choices;
+    // ...the goaltender shots grid (shots on goal and saves by goaltender
+    // and period, periods played, minutes, empty-net shots)...
+    std::array<std::string, kGoalieShotsCells> goalieShots;
+    // ...team shots (home periods 1, 2, 3, overtime, stored total, then the
+    // visitors'), the decisions, and the quality chances and face-offs won
+    // (home chances by period and total, visitors' chances, home face-offs,
+    // visitors' face-offs).
+    std::array<std::int16_t, kTeamShotsValues> teamShots{};
+    GoalieDecisions decisions;
+    std::array<std::string, kQualityChancesValues> qualityChances;
+
+    // The loader's.
+    Classification classification; // the Teams window's selected options
+    GameTeams gameTeams;
+    TeamNames teamNames; // as printed: cut from the identities when the game has a gender
+    TeamCodes teamCodes;
+    std::string CurrentPeriod;
+    std::string ScoresheetTitle;
+    RinkSetup rinkSetup;
+    std::string GameStartTime;
+    std::string GameEndTime;
+    HeadCoaches headCoaches;
+    // The game rosters in file order, empty lines left out.
+    std::vector<std::string> homeStarters;
+    std::vector<std::string> visitingStarters;
+    std::vector<std::string> homeAlternates;
+    std::vector<std::string> visitingAlternates;
+    GameLogGrid gameLog;
+    GameLogGrid overflowLog;
+    LogState score; // goals by period and in all, counted from both grids
+    SpecialTeamsSummary specialTeams;
+    std::string GameWinningGoalLine;
+    std::vector<std::string> officials; // the game's officials file, at most four lines
+    TeamRecords records;
+    Goalies goalies;
+};
+
+} // namespace tf

@@ -1,0 +1,255 @@
+#include "print/scoresheet_log.h"
+
+#include "print/scoresheet.h"
+
+#include "print/sheet_text.h"
+#include "setup/sorted_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <string_view>
+
+namespace tf {
+
+namespace {
+
+constexpr std::size_t kLongName = 20;
+constexpr std::size_t kMainPenaltyLimit = 21;
+constexpr std::size_t kOverflowPenaltyLimit = 20;
+// "(2)" and "(1.5)" are never worth shortening for.
+constexpr std::size_t kShortTail = 5;
+
+struct ShortForm {
+    std::string_view name;
+    std::string_view shortName;
+};
+// The last one only in the main log.
+constexpr std::array<ShortForm, 13> kShortForms = {{
+    {"Roughing Goalie", "Rghg Gltndr"},
+    {"Body Checking", "Body Chckng"},
+    {"Chckng Goaltndr", "Chckng Gltndr"},
+    {"Cross Checking", "X-Checking"},
+    {"Delay of Game", "Delay Game"},
+    {"Face Masking", "Fc Masking"},
+    {"High Sticking", "H Sticking"},
+    {"Holding Stick", "Hldg Stick"},
+    {"Interference", "Intfernce"},
+    {"Obstr Holding", "Obstr Hldng"},
+    {"Obstr Hooking", "Obstr Hookng"},
+    {"Obstr Interfere", "Obstr Intfr"},
+    {"Chckng Behind", "Ck Bhnd"},
+}};
+
+std::string joined(const std::vector<std::string>& chars, std::size_t from, std::size_t to)
+{
+    std::string out;
+    for (std::size_t i = from; i < to; ++i)
+        out += chars[i];
+    return out;
+}
+
+} // namespace
+
+std::string AbbreviateLongName(const std::string& text)
+{
+    const std::vector<std::string> chars = characters(text);
+    const std::size_t n = chars.size();
+    if (n <= kLongName)
+        return text;
+    std::size_t head = 0;
+    while (head < n && isOwnUpperCase(chars[head]))
+        ++head;
+    // A name in capitals has no initial to cut at.
+    if (head == n)
+        return text;
+    // The tail starts one before the last capital: as a rule the blank before the surname.
+    std::size_t scanned = 0;
+    for (std::size_t i = n; i-- > 0;) {
+        ++scanned;
+        if (isOwnUpperCase(chars[i]) && chars[i] != " ")
+            break;
+    }
+    std::size_t tail = std::min(scanned + 1, n);
+    return joined(chars, 0, head) + ". " + joined(chars, n - tail, n);
+}
+
+std::string ShortenPenaltyText(const std::string& text, bool overflow)
+{
+    if (CharCount(text) <= (overflow ? kOverflowPenaltyLimit : kMainPenaltyLimit))
+        return text;
+    std::size_t open = text.rfind('(');
+    if (open == std::string::npos)
+        return text;
+    std::string tail = text.substr(open);
+    if (CharCount(tail) <= kShortTail)
+        return text;
+    std::string name = trimBlanks(std::string_view(text).substr(0, open));
+    std::size_t forms = overflow ? kShortForms.size() - 1 : kShortForms.size();
+    for (std::size_t i = 0; i < forms; ++i)
+        if (kShortForms[i].name == name) {
+            name = kShortForms[i].shortName;
+            break;
+        }
+    return trimBlanks(name + "  " + tail);
+}
+
+GameLogGrid PreparedLogTexts(const GameLogGrid& grid, bool overflow)
+{
+    GameLogGrid prepared;
+    for (int cell = 0; cell < GameLogGrid::kCells; ++cell) {
+        const std::string& text = grid.cells[static_cast<std::size_t>(cell)];
+        bool penaltyText = cell % GameLogGrid::kColumns == logcol::PenaltyTypeLength;
+        prepared.cells[static_cast<std::size_t>(cell)] = penaltyText && CharCount(text) > kLongName
+            ? ShortenPenaltyText(text, overflow)
+            : AbbreviateLongName(text);
+    }
+    return prepared;
+}
+
+int LogPrintColumn(int column, const std::string& text)
+{
+    std::size_t length = CharCount(text);
+    switch (column) {
+    case logcol::PenaltyTeam:
+        return length == 1 ? 6 : length == 2 ? 5 : 4;
+    case logcol::PenaltyPlayer:
+        return 11;
+    case logcol::PenaltyTypeLength:
+        return 34;
+    case logcol::LogPeriod:
+        return length <= 1 ? 59 : 58;
+    case logcol::ExpiredTime:
+        return length < 5 ? 64 : 63;
+    case logcol::GoalTeam:
+        return length == 1 ? 72 : length == 2 ? 71 : 70;
+    case logcol::GoalType:
+        return 77;
+    case logcol::GoalScorer:
+        return 81;
+    case logcol::GoalAssist1:
+        return 104;
+    default:
+        return 128;
+    }
+}
+
+int RowTightening(int totalLogLines)
+{
+    constexpr int kFromLines = 31;
+    constexpr int kStep = 6;
+    constexpr int kMost = 36;
+    return std::clamp((totalLogLines - kFromLines) * kStep, 0, kMost);
+}
+
+} // namespace tf
+
+// The rows of the game log on the sheet.
+namespace tf {
+
+namespace {
+
+constexpr double kLogTop = 8600;
+constexpr int kPageOneCells = 370; // lines 1 to 37
+
+enum class LogPart { Main, Overflow };
+
+// The footer under the last row: where the printed record ends. The note in
+// the top right corner repeats it on the page it stands on.
+void printFooter(Printer& p, const ScoresheetData& data, double lastY, LogPart part)
+{
+    const ChecklistChoices& c = data.choices;
+    p.setCurrentY(lastY);
+    p.setCurrentX(p.currentX() - 1000);
+    p.setCurrentY(p.currentY() + 7);
+    p.setFontBold(true);
+    p.setFontSize(12);
+    p.setFontUnderline(true);
+    std::string line, note;
+    switch (c.moment) {
+    case SheetMoment::FirstPeriodSummary:
+        line = "End of 1st Period";
+        note = "(End of 1st Period)";
+        break;
+    case SheetMoment::SecondPeriodSummary:
+        line = "End of 2nd Period";
+        note = "(End of 2nd Period)";
+        break;
+    case SheetMoment::Other:
+        line = c.timeRemaining + (part == LogPart::Main ? " Remaing in Period " : " Remaining in Period ") + c.period;
+        note = "(" + c.timeRemaining + " Remaining in Period " + c.period + ")";
+        break;
+    case SheetMoment::GameFinal:
+        p.moveTo(4200, lastY);
+        p.print("End of Game");
+        p.setFontUnderline(false);
+        return;
+    }
+    p.print(line);
+    p.moveTo(9000, 100);
+    p.setFontUnderline(false);
+    p.setFontSize(10);
+    p.print(note);
+}
+
+void printPageTwoHeader(Printer& p, const ScoresheetData& data)
+{
+    p.setCurrentX(4000);
+    p.setFontSize(12);
+    p.setCurrentY(p.currentY() + 200);
+    p.print("End Page 1 of 2");
+    p.newPage();
+    p.moveTo(750, 500);
+    p.print(data.teamNames.VisitingTeamName + " at " + data.teamNames.HomeTeamName + "      ("
+        + data.rinkSetup.RinkTimeAtt[4] + ")");
+    p.moveTo(10000, 500);
+    p.print("Page 2 of 2");
+    p.setFontSize(9);
+}
+
+// Prints the rows up to the first free line and the footer there.
+void printRows(Printer& p, const ScoresheetData& data, LogPart part, double& lastY)
+{
+    const bool overflow = part == LogPart::Overflow;
+    const GameLogGrid prepared = PreparedLogTexts(overflow ? data.overflowLog : data.gameLog, overflow);
+    const int tightening = overflow ? 0 : RowTightening(TotalLogLines(data));
+    int printedCells = 0;
+    for (int line = 0; line < GameLogGrid::kLines; ++line) {
+        for (int column = 0; column < GameLogGrid::kColumns; ++column) {
+            const std::string& text = prepared.cell(line, column);
+            p.tab(LogPrintColumn(column, text));
+            p.printOn(text);
+            lastY = overflow ? std::round(p.currentY()) : p.currentY();
+            if (column == logcol::ExpiredTime && text.empty()) {
+                printFooter(p, data, lastY, part);
+                return;
+            }
+            if (!overflow && ++printedCells == kPageOneCells) {
+                printPageTwoHeader(p, data);
+                printedCells = 0;
+            }
+        }
+        // Each row's first cell lies left of the last one, so the next row
+        // goes to the next line: a long log's rows stand closer.
+        p.setCurrentY(p.currentY() - tightening);
+    }
+}
+
+} // namespace
+
+LogEnd PrintGameLogRows(Printer& p, const ScoresheetData& data)
+{
+    LogEnd end;
+    p.setFontBold(true);
+    p.setFontSize(9);
+    p.moveTo(0, kLogTop);
+    printRows(p, data, LogPart::Main, end.LogEndY);
+    if (!IsFreeLine(data.overflowLog, 0)) {
+        p.setFontBold(true);
+        p.setFontSize(9);
+        printRows(p, data, LogPart::Overflow, end.OverflowEndY);
+    }
+    return end;
+}
+
+} // namespace tf

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "log/game_log.h"
+
+#include <string>
+
+namespace tf {
+
+// A name of more than 20 characters shortened to its number and initial, a
+// full stop, and the surname: "17 Bartholomew Quillfeather" gives
+// "17 B.  Quillfeather". Shorter texts, and texts without a small letter,
+// come back unchanged.
+std::string AbbreviateLongName(const std::string& text);
+
+// A penalty text over the limit of its grid (21 characters in the main log,
+// 20 in the overflow) with a tail longer than "(1.5)": a known infraction
+// takes its short form, and two blanks stand before the tail. Other texts,
+// and a text without "(", come back unchanged.
+std::string ShortenPenaltyText(const std::string& text, bool overflow);
+
+// The grid's texts as the sheet prints them, each shortened to fit its column.
+GameLogGrid PreparedLogTexts(const GameLogGrid& grid, bool overflow);
+
+// The print column of a log cell, chosen by the length of its prepared text.
+int LogPrintColumn(int column, const std::string& text);
+
+// How many twips closer the rows of the main log stand when the log is long.
+int RowTightening(int totalLogLines);
+
+} // namespace tf

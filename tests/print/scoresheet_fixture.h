@@ -1,0 +1,207 @@
+#pragma once
+
+#include "log/score.h"
+#include "print/page.h"
+#include "print/scoresheet.h"
+#include "print/scoresheet_data.h"
+#include "powerplay/special_teams_tally.h"
+#include "scoring/goal_lines.h"
+#include "teams/sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tf::test {
+
+inline GameLogLine penaltyLine(const std::string& team, const std::string& player, const std::string& text,
+    const std::string& period, const std::string& time)
+{
+    GameLogLine line;
+    line[logcol::PenaltyTeam] = team;
+    line[logcol::PenaltyPlayer] = player;
+    line[logcol::PenaltyTypeLength] = text;
+    line[logcol::LogPeriod] = period;
+    line[logcol::ExpiredTime] = time;
+    return line;
+}
+
+inline GameLogLine goalLine(const std::string& team, const std::string& type, const std::string& period,
+    const std::string& time, const std::string& scorer, const std::string& assist1 = "",
+    const std::string& assist2 = "")
+{
+    GameLogLine line;
+    line[logcol::LogPeriod] = period;
+    line[logcol::ExpiredTime] = time;
+    line[logcol::GoalTeam] = team;
+    line[logcol::GoalType] = type;
+    line[logcol::GoalScorer] = scorer;
+    line[logcol::GoalAssist1] = assist1;
+    line[logcol::GoalAssist2] = assist2;
+    return line;
+}
+
+// Writes the lines into the main grid and then the overflow, from the top.
+inline void setLog(ScoresheetData& data, const std::vector<GameLogLine>& lines)
+{
+    data.gameLog = GameLogGrid{};
+    data.overflowLog = GameLogGrid{};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        GameLogGrid& grid = i < GameLogGrid::kLines ? data.gameLog : data.overflowLog;
+        int line = static_cast<int>(i % GameLogGrid::kLines);
+        for (int c = 0; c < GameLogGrid::kColumns; ++c)
+            grid.cell(line, c) = lines[i][static_cast<std::size_t>(c)];
+    }
+    CountScoreByPeriod(data.gameLog, data.overflowLog, data.teamCodes, data.score);
+    data.GameWinningGoalLine = GameWinningGoal(data.gameLog, data.teamCodes);
+}
+
+// The sample game's log: Wolf Lake Falls (home, WLF) lead 3-0, Moose River
+// (MR) come back to 3-3 and win the shootout after overtime.
+inline std::vector<GameLogLine> SampleGameLog()
+{
+    ShootoutEntry shootout{"OT", "5:00", "MR", true, "08 Jacob Strand", false,
+        ShootoutResultText("MR", "2", "1"), ShootersText("6")};
+    return {
+        goalLine("WLF", "ES", "1", "3:15", "12 Noah Fenske", "07 Hunter Voss", "03 Brady Lundeen"),
+        penaltyLine("MR", "02 Caleb Marsh", "Tripping (2)", "1", "5:40"),
+        goalLine("WLF", "PP", "1", "6:10", "14 Parker Stenberg", "12 Noah Fenske"),
+        penaltyLine("WLF", "04 Cole Amundsen", "Roughing Goalie (2+10)", "1", "11:02"),
+        goalLine("WLF", "SH", "1", "12:30", "07 Hunter Voss"),
+        penaltyLine("MR", "09 Lucas Ferris", "Cross Checking (5+GMC)", "2", "2:05"),
+        penaltyLine("WLF", "16 Reid Kostick", "Misconduct (0+10)", "2", "8:45"),
+        goalLine("MR", "ES", "2", "10:10", "08 Jacob Strand", "13 Wyatt Kessler", "02 Caleb Marsh"),
+        penaltyLine("MR", "12 Isaac Dunmore", "Hooking (1.5)", "3", "4:44"),
+        penaltyLine("WLF", "05 Drew Kallas", "Fighting (5+GDQ)", "3", "7:20"),
+        penaltyLine("MR", "18 Connor Haugen", "Fighting (5+GDQ)", "3", "7:20"),
+        goalLine("MR", "ES", "3", "9:00", "10 Henry Vold", "14 Carter Nyberg"),
+        goalLine("MR", "EN", "3", "16:30", "27 Samuel Odegard", "10 Henry Vold"),
+        penaltyLine("WLF", "21 Zach Merrill", "Spearing (2+GEJ)", "3", "17:00"),
+        ShootoutLine(shootout),
+    };
+}
+
+// The sample teams' game after the first run, printed as a final sheet.
+inline ScoresheetData SampleGameData()
+{
+    ScoresheetData d;
+    d.classification.gender = Gender::Boys;
+    d.classification.age = static_cast<int>(Age::HighSchool);
+    d.classification.level = static_cast<int>(Level::RegularSeason);
+    d.gameTeams = GameTeams{kSampleHomeIdentity, kSampleVisitingIdentity, "Boys", "RS", "High School", "H.S.", 200};
+    d.teamNames = TeamNames{kSampleHomeName, kSampleVisitingName};
+    d.teamCodes = TeamCodes{"WLF", "MR"};
+    d.CurrentPeriod = "OT";
+    d.ScoresheetTitle = "Northern Lakes Conference";
+    d.rinkSetup.RinkTimeAtt = {"7:00 PM", "Pine Hollow Ice Center", "412", "Dana Kreuger",
+        "Friday, January 17, 2025", "2", "Attendance"};
+    d.GameStartTime = "7:02PM";
+    d.GameEndTime = "9:14PM";
+    d.headCoaches = HeadCoaches{"Greta Halvorsen", "Martin Brekke"};
+    SampleLineup home = SampleLineupOf(SampleTeam::WolfLakeFalls);
+    SampleLineup visiting = SampleLineupOf(SampleTeam::MooseRiver);
+    d.homeStarters = home.starters;
+    d.homeAlternates = home.alternates;
+    d.visitingStarters = visiting.starters;
+    d.visitingAlternates = visiting.alternates;
+    d.officials = {"(Lin) Delgado, Rosa", "(Lin) Fairbanks, Neil", "(Ref) Ostrowski, Paul", "(Ref) Quist, Anna"};
+    d.records.boxes = {"10", "4", "1", "6", "2", "0", "8", "7", "0", "5", "3", "1", "A", "Jan 21", "Moose River",
+        "H", "Jan 24", "Iron Falls"};
+    d.goalies = Goalies{"01 Micah Torvik", "30 Ben Sorlie", "", "01 Evan Lindgren", "30 Dylan Moravec", "", 3};
+    d.decisions = GoalieDecisions{"H1Loss", "V1Win "};
+
+    // Micah Torvik played the whole game for the home side; Moose River
+    // changed goaltenders after two periods.
+    auto put = [&d](int first, std::initializer_list<const char*> values) {
+        int cell = first;
+        for (const char* v : values)
+            d.goalieShots[static_cast<std::size_t>(cell++)] = v;
+    };
+    put(0, {"9", "8", "11", "11", "7", "6", "2", "2", "29", "27"});
+    put(40, {"4", "65:00"});
+    put(20, {"12", "10", "8", "8", "", "", "", "", "20", "18"});
+    put(44, {"2", "34:00"});
+    put(30, {"", "", "", "", "10", "9", "3", "3", "13", "12"});
+    put(46, {"2", "31:00"});
+    d.teamShots = {12, 8, 10, 3, 33, 9, 11, 7, 2, 29};
+    d.qualityChances = {"5", "3", "4", "1", "13", "2", "4", "12", "", "18", "9", "7", "8", "2", "26", "6", "9",
+        "7", "1", "23"};
+
+    setLog(d, SampleGameLog());
+    SpecialTeamsSummary& st = d.specialTeams;
+    CountSpecialTeams(d.gameLog, d.overflowLog, d.teamCodes, st);
+    st.HomePPTimeText = "9:00";
+    st.VisitingPPTimeText = "4:00";
+    st.HomePPAttemptsText = "3";
+    st.VisitingPPAttemptsText = "2";
+    return d;
+}
+
+// A log of used lines in the main grid and the overflow, penalties and goals in turn.
+inline std::vector<GameLogLine> LogOfLines(int lines)
+{
+    std::vector<GameLogLine> log;
+    for (int i = 0; i < lines; ++i) {
+        std::string time = std::to_string(i % 17) + ":" + (i % 2 ? "30" : "00");
+        std::string period = std::to_string(1 + i * 3 / (lines + 1));
+        log.push_back(i % 2 ? goalLine("MR", "ES", period, time, "10 Henry Vold")
+                            : penaltyLine("WLF", "05 Drew Kallas", "Tripping (2)", period, time));
+    }
+    return log;
+}
+
+inline PrintedDocument Lay(const ScoresheetData& data)
+{
+    static const FixedFontMetrics metrics;
+    Printer printer(metrics);
+    auto failure = PrintScoresheet(printer, data);
+    EXPECT_FALSE(failure) << *failure;
+    return printer.takeDocument();
+}
+
+// Every text printed with the given contents, in drawing order.
+inline std::vector<PrintedText> textsOf(const PrintedPage& page, const std::string& text)
+{
+    std::vector<PrintedText> found;
+    for (const PrintedText& t : page.texts())
+        if (t.text == text)
+            found.push_back(t);
+    return found;
+}
+
+// A text at a place: "x,y text" with the font size, for tables of expectations.
+struct Placed {
+    double x, y;
+    std::string text;
+    double size;
+};
+
+inline void expectPlaced(const PrintedPage& page, const std::vector<Placed>& expected)
+{
+    for (const Placed& e : expected) {
+        bool found = false;
+        for (const PrintedText& t : page.texts())
+            if (t.text == e.text && t.x == e.x && t.y == e.y) {
+                found = true;
+                EXPECT_EQ(t.font.size, e.size) << e.text;
+                break;
+            }
+        if (!found) {
+            std::string seen;
+            for (const PrintedText& t : textsOf(page, e.text))
+                seen += " (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ")";
+            ADD_FAILURE() << "\"" << e.text << "\" not at (" << e.x << ", " << e.y << "); printed at:" << seen;
+        }
+    }
+}
+
+inline bool hasLine(const PrintedPage& page, double x1, double y1, double x2, double y2)
+{
+    for (const PrintedLine& l : page.lines())
+        if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2)
+            return true;
+    return false;
+}
+
+} // namespace tf::test

@@ -1,0 +1,184 @@
+#include "print/scoresheet_log.h"
+
+#include "print/scoresheet_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+using test::expectPlaced;
+using test::Lay;
+using test::LogOfLines;
+using test::Placed;
+using test::SampleGameData;
+using test::setLog;
+using test::textsOf;
+
+TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"17 Bartholomew Quill", "17 Bartholomew Quill"}, // 20 characters
+        {"17 Bartholomew Quillfeather", "17 B.  Quillfeather"},
+        {"Bartholomew Quillfeathers", "B.  Quillfeathers"},
+        {"8 Anne-Marie Van Der Berg", "8 A.  Berg"},
+        {"17 BARTHOLOMEW QUILLFEATHER", "17 BARTHOLOMEW QUILLFEATHER"}, // no small letter to cut at
+        {"bartholomew quillfeath", ". bartholomew quillfeath"},
+        {"07 Émile Quillfeatherson", "07 É.  Quillfeatherson"},
+    };
+    for (auto [text, shortened] : cases)
+        EXPECT_EQ(AbbreviateLongName(text), shortened) << text;
+}
+
+TEST(ScoresheetLog, LongPenaltyTextsTakeTheirShortForms)
+{
+    struct Case {
+        const char* text;
+        const char* main;
+        const char* overflow;
+    };
+    const Case cases[] = {
+        {"Roughing Goalie (2+10)", "Rghg Gltndr  (2+10)", "Rghg Gltndr  (2+10)"},
+        {"Cross Checking (2+10)", "Cross Checking (2+10)", "X-Checking  (2+10)"}, // 21 characters
+        {"Chckng Behind  (2+GMC)", "Ck Bhnd  (2+GMC)", "Chckng Behind  (2+GMC)"},
+        {"Roughing goalie (2+10)", "Roughing goalie  (2+10)", "Roughing goalie  (2+10)"},
+        {"Unsportsmanlike Conduct (2+GEJ)", "Unsportsmanlike Conduct  (2+GEJ)", "Unsportsmanlike Conduct  (2+GEJ)"},
+        {"Unsportsmanlike Conduct (2)", "Unsportsmanlike Conduct (2)", "Unsportsmanlike Conduct (2)"},
+        {"Unsportsmanlike Conduct (1.5)", "Unsportsmanlike Conduct (1.5)", "Unsportsmanlike Conduct (1.5)"},
+        {"Unsportsmanlike Conduct Major", "Unsportsmanlike Conduct Major", "Unsportsmanlike Conduct Major"},
+        {"Tripping (2)", "Tripping (2)", "Tripping (2)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShortenPenaltyText(c.text, false), c.main) << c.text;
+        EXPECT_EQ(ShortenPenaltyText(c.text, true), c.overflow) << c.text;
+    }
+
+    GameLogGrid grid;
+    grid.cell(0, logcol::PenaltyTypeLength) = "Roughing Goalie (2+10)";
+    grid.cell(0, logcol::GoalScorer) = "17 Bartholomew Quillfeather";
+    grid.cell(1, logcol::PenaltyTypeLength) = "Cross Checking (2+10)";
+    GameLogGrid prepared = PreparedLogTexts(grid, false);
+    EXPECT_EQ(prepared.cell(0, logcol::PenaltyTypeLength), "Rghg Gltndr  (2+10)");
+    EXPECT_EQ(prepared.cell(0, logcol::GoalScorer), "17 B.  Quillfeather");
+    EXPECT_EQ(prepared.cell(1, logcol::PenaltyTypeLength), "Cross Checking (2+10)");
+    EXPECT_EQ(PreparedLogTexts(grid, true).cell(1, logcol::PenaltyTypeLength), "X-Checking  (2+10)");
+}
+
+TEST(ScoresheetLog, PrintColumnsAndRowTightening)
+{
+    struct Case {
+        int column;
+        const char* text;
+        int printColumn;
+    };
+    const Case cases[] = {
+        {0, "M", 6}, {0, "MR", 5}, {0, "WLF", 4}, {0, "", 4}, {0, "WOLF", 4},
+        {3, "", 59}, {3, "3", 59}, {3, "OT", 58}, {3, "OT11", 58},
+        {4, "5:00", 64}, {4, "15:00", 63},
+        {5, "M", 72}, {5, "MR", 71}, {5, "WLF", 70},
+        {1, "x", 11}, {2, "x", 34}, {6, "x", 77}, {7, "x", 81}, {8, "x", 104}, {9, "x", 128},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LogPrintColumn(c.column, c.text), c.printColumn) << c.column << " \"" << c.text << "\"";
+
+    const std::pair<int, int> tightening[] = {{0, 0}, {31, 0}, {32, 6}, {35, 24}, {36, 30}, {37, 36}, {86, 36}};
+    for (auto [lines, d] : tightening)
+        EXPECT_EQ(RowTightening(lines), d) << lines;
+}
+
+// Logs of several lengths: where the rows, the page break, the page-2
+// header, the footers and the notes stand. A row is one 9-point line (207
+// twips) less the tightening below the one before; row 38 stands one
+// 12-point line (276) below the page-2 header at 500, less the tightening.
+TEST(ScoresheetLog, LogsOfSeveralLengths)
+{
+    const std::string pageTwoHeader = "Moose River at Wolf Lake Falls      (Friday, January 17, 2025)";
+    struct Case {
+        int mainLines;
+        int overflowLines;
+        SheetMoment moment;
+        std::size_t pages;
+        std::vector<Placed> page1;
+        std::vector<Placed> page2;
+        std::vector<std::string> nowhere;
+    };
+    const Case cases[] = {
+        {20, 0, SheetMoment::GameFinal, 1, {{4200, 8600 + 20 * 207, "End of Game", 12}}, {},
+            {"End Page 1 of 2", "(End of 1st Period)"}},
+        // 36 lines fit page 1, rows 30 twips closer; both notes of a summary.
+        {36, 0, SheetMoment::FirstPeriodSummary, 1,
+            {{4536 - 1000, 8600 + 36 * 177 + 7, "End of 1st Period", 12}, {9000, 40, "(End of 1st Period)", 11},
+                {9000, 100, "(End of 1st Period)", 10}},
+            {}, {"End Page 1 of 2"}},
+        // 37 lines: page 2 holds the header and the footer alone.
+        {37, 0, SheetMoment::GameFinal, 2,
+            {{4000, 8600 + 36 * 171 + 200, "End Page 1 of 2", 12}},
+            {{750, 500, pageTwoHeader, 12}, {10000, 500, "Page 2 of 2", 12}, {4200, 500 + 276 - 36, "End of Game", 12}},
+            {}},
+        {40, 0, SheetMoment::SecondPeriodSummary, 2,
+            {{9000, 40, "(End of 2nd Period)", 11}},
+            {{5760, 740, "10 Henry Vold", 9}, {216, 911, "WLF", 9}, {5760, 1082, "10 Henry Vold", 9},
+                {4536 - 1000, 1253 + 7, "End of 2nd Period", 12}, {9000, 100, "(End of 2nd Period)", 10}},
+            {}},
+        // A full main grid gets the end marker 175 twips below its last row.
+        {43, 0, SheetMoment::GameFinal, 2, {}, {{4200, 740 + 5 * 171 + 175, "End of Game", 12}}, {}},
+        {43, 0, SheetMoment::Other, 2, {}, {}, {"End of Game", "5:12 Remaing in Period 3", "(5:12 Remaining in Period 3)"}},
+        // The overflow follows row 43 a full line lower, and its footer says "Remaining".
+        {44, 0, SheetMoment::Other, 2, {},
+            {{5760, 740 + 5 * 171 - 36 + 207, "10 Henry Vold", 9},
+                {4536 - 1000, 1766 + 207 + 7, "5:12 Remaining in Period 3", 12},
+                {9000, 100, "(5:12 Remaining in Period 3)", 10}},
+            {}},
+        {86, 0, SheetMoment::GameFinal, 2, {}, {}, {"End of Game"}},
+        // An overflow under a main log that stopped early: two footers.
+        {20, 2, SheetMoment::GameFinal, 1,
+            {{4200, 12740, "End of Game", 12}, {216, 12740 + 276, "WLF", 9}, {4200, 12740 + 276 + 2 * 207, "End of Game", 12}},
+            {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mainLines) + " + " + std::to_string(c.overflowLines) + " lines");
+        ScoresheetData data = SampleGameData();
+        data.choices.moment = c.moment;
+        data.choices.timeRemaining = "5:12";
+        data.choices.period = "3";
+        if (c.overflowLines == 0) {
+            setLog(data, LogOfLines(c.mainLines));
+        } else {
+            std::vector<GameLogLine> lines = LogOfLines(c.mainLines + c.overflowLines);
+            setLog(data, {});
+            for (int i = 0; i < c.mainLines + c.overflowLines; ++i) {
+                GameLogGrid& grid = i < c.mainLines ? data.gameLog : data.overflowLog;
+                int line = i < c.mainLines ? i : i - c.mainLines;
+                for (int col = 0; col < GameLogGrid::kColumns; ++col)
+                    grid.cell(line, col) = lines[static_cast<std::size_t>(i)][static_cast<std::size_t>(col)];
+            }
+        }
+        PrintedDocument doc = Lay(data);
+        ASSERT_EQ(doc.pages.size(), c.pages);
+        expectPlaced(doc.pages[0], c.page1);
+        if (c.pages > 1) {
+            expectPlaced(doc.pages[1], c.page2);
+            EXPECT_EQ(doc.pages[1].texts().front().text, pageTwoHeader) << "page 2 begins with its header";
+        }
+        for (const std::string& text : c.nowhere)
+            for (const PrintedPage& page : doc.pages)
+                EXPECT_EQ(page.findText(text), nullptr) << text;
+    }
+}
+
+TEST(ScoresheetLog, AFreeLineEndsThePrintedLog)
+{
+    ScoresheetData data = SampleGameData();
+    std::vector<GameLogLine> lines = LogOfLines(5);
+    lines[2][logcol::ExpiredTime].clear();
+    lines[3][logcol::PenaltyPlayer] = "09 After The Gap";
+    setLog(data, lines);
+    const PrintedPage page = Lay(data).pages[0];
+    EXPECT_EQ(page.findText("09 After The Gap"), nullptr);
+    // The free line's cells before its time cell are printed; the footer follows.
+    expectPlaced(page, {{720, 8600 + 2 * 207, "05 Drew Kallas", 9}, {4200, 8600 + 2 * 207, "End of Game", 12}});
+    EXPECT_EQ(textsOf(page, "End of Game").size(), 1u);
+}
+
+} // namespace
+} // namespace tf

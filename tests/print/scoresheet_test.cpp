@@ -1,0 +1,335 @@
+#include "print/scoresheet.h"
+
+#include "print/scoresheet_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+using test::expectPlaced;
+using test::hasLine;
+using test::Lay;
+using test::Placed;
+using test::SampleGameData;
+using test::textsOf;
+
+// Fixed metrics: a line is 23 twips a point high, a character 10 twips a
+// point wide, a print column 8 twips a point (72 at 9 points).
+
+TEST(Scoresheet, TheSampleGameIsOnePageWithItsHeaderAndLineups)
+{
+    PrintedDocument doc = Lay(SampleGameData());
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const PrintedPage& page = doc.pages[0];
+    expectPlaced(page, {
+        {750, 250, "(Boys H.S. Varsity Hockey)    Moose River (4) at Wolf Lake Falls (3) (OT) (SO)", 16},
+        {750, 610, "Northern Lakes Conference,  ", 10},
+        {3550, 610, "Friday, January 17, 2025", 10},
+        {750, 1450, "1200 Rinkside Drive", 10},
+        {750, 1660, "Pine Hollow, MN 55999 (555) 010-4477", 10},
+        {750, 820, "Arena: Pine Hollow Ice Center  Time: 7:02PM - 9:14PM", 10},
+        {750, 1030, "Official Scorer:  Dana Kreuger  Attendance: 412", 10},
+        // The lineups box: the home team on the left.
+        {6400, 850, "Wolf Lake Falls", 12},
+        {6400, 1126, "Greta Halvorsen", 9},
+        {8200, 1126, "Coaches", 9},
+        {6400, 1333, "Starters", 12},
+        {6500, 1620, "01 Micah Torvik  So  G", 9},
+        {6500, 1970, "11 Max Rudquist  Fr  D", 9},
+        {9000, 850, "Moose River", 12},
+        {9000, 1126, "Martin Brekke", 9},
+        {9000, 1333, "Starters", 12},
+        {9100, 1620, "01 Evan Lindgren  Jr  G", 9},
+        {6400, 2700, "Alternates", 12},
+        {9000, 2700, "Alternates", 12},
+        {6500, 3000, "03 Brady Lundeen  Sr  D", 9},
+        {9100, 3200, "05 Mason Quist  Jr  F", 9},
+    });
+    const PrintedText& title = textsOf(page, "Wolf Lake Falls")[0];
+    EXPECT_TRUE(title.font.bold);
+    EXPECT_TRUE(textsOf(page, "Coaches")[0].font.underline);
+    EXPECT_FALSE(textsOf(page, "Greta Halvorsen")[0].font.underline);
+    EXPECT_TRUE(textsOf(page, "Alternates")[1].font.underline);
+    for (auto [x1, y1, x2, y2] : {std::array{6200, 800, 11400, 800}, std::array{11400, 800, 11400, 5900},
+             std::array{11400, 5900, 6200, 5900}, std::array{6200, 5900, 6200, 800}})
+        EXPECT_TRUE(hasLine(page, x1, y1, x2, y2)) << x1 << "," << y1;
+    for (const PrintedLine& l : page.lines())
+        EXPECT_EQ(l.width, 5);
+    for (const PrintedText& t : page.texts())
+        EXPECT_EQ(t.font.name, "Times New Roman");
+}
+
+TEST(Scoresheet, ScoringShotsChancesAndPenaltiesOfTheSampleGame)
+{
+    PrintedDocument doc = Lay(SampleGameData());
+    const PrintedPage& page = doc.pages[0];
+    expectPlaced(page, {
+        {750, 1925, "Scoring by Periods", 10},
+        {4330, 2150, "OT(s)", 8},
+        {5130, 2150, "Final", 8},
+        {5130, 3300, "Total", 8},
+        {750, 3075, "Shots on Goal", 10},
+        {1250, 2400, "WLF", 10},
+        {1250, 2700, "MR", 10},
+        {1250, 3550, "WLF", 10},
+        {1250, 3850, "MR", 10},
+        // Goals by period: 3-0 after one, the shootout counted in overtime.
+        {2135, 2380, " 3", 10},
+        {2135, 2680, " 0", 10},
+        {2935, 2680, " 1", 10},
+        {3735, 2680, " 2", 10},
+        {4535, 2680, " 1", 10},
+        {5335, 2380, " 3", 10},
+        {5335, 2680, " 4", 10},
+        // Shots: two digits stand further left.
+        {2040, 3530, " 12", 10},
+        {2135, 3830, " 9", 10},
+        {2840, 3830, " 11", 10},
+        {5240, 3530, " 33", 10},
+        {5240, 3830, " 29", 10},
+        // Quality chances and face-offs.
+        {750, 4225, "Quality Scoring Chances", 10},
+        {3750, 4225, "Face-offs Won", 10},
+        {3050, 4450, "OT", 8},
+        {1935, 4680, "5", 10},
+        {3135, 4680, "1", 10},
+        {3400, 4680, "13", 10},
+        {2635, 4980, "12", 10},
+        {3935, 4680, "9", 10},
+        {5435, 4680, "26", 10},
+        {5435, 4980, "23", 10},
+        {1250, 4700, "WLF", 10},
+        {1250, 5000, "MR", 10},
+        // Penalties and power plays, from the special-teams tally.
+        {750, 5375, "Penalties", 10},
+        {3060, 5375, "Power Plays", 10},
+        {1885, 5600, "Pen", 8},
+        {5360, 5600, "ENG", 8},
+        {1250, 5850, "WLF", 10},
+        {1950, 5830, " 6", 10},
+        {2405, 5830, "39:00", 10},
+        {3205, 5830, "3", 10},
+        {3685, 5830, "9:00", 10},
+        {4485, 5830, " 1", 10},
+        {4965, 5830, " 1", 10},
+        {5445, 5830, " 0", 10},
+        {1950, 6130, " 5", 10},
+        {2405, 6130, "23:30", 10},
+        {5445, 6130, " 1", 10},
+    });
+    // The rules of the left-hand tables, double where two tables meet.
+    for (auto [x1, y1, x2, y2] : {std::array{1750, 2350, 5750, 2350}, std::array{5750, 3500, 5750, 4100},
+             std::array{3730, 4650, 3730, 5250}, std::array{3770, 4650, 3770, 5250},
+             std::array{3010, 5800, 3010, 6400}, std::array{3050, 5800, 3050, 6400}, std::array{1750, 6400, 5750, 6400}})
+        EXPECT_TRUE(hasLine(page, x1, y1, x2, y2)) << x1 << "," << y1;
+    EXPECT_TRUE(textsOf(page, "Quality Scoring Chances")[0].font.underline);
+    EXPECT_FALSE(textsOf(page, "Pen")[0].font.underline);
+}
+
+TEST(Scoresheet, OfficialsRecordsAndLogHeadingsOfTheSampleGame)
+{
+    PrintedDocument doc = Lay(SampleGameData());
+    const PrintedPage& page = doc.pages[0];
+    expectPlaced(page, {
+        {9550, 6600, "Officials", 10},
+        {9950, 8000, "Signature", 10},
+        {9270, 6850, "(Lin) Delgado, Rosa", 9},
+        {9270, 7057, "(Lin) Fairbanks, Neil", 9},
+        {9270, 7264, "(Ref) Ostrowski, Paul", 9},
+        {9270, 7471, "(Ref) Quist, Anna", 9},
+        {8450, 5925, "Records", 9},
+        {8500, 6100, " Next", 9},
+        {8500, 6265, " Date", 9},
+        {6200, 5925, "OA: 10 - 4 - 1", 9},
+        {6200, 6100, "(A) ", 9},
+        {6560, 6100, "Moose River", 9},
+        {6200, 6265, "Jan 21", 9},
+        {7430, 5925, "C: 6 - 2 - 0", 9},
+        {9150, 5925, "OA: 8 - 7 - 0", 9},
+        {9510, 6100, "Iron Falls", 9},
+        {10300, 5925, "C: 5 - 3 - 1", 9},
+        // "Goals" at column 62 of the 10-point font; the headings one line below 8150.
+        {300, 8075, "Penalties", 10},
+        {4880, 8075, "Goals", 10},
+        {6000, 8100, "GWG:  MR 08 Jacob Strand  5:00  Per OT", 9},
+        {216, 8357, "Tm", 9},
+        {720, 8357, "No  Player", 9},
+        {2376, 8357, "Penalty (Length)", 9},
+        {4104, 8357, "Per", 9},
+        {4464, 8357, "Time", 9},
+        {4968, 8357, "Tm", 9},
+        {5400, 8357, "Type", 9},
+        {5904, 8357, "Goal Scorer", 9},
+        {7488, 8357, "Assist #1", 9},
+        {9144, 8357, "Assist #2", 9},
+    });
+    EXPECT_TRUE(hasLine(page, 9250, 8000, 11399, 8000));
+    EXPECT_TRUE(hasLine(page, 4300, 8700, 4300, 14000));
+    EXPECT_TRUE(hasLine(page, 5230, 8700, 5230, 14000));
+    EXPECT_EQ(page.findText("Fair Play Points"), nullptr);
+    EXPECT_TRUE(textsOf(page, "Assist #2")[0].font.underline);
+    EXPECT_FALSE(textsOf(page, "Records")[0].font.underline);
+}
+
+TEST(Scoresheet, FairPlayPointsTakeTheSignatureLinesPlace)
+{
+    ScoresheetData data = SampleGameData();
+    data.choices.fairPlayEntered = true;
+    data.choices.VisitingFairPlay = "  Yes ";
+    data.choices.HomeFairPlay = "  No ";
+    const PrintedPage page = Lay(data).pages[0];
+    expectPlaced(page, {{9550, 7650, "Fair Play Points", 10}, {9500, 7900, "MR:  Yes    WLF:  No ", 10}});
+    EXPECT_FALSE(page.findText("MR:  Yes    WLF:  No ")->font.bold);
+    EXPECT_TRUE(hasLine(page, 9250, 7900, 11399, 7900));
+    EXPECT_EQ(page.findText("Signature"), nullptr);
+    EXPECT_FALSE(hasLine(page, 9250, 8000, 11399, 8000));
+}
+
+TEST(Scoresheet, TheSampleGamesLogRows)
+{
+    PrintedDocument doc = Lay(SampleGameData());
+    const PrintedPage& page = doc.pages[0];
+    // Rows a full 9-point line apart from 8600: a short log is not tightened.
+    auto row = [](int n) { return 8600.0 + 207 * (n - 1); };
+    expectPlaced(page, {
+        {4176, row(1), "1", 9},
+        {4536, row(1), "3:15", 9},
+        {4968, row(1), "WLF", 9},
+        {5472, row(1), "ES", 9},
+        {5760, row(1), "12 Noah Fenske", 9},
+        {7416, row(1), "07 Hunter Voss", 9},
+        {9144, row(1), "03 Brady Lundeen", 9},
+        {288, row(2), "MR", 9},
+        {720, row(2), "02 Caleb Marsh", 9},
+        {2376, row(2), "Tripping (2)", 9},
+        {4464, row(4), "11:02", 9},
+        {2376, row(4), "Rghg Gltndr  (2+10)", 9},
+        {5472, row(3), "PP", 9},
+        {5472, row(5), "SH", 9},
+        {2376, row(6), "X-Checking  (5+GMC)", 9},
+        {2376, row(9), "Hooking (1.5)", 9},
+        {5472, row(13), "EN", 9},
+        // The shootout: a two-character period and team code stand a column left.
+        {4104, row(15), "OT", 9},
+        {5040, row(15), "MR", 9},
+        {5472, row(15), "SO", 9},
+        {7416, row(15), "MR Wins SO  2 - 1", 9},
+        {9144, row(15), "6 Shooters", 9},
+        // The footer under the last row.
+        {4200, row(16), "End of Game", 12},
+    });
+    const PrintedText* end = page.findText("End of Game");
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->font.underline);
+    EXPECT_TRUE(end->font.bold);
+    EXPECT_EQ(page.findText("(End of 1st Period)"), nullptr);
+}
+
+TEST(Scoresheet, SignatureBlanks)
+{
+    struct Case {
+        std::vector<std::string> officials;
+        std::string first, second;
+    };
+    const Case cases[] = {
+        {{"(Lin) Delgado, Rosa", "(Lin) Fairbanks, Neil", "(Ref) Ostrowski, Paul"}, "(Ref) Ostrowski, Paul", ""},
+        {{"(Ref) Ostrowski, Paul", "(Ref) Quist, Anna"}, "(Ref) Ostrowski, Paul", "(Ref) Quist, Anna"},
+        {{"(Lin) Delgado, Rosa"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        ScoresheetData data = SampleGameData();
+        data.choices.signatures = true;
+        data.officials = c.officials;
+        const PrintedPage page = Lay(data).pages[0];
+        for (double x : {500.0, 2800.0, 5100.0, 7400.0, 9700.0})
+            EXPECT_TRUE(hasLine(page, x, 14550, x + 2000, 14550)) << x;
+        expectPlaced(page, {
+            {500, 14625, "Greta Halvorsen", 8},
+            {2800, 14625, "Martin Brekke", 8},
+            {5100, 14625, "Dana Kreuger", 8},
+            {500, 14800, "Wolf Lake Falls H.Coach", 8},
+            {2800, 14800, "Moose River H.Coach", 8},
+            {5100, 14800, "Scorekeeper", 8},
+            {7400, 14800, "Game Official", 8},
+        });
+        if (!c.first.empty())
+            expectPlaced(page, {{7400, 14625, c.first, 8}});
+        if (!c.second.empty())
+            expectPlaced(page, {{9700, 14625, c.second, 8}, {9700, 14800, "Game Offical", 8}});
+        else
+            EXPECT_EQ(page.findText("Game Offical"), nullptr);
+    }
+
+    const PrintedPage without = Lay(SampleGameData()).pages[0];
+    for (const PrintedText& t : without.texts())
+        EXPECT_LT(t.y, 14550) << t.text;
+}
+
+TEST(Scoresheet, AGameRosterLongerThanItsTableStopsTheSheetBeforeAnythingIsDrawn)
+{
+    ScoresheetData data = SampleGameData();
+    data.visitingAlternates.resize(41, "99 Extra Player  Sr  F");
+    FixedFontMetrics metrics;
+    Printer printer(metrics);
+    auto failure = PrintScoresheet(printer, data);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, "The game roster of the visiting alternates holds more than 40 lines.");
+    EXPECT_TRUE(printer.document().pages[0].items.empty());
+
+    data = SampleGameData();
+    data.homeStarters.resize(20, "99 Extra Player  Sr  F");
+    EXPECT_FALSE(ScoresheetDataProblem(data));
+    data.homeStarters.push_back("98 One More  Sr  F");
+    EXPECT_TRUE(ScoresheetDataProblem(data));
+}
+
+TEST(Scoresheet, LineupLinesLoseTheBlanksOfAnEmptyGrade)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"02 Caleb Marsh  Sr  D", "02 Caleb Marsh  Sr  D"},
+        {"02 Caleb Marsh        D", "02 Caleb Marsh    D"},
+        {"07 Hunter Voss        RW", "07 Hunter Voss    RW"},
+        {"07 Hunter Voss  Jr  RW", "07 Hunter Voss  Jr  RW"},
+        {"07 Hunter Voss  7th  LW", "07 Hunter Voss  7th  LW"},
+        {"G", "G"}, // too short to hold a grade: printed as it stands
+    };
+    for (auto [line, printed] : cases)
+        EXPECT_EQ(LineupLine(line), printed) << line;
+}
+
+TEST(Scoresheet, ALongHomeCoachStartsFurtherLeftAndAlternatesFollowThePitch)
+{
+    const std::pair<int, double> cases[] = {{21, 6400}, {22, 6250}, {23, 6150}, {27, 5750}, {28, 5650}, {30, 5650}};
+    for (auto [length, x] : cases) {
+        ScoresheetData data = SampleGameData();
+        data.headCoaches.HomeHeadCoach = std::string(static_cast<std::size_t>(length), 'c');
+        expectPlaced(Lay(data).pages[0], {{x, 1126, data.headCoaches.HomeHeadCoach, 9}});
+    }
+    ScoresheetData data = SampleGameData();
+    data.gameTeams.RosterRowSpacing = 187;
+    expectPlaced(Lay(data).pages[0], {{6500, 3748, data.homeAlternates[4], 9}});
+}
+
+TEST(Scoresheet, PeriodsWithoutGoaltenderEntriesPrintNoFigures)
+{
+    ScoresheetData data = SampleGameData();
+    data.goalieShots = {};
+    data.goalieShots[5] = "0"; // a saves box of period 3
+    const PrintedPage page = Lay(data).pages[0];
+    expectPlaced(page, {{3735, 2380, " 0", 10}, {3735, 2680, " 2", 10}, {3640, 3530, " 10", 10},
+                           {3735, 3830, " 7", 10}, {5335, 2680, " 4", 10}, {5240, 3530, " 33", 10}});
+    for (const PrintedText& t : page.texts())
+        if (t.y >= 2380 && t.y <= 3830 && t.font.size == 10)
+            EXPECT_TRUE(t.x >= 3640 || t.x < 1750) << t.text << " at " << t.x;
+}
+
+TEST(Scoresheet, TheShotTotalFollowsThePrintedSum)
+{
+    ScoresheetData data = SampleGameData();
+    data.teamShots = {3, 2, 4, 0, 10, 0, 0, 0, 0, 0};
+    expectPlaced(Lay(data).pages[0], {{5335, 3530, " 9", 10}, {5335, 3830, " 0", 10}});
+}
+
+} // namespace
+} // namespace tf
