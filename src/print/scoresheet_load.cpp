@@ -1,0 +1,136 @@
+#include "print/scoresheet_load.h"
+
+#include "core/current_period.h"
+#include "core/session.h"
+#include "log/score.h"
+#include "powerplay/power_play_calculator.h"
+#include "powerplay/power_play_files.h"
+#include "powerplay/special_teams_tally.h"
+#include "setup/titles.h"
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+#include "teams/game_roster.h"
+#include "teams/team_selection.h"
+
+#include <array>
+#include <string_view>
+
+namespace tf {
+
+namespace {
+
+constexpr std::size_t kPrintedOfficials = 4;
+
+std::string unreadable(std::string_view pathText)
+{
+    std::size_t slash = pathText.rfind('\\');
+    std::string_view name = slash == std::string_view::npos ? pathText : pathText.substr(slash + 1);
+    return "The game file " + std::string(name) + " is missing or short.";
+}
+
+bool hasGenderWord(const std::string& gender)
+{
+    for (const char* word : {"Youth", "Girls", "Boys", "Men", "Women"})
+        if (gender == word)
+            return true;
+    return false;
+}
+
+std::vector<std::string> withoutEmptyLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (!line.empty())
+            kept.push_back(line);
+    return kept;
+}
+
+std::optional<std::string> readGameRosters(const DataStore& store, ScoresheetData& data)
+{
+    for (const char* path : {paths::HomeStartersFile, paths::VisitorStartersFile, paths::HomeAlternatesFile,
+             paths::VisitorAlternatesFile})
+        if (!store.exists(path))
+            return unreadable(path);
+    TeamLineup home, visitor;
+    LoadGameRosters(store, home, visitor);
+    data.homeStarters = withoutEmptyLines(home.starters);
+    data.visitingStarters = withoutEmptyLines(visitor.starters);
+    data.homeAlternates = withoutEmptyLines(home.alternates.items());
+    data.visitingAlternates = withoutEmptyLines(visitor.alternates.items());
+    return std::nullopt;
+}
+
+// The score, the game-winning goal and the special-teams figures, counted
+// afresh from the log as the game log and the power-play window count them.
+std::optional<std::string> recount(const DataStore& store, const Session& session, ScoresheetData& data)
+{
+    CountScoreByPeriod(data.gameLog, data.overflowLog, data.teamCodes, data.score);
+    data.GameWinningGoalLine = GameWinningGoal(data.gameLog, data.teamCodes);
+
+    std::int16_t automatic = session.UseAutoPPCalculator;
+    ReadPowerPlayRunner(store, automatic);
+    // Without the automatic calculator, the power-play figures are those stored.
+    bool summaryRead = ReadSpecialTeamsSummary(store, data.specialTeams);
+    CountSpecialTeams(data.gameLog, data.overflowLog, data.teamCodes, data.specialTeams);
+    if (automatic != 1)
+        return summaryRead ? std::nullopt : std::optional(unreadable(paths::PowerPlaySummaryFile));
+
+    PeriodLengths lengths = session.lengths;
+    ReadPeriodLengths(store, lengths);
+    PowerPlayFigures figures = CalculatePowerPlays(data.gameLog, data.overflowLog, data.teamCodes, lengths);
+    SpecialTeamsSummary& st = data.specialTeams;
+    st.HomePPAttemptsText = std::to_string(figures.HomePPAttempts);
+    st.VisitingPPAttemptsText = std::to_string(figures.VisitingPPAttempts);
+    st.HomePPTimeText = PowerPlayTimeText(figures.HomePPSeconds);
+    st.VisitingPPTimeText = PowerPlayTimeText(figures.VisitingPPSeconds);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data)
+{
+    data.classification = session.teams.classification;
+    data.GameStartTime = session.teams.times.GameStartTime;
+    data.GameEndTime = session.teams.times.GameEndTime;
+
+    if (!ReadGameTeams(store, data.gameTeams))
+        return unreadable(paths::GameTeamsFile);
+    // With a gender word the names are cut from the identities; without
+    // one they stay as the teams were applied.
+    const GameTeams& teams = data.gameTeams;
+    if (hasGenderWord(teams.GameGender)) {
+        data.teamNames.HomeTeamName = TeamName(teams.HomeTeam, teams.GameGender);
+        data.teamNames.VisitingTeamName = TeamName(teams.VisitingTeam, teams.GameGender);
+    } else if (!ReadNoGenderTeams(store, data.teamNames)) {
+        return unreadable(paths::TeamNamesFile);
+    }
+    if (!ReadCurrentPeriod(store, data.CurrentPeriod))
+        return unreadable(paths::CurrentPeriodFile);
+    if (!ReadCurrentConference(store, data.ScoresheetTitle))
+        return unreadable(paths::ScoresheetTitleFile);
+    if (!ReadRinkSetup(store, data.rinkSetup))
+        return unreadable(paths::RinkSetupFile);
+    if (!ReadGameCoaches(store, data.headCoaches))
+        return unreadable(paths::HeadCoachesFile);
+    if (auto failed = readGameRosters(store, data))
+        return failed;
+    if (!ReadTeamCodes(store, data.teamCodes))
+        return unreadable(paths::TeamCodesFile);
+    data.gameLog = GameLogGrid{};
+    data.overflowLog = GameLogGrid{};
+    if (!ReadGridFile(store, paths::GameLogFile, data.gameLog))
+        return unreadable(paths::GameLogFile);
+    if (!ReadGridFile(store, paths::OverflowLogFile, data.overflowLog))
+        return unreadable(paths::OverflowLogFile);
+    // A longer file than the game setup writes prints its first four.
+    if (!readList(store, paths::GameOfficialsFile, kPrintedOfficials, data.officials))
+        return unreadable(paths::GameOfficialsFile);
+    if (!ReadRecords(store, data.records))
+        return unreadable(paths::TeamRecordsFile);
+    if (!ReadGoalies(store, data.goalies))
+        return unreadable(paths::GoaliesFile);
+    return recount(store, session, data);
+}
+
+} // namespace tf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "print/scoresheet_data.h"
+#include "store/data_store.h"
+
+#include <optional>
+#include <string>
+
+namespace tf {
+
+struct Session;
+
+// Fills the game's record of the scoresheet from the data files, then
+// recounts the score and the special-teams figures from the game log, so the
+// sheet prints fresh figures: the power-play calculator gives the power-play
+// time and attempts when it runs automatically, the summary file keeps them
+// otherwise. The classification options and the game times come from the
+// session; the checklist choices and the shots part's figures are left for
+// the caller. Writes no file. Returns what could not be read (a missing or
+// short file); nullopt when everything was.
+std::optional<std::string> LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data);
+
+} // namespace tf
