@@ -78,6 +78,11 @@ inline std::vector<GameLogLine> SampleGameLog()
         goalLine("MR", "ES", "3", "9:00", "10 Henry Vold", "14 Carter Nyberg"),
         goalLine("MR", "EN", "3", "16:30", "27 Samuel Odegard", "10 Henry Vold"),
         penaltyLine("WLF", "21 Zach Merrill", "Spearing (2+GEJ)", "3", "17:00"),
+        penaltyLine("MR", "23 Jonah Ritter", "Boarding (5)", "3", "17:30"),
+        penaltyLine("WLF", "11 Max Rudquist", "Abuse (0+GMC)", "3", "18:10"),
+        penaltyLine("MR", "19 Eli Sandvik", "Slashing (1.5+10)", "3", "18:10"),
+        penaltyLine("WLF", "18 Seth Wahlberg", "Checking (0+GEJ)", "OT", "1:15"),
+        penaltyLine("MR", "13 Wyatt Kessler", "Kneeing (0+GDQ)", "OT", "3:40"),
         ShootoutLine(shootout),
     };
 }

@@ -99,9 +99,10 @@ TEST_F(ScoresheetLoad, TheSampleGameFromItsFilesWithFreshFigures)
     EXPECT_EQ(data.score.VisitingPeriodGoals[3], 1);
     EXPECT_EQ(data.GameWinningGoalLine, "GWG:  MR 08 Jacob Strand  5:00  Per OT");
     const SpecialTeamsSummary& st = data.specialTeams;
-    EXPECT_EQ(st.HomePenaltyCount, 6);
-    EXPECT_EQ(st.HomePenaltyMinutesText, "39:00");
-    EXPECT_EQ(st.VisitingPenaltyMinutesText, "23:30");
+    EXPECT_EQ(st.HomePenaltyCount, 8);
+    EXPECT_EQ(st.VisitingPenaltyCount, 9);
+    EXPECT_EQ(st.HomePenaltyMinutesText, "59:00");
+    EXPECT_EQ(st.VisitingPenaltyMinutesText, "40:00");
     EXPECT_EQ(st.HomePPGoals, 1);
     EXPECT_EQ(st.HomeSHGoals, 1);
     EXPECT_EQ(st.VisitingENGoals, 1);
@@ -122,7 +123,7 @@ TEST_F(ScoresheetLoad, WithoutTheAutomaticCalculatorThePowerPlayFiguresAreThoseS
     ScoresheetData data = load();
     EXPECT_EQ(data.specialTeams.HomePPTimeText, "7:45");
     EXPECT_EQ(data.specialTeams.VisitingPPAttemptsText, "1");
-    EXPECT_EQ(data.specialTeams.HomePenaltyMinutesText, "39:00") << "still counted afresh";
+    EXPECT_EQ(data.specialTeams.HomePenaltyMinutesText, "59:00") << "still counted afresh";
 
     work.write("app.path TF02/Game/TFPowerPlays.dat", test::quotedLines({"7:45"}));
     EXPECT_EQ(*LoadScoresheetData(store, session, data), "The game file TFPowerPlays.dat is missing or short.");

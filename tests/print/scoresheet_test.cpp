@@ -107,15 +107,15 @@ TEST(Scoresheet, ScoringShotsChancesAndPenaltiesOfTheSampleGame)
         {1885, 5600, "Pen", 8},
         {5360, 5600, "ENG", 8},
         {1250, 5850, "WLF", 10},
-        {1950, 5830, " 6", 10},
-        {2405, 5830, "39:00", 10},
+        {1950, 5830, " 8", 10},
+        {2405, 5830, "59:00", 10},
         {3205, 5830, "3", 10},
         {3685, 5830, "9:00", 10},
         {4485, 5830, " 1", 10},
         {4965, 5830, " 1", 10},
         {5445, 5830, " 0", 10},
-        {1950, 6130, " 5", 10},
-        {2405, 6130, "23:30", 10},
+        {1950, 6130, " 9", 10},
+        {2405, 6130, "40:00", 10},
         {5445, 6130, " 1", 10},
     });
     // The rules of the left-hand tables, double where two tables meet.
@@ -211,13 +211,18 @@ TEST(Scoresheet, TheSampleGamesLogRows)
         {2376, row(9), "Hooking (1.5)", 9},
         {5472, row(13), "EN", 9},
         // The shootout: a two-character period and team code stand a column left.
-        {4104, row(15), "OT", 9},
-        {5040, row(15), "MR", 9},
-        {5472, row(15), "SO", 9},
-        {7416, row(15), "MR Wins SO  2 - 1", 9},
-        {9144, row(15), "6 Shooters", 9},
+        {2376, row(15), "Boarding (5)", 9},
+        {2376, row(16), "Abuse (0+GMC)", 9},
+        {2376, row(17), "Slashing (1.5+10)", 9},
+        {4104, row(18), "OT", 9},
+        {2376, row(19), "Kneeing (0+GDQ)", 9},
+        {4104, row(20), "OT", 9},
+        {5040, row(20), "MR", 9},
+        {5472, row(20), "SO", 9},
+        {7416, row(20), "MR Wins SO  2 - 1", 9},
+        {9144, row(20), "6 Shooters", 9},
         // The footer under the last row.
-        {4200, row(16), "End of Game", 12},
+        {4200, row(21), "End of Game", 12},
     });
     const PrintedText* end = page.findText("End of Game");
     ASSERT_NE(end, nullptr);
