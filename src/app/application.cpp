@@ -26,6 +26,8 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
 {
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
+    store.setKeepAsideFailureHandler(
+        [this](const std::string& pathText) { ctx_.prompts.notice(keepAsideFailureText(pathText)); });
     menu_ = std::make_unique<MainMenu>(ctx_);
     setup_ = std::make_unique<SetupController>(ctx_);
     setupLists_ = std::make_unique<SetupListsController>(ctx_);
