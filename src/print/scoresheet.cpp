@@ -49,7 +49,7 @@ std::string SheetNumber(int value)
 
 int TotalLogLines(const ScoresheetData& data) { return usedLines(data.gameLog) + usedLines(data.overflowLog); }
 
-std::optional<std::string> ScoresheetDataProblem(const ScoresheetData& data)
+LayoutFailure ScoresheetDataProblem(const ScoresheetData& data)
 {
     struct List {
         const std::vector<std::string>& lines;
@@ -66,7 +66,7 @@ std::optional<std::string> ScoresheetDataProblem(const ScoresheetData& data)
     return std::nullopt;
 }
 
-std::optional<std::string> PrintScoresheet(Printer& printer, const ScoresheetData& data)
+LayoutFailure PrintScoresheet(Printer& printer, const ScoresheetData& data)
 {
     if (auto problem = ScoresheetDataProblem(data))
         return problem;

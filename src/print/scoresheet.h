@@ -3,7 +3,6 @@
 #include "print/page.h"
 #include "print/scoresheet_data.h"
 
-#include <optional>
 #include <string>
 
 namespace tf {
@@ -12,10 +11,10 @@ namespace tf {
 // or two when the game log runs past its 37th row. Nothing is laid out when
 // the data cannot fill the sheet (a game roster list longer than its table);
 // the result then names what failed. nullopt when the sheet was laid out.
-std::optional<std::string> PrintScoresheet(Printer& printer, const ScoresheetData& data);
+LayoutFailure PrintScoresheet(Printer& printer, const ScoresheetData& data);
 
 // What the sheet refuses before it lays out anything; nullopt when nothing.
-std::optional<std::string> ScoresheetDataProblem(const ScoresheetData& data);
+LayoutFailure ScoresheetDataProblem(const ScoresheetData& data);
 
 // The blocks of the sheet, in the order the run lays them out. Each sets
 // the positions and fonts it needs and leaves the printer as the next one

@@ -6,6 +6,7 @@
 #include "powerplay/power_play_calculator.h"
 #include "powerplay/power_play_files.h"
 #include "powerplay/special_teams_tally.h"
+#include "print/page.h"
 #include "setup/titles.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
@@ -13,7 +14,6 @@
 #include "teams/team_selection.h"
 
 #include <array>
-#include <string_view>
 
 namespace tf {
 
@@ -21,12 +21,6 @@ namespace {
 
 constexpr std::size_t kPrintedOfficials = 4;
 
-std::string unreadable(std::string_view pathText)
-{
-    std::size_t slash = pathText.rfind('\\');
-    std::string_view name = slash == std::string_view::npos ? pathText : pathText.substr(slash + 1);
-    return "The game file " + std::string(name) + " is missing or short.";
-}
 
 bool hasGenderWord(const std::string& gender)
 {
@@ -45,12 +39,12 @@ std::vector<std::string> withoutEmptyLines(const std::vector<std::string>& lines
     return kept;
 }
 
-std::optional<std::string> readGameRosters(const DataStore& store, ScoresheetData& data)
+LayoutFailure readGameRosters(const DataStore& store, ScoresheetData& data)
 {
     for (const char* path : {paths::HomeStartersFile, paths::VisitorStartersFile, paths::HomeAlternatesFile,
              paths::VisitorAlternatesFile})
         if (!store.exists(path))
-            return unreadable(path);
+            return unreadableFileText(path);
     TeamLineup home, visitor;
     LoadGameRosters(store, home, visitor);
     data.homeStarters = withoutEmptyLines(home.starters);
@@ -62,7 +56,7 @@ std::optional<std::string> readGameRosters(const DataStore& store, ScoresheetDat
 
 // The score, the game-winning goal and the special-teams figures, counted
 // afresh from the log as the game log and the power-play window count them.
-std::optional<std::string> recount(const DataStore& store, const Session& session, ScoresheetData& data)
+LayoutFailure recount(const DataStore& store, const Session& session, ScoresheetData& data)
 {
     CountScoreByPeriod(data.gameLog, data.overflowLog, data.teamCodes, data.score);
     data.GameWinningGoalLine = GameWinningGoal(data.gameLog, data.teamCodes);
@@ -73,7 +67,7 @@ std::optional<std::string> recount(const DataStore& store, const Session& sessio
     bool summaryRead = ReadSpecialTeamsSummary(store, data.specialTeams);
     CountSpecialTeams(data.gameLog, data.overflowLog, data.teamCodes, data.specialTeams);
     if (automatic != 1)
-        return summaryRead ? std::nullopt : std::optional(unreadable(paths::PowerPlaySummaryFile));
+        return summaryRead ? std::nullopt : std::optional(unreadableFileText(paths::PowerPlaySummaryFile));
 
     PeriodLengths lengths = session.lengths;
     ReadPeriodLengths(store, lengths);
@@ -88,14 +82,14 @@ std::optional<std::string> recount(const DataStore& store, const Session& sessio
 
 } // namespace
 
-std::optional<std::string> LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data)
+LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data)
 {
     data.classification = session.teams.classification;
     data.GameStartTime = session.teams.times.GameStartTime;
     data.GameEndTime = session.teams.times.GameEndTime;
 
     if (!ReadGameTeams(store, data.gameTeams))
-        return unreadable(paths::GameTeamsFile);
+        return unreadableFileText(paths::GameTeamsFile);
     // With a gender word the names are cut from the identities; without
     // one they stay as the teams were applied.
     const GameTeams& teams = data.gameTeams;
@@ -103,33 +97,33 @@ std::optional<std::string> LoadScoresheetData(const DataStore& store, const Sess
         data.teamNames.HomeTeamName = TeamName(teams.HomeTeam, teams.GameGender);
         data.teamNames.VisitingTeamName = TeamName(teams.VisitingTeam, teams.GameGender);
     } else if (!ReadNoGenderTeams(store, data.teamNames)) {
-        return unreadable(paths::TeamNamesFile);
+        return unreadableFileText(paths::TeamNamesFile);
     }
     if (!ReadCurrentPeriod(store, data.CurrentPeriod))
-        return unreadable(paths::CurrentPeriodFile);
+        return unreadableFileText(paths::CurrentPeriodFile);
     if (!ReadCurrentConference(store, data.ScoresheetTitle))
-        return unreadable(paths::ScoresheetTitleFile);
+        return unreadableFileText(paths::ScoresheetTitleFile);
     if (!ReadRinkSetup(store, data.rinkSetup))
-        return unreadable(paths::RinkSetupFile);
+        return unreadableFileText(paths::RinkSetupFile);
     if (!ReadGameCoaches(store, data.headCoaches))
-        return unreadable(paths::HeadCoachesFile);
+        return unreadableFileText(paths::HeadCoachesFile);
     if (auto failed = readGameRosters(store, data))
         return failed;
     if (!ReadTeamCodes(store, data.teamCodes))
-        return unreadable(paths::TeamCodesFile);
+        return unreadableFileText(paths::TeamCodesFile);
     data.gameLog = GameLogGrid{};
     data.overflowLog = GameLogGrid{};
     if (!ReadGridFile(store, paths::GameLogFile, data.gameLog))
-        return unreadable(paths::GameLogFile);
+        return unreadableFileText(paths::GameLogFile);
     if (!ReadGridFile(store, paths::OverflowLogFile, data.overflowLog))
-        return unreadable(paths::OverflowLogFile);
+        return unreadableFileText(paths::OverflowLogFile);
     // A longer file than the game setup writes prints its first four.
     if (!readList(store, paths::GameOfficialsFile, kPrintedOfficials, data.officials))
-        return unreadable(paths::GameOfficialsFile);
+        return unreadableFileText(paths::GameOfficialsFile);
     if (!ReadRecords(store, data.records))
-        return unreadable(paths::TeamRecordsFile);
+        return unreadableFileText(paths::TeamRecordsFile);
     if (!ReadGoalies(store, data.goalies))
-        return unreadable(paths::GoaliesFile);
+        return unreadableFileText(paths::GoaliesFile);
     return recount(store, session, data);
 }
 

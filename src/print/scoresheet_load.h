@@ -1,10 +1,8 @@
 #pragma once
 
+#include "print/page.h"
 #include "print/scoresheet_data.h"
 #include "store/data_store.h"
-
-#include <optional>
-#include <string>
 
 namespace tf {
 
@@ -18,6 +16,6 @@ struct Session;
 // session; the checklist choices and the shots part's figures are left for
 // the caller. Writes no file. Returns what could not be read (a missing or
 // short file); nullopt when everything was.
-std::optional<std::string> LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data);
+LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data);
 
 } // namespace tf

@@ -126,7 +126,7 @@ TEST_F(ScoresheetLoad, WithoutTheAutomaticCalculatorThePowerPlayFiguresAreThoseS
     EXPECT_EQ(data.specialTeams.HomePenaltyMinutesText, "59:00") << "still counted afresh";
 
     work.write("app.path TF02/Game/TFPowerPlays.dat", test::quotedLines({"7:45"}));
-    EXPECT_EQ(*LoadScoresheetData(store, session, data), "The game file TFPowerPlays.dat is missing or short.");
+    EXPECT_EQ(*LoadScoresheetData(store, session, data), unreadableFileText(paths::PowerPlaySummaryFile));
 }
 
 TEST_F(ScoresheetLoad, WithoutAGenderTheNamesStayAsTheTeamsWereApplied)
@@ -177,7 +177,7 @@ TEST_F(ScoresheetLoad, AMissingOrShortFileIsNamed)
         ScoresheetData data;
         auto failure = LoadScoresheetData(store, session, data);
         ASSERT_TRUE(failure) << name;
-        EXPECT_EQ(*failure, "The game file " + std::string(name) + " is missing or short.");
+        EXPECT_EQ(*failure, unreadableFileText("app.path TF02\\Game\\" + std::string(name)));
         work.write(relative, kept);
     }
     EXPECT_FALSE(LoadScoresheetData(store, session, sample));
