@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::size_t kPrintedOfficials = 4;
 
-
 bool hasGenderWord(const std::string& gender)
 {
     for (const char* word : {"Youth", "Girls", "Boys", "Men", "Women"})
