@@ -78,6 +78,8 @@ struct ScoresheetData {
     std::string GameWinningGoalLine;
     std::vector<std::string> officials; // the game's officials file, at most four lines
     TeamRecords records;
+    // The goaltenders of the game; a third one on either side gives the
+    // goaltending table three rows a team.
     Goalies goalies;
 };
 
