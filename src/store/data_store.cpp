@@ -33,6 +33,8 @@ bool FileSystem::copyFile(const fs::path& from, const fs::path& to) const
     return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
 }
 
+bool FileSystem::syncFile(int fd) const { return ::fsync(fd) == 0; }
+
 const FileSystem& FileSystem::real()
 {
     static const FileSystem files;
@@ -83,7 +85,7 @@ bool replaceFile(const FileSystem& files, const fs::path& target, const std::str
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return false;
-    bool ok = writeAll(files, fd, bytes) && ::fsync(fd) == 0;
+    bool ok = writeAll(files, fd, bytes) && files.syncFile(fd);
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(temp.c_str(), target.c_str()) == 0;

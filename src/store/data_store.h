@@ -20,6 +20,8 @@ public:
     // One write(2) call: the bytes written, or -1 with errno set.
     virtual long writeSome(int fd, const char* data, std::size_t size) const;
     virtual bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // Puts a written file on the disk before it replaces the old one.
+    virtual bool syncFile(int fd) const;
 
     static const FileSystem& real();
 };

@@ -38,9 +38,16 @@ public:
     }
 };
 
+// The real files without waiting for the disk: for tests that start the
+// program many times and care about what is written, not when it is safe.
+class UnsyncedFiles : public FileSystem {
+public:
+    bool syncFile(int) const override { return true; }
+};
+
 // The real files, with a record of every file saved: the bytes each save
 // wrote, by file name, in order.
-class RecordingFiles : public FileSystem {
+class RecordingFiles : public UnsyncedFiles {
 public:
     mutable std::map<std::string, std::vector<std::string>> saves;
 
@@ -48,7 +55,7 @@ public:
     {
         // A save writes its temporary file from its start.
         bool newSave = ::lseek(fd, 0, SEEK_CUR) == 0;
-        long n = FileSystem::writeSome(fd, data, size);
+        long n = UnsyncedFiles::writeSome(fd, data, size);
         if (n > 0) {
             std::vector<std::string>& ofFile = saves[nameOf(fd)];
             if (newSave || ofFile.empty())
