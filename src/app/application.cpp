@@ -8,6 +8,7 @@
 #include "log/log_controller.h"
 #include "penalties/penalty_controller.h"
 #include "powerplay/power_play_controller.h"
+#include "print/print_backend.h"
 #include "print/print_controller.h"
 #include "printouts/printout_controller.h"
 #include "scoring/scoring_controller.h"
@@ -26,6 +27,8 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
 {
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
+    store.setKeepAsideFailureHandler(
+        [this](const std::string& pathText) { ctx_.prompts.notice(keepAsideFailureText(pathText)); });
     menu_ = std::make_unique<MainMenu>(ctx_);
     setup_ = std::make_unique<SetupController>(ctx_);
     setupLists_ = std::make_unique<SetupListsController>(ctx_);
@@ -37,6 +40,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     powerplay_ = std::make_unique<PowerPlayController>(ctx_);
     print_ = std::make_unique<PrintController>(ctx_);
     printouts_ = std::make_unique<PrintoutController>(ctx_);
+    printerDialog_ = std::make_unique<QtPrinterDialog>();
     ctx_.menu = menu_.get();
     ctx_.setup = setup_.get();
     ctx_.setupLists = setupLists_.get();
@@ -48,6 +52,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     ctx_.powerplay = powerplay_.get();
     ctx_.print = print_.get();
     ctx_.printouts = printouts_.get();
+    ctx_.printerDialog = printerDialog_.get();
 }
 
 Application::~Application() = default;

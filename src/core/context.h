@@ -20,10 +20,12 @@ class PenaltyController;
 class PowerPlayController;
 class PrintController;
 class PrintoutController;
+class PrinterDialog;
 
 // What every window's operations reach: the shared state, the data folder,
-// the clock and message boxes, and each part of the program's windows, so
-// that pressing another window's button is a visible call of its operation.
+// the clock, message boxes and the printer dialog, and each part of the
+// program's windows, so that pressing another window's button is a visible
+// call of its operation.
 struct Context {
     Session& session;
     const DataStore& store;
@@ -42,6 +44,7 @@ struct Context {
     PowerPlayController* powerplay = nullptr;
     PrintController* print = nullptr;
     PrintoutController* printouts = nullptr;
+    PrinterDialog* printerDialog = nullptr; // "Select a Printer"; a test answers it
 };
 
 } // namespace tf

@@ -8,4 +8,11 @@ std::string saveFailureText(const std::string& pathText)
         + "\" could not be saved.  Check that the data folder can be written to, then try again.";
 }
 
+std::string keepAsideFailureText(const std::string& pathText)
+{
+    return "The file \"" + pathText
+        + "\" cannot be read.  It was left as it is and the program goes on without it; check that the "
+          "file can be read, then start the program again.";
+}
+
 } // namespace tf

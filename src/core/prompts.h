@@ -15,5 +15,6 @@ public:
 };
 
 std::string saveFailureText(const std::string& pathText);
+std::string keepAsideFailureText(const std::string& pathText);
 
 } // namespace tf

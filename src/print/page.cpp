@@ -29,6 +29,11 @@ std::vector<T> itemsOf(const std::vector<PageItem>& items)
 
 } // namespace
 
+std::string unreadableFileText(const std::string& pathText)
+{
+    return "The file \"" + pathText + "\" is missing or could not be read whole.";
+}
+
 double weightedAverageCharWidth(const std::function<double(char)>& widthOf)
 {
     double sum = kBlankWeight * widthOf(' ');

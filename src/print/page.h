@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -148,5 +149,14 @@ private:
     int penWidth_ = 1;
     PrintedDocument document_;
 };
+
+// A printout is laid out whole before anything reaches the printer. Its
+// layout gives back nothing when the document is complete, and otherwise what
+// failed, in the words of the scorekeeper's notice ("The file ... could not
+// be read."); then nothing is printed.
+using LayoutFailure = std::optional<std::string>;
+
+// The failure of a data file that a printout could not read whole.
+std::string unreadableFileText(const std::string& pathText);
 
 } // namespace tf

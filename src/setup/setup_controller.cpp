@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace tf {
@@ -105,24 +106,36 @@ void SetupController::LoadRinkSetup()
         loadRecord();
 }
 
-// Each box takes its line of the file (each change saving the record, which
-// therefore ends as it was read), then the record's options are selected.
+// Each box takes its line of the file, then the record's options are
+// selected. Filling the window saves nothing: a save from a half-filled
+// window would write a record that lost the lines not shown yet.
 void SetupController::loadRecord()
 {
     RinkSetup read = ctx_.session.rinkSetup;
     ReadRinkSetup(ctx_.store, read);
-    for (int i = 0; i < RinkSetup::kCount; ++i)
-        gameSetup_->RinkTimeAtt[static_cast<std::size_t>(i)]->setText(
-            QString::fromStdString(read.RinkTimeAtt[static_cast<std::size_t>(i)]));
-    MinorOption minor = minorOptionOfRecord(ctx_.session.rinkSetup.RinkTimeAtt[5]);
-    if (minor != MinorOption::None)
-        selectMinorOption(minor);
-    AttendanceOption kind = attendanceOptionOfRecord(ctx_.session.rinkSetup.RinkTimeAtt[6]);
-    if (kind != AttendanceOption::None)
-        selectAttendanceOption(kind);
+    ctx_.session.rinkSetup = read;
+    {
+        QScopedValueRollback<bool> filling(filling_, true);
+        for (int i = 0; i < RinkSetup::kCount; ++i)
+            gameSetup_->RinkTimeAtt[static_cast<std::size_t>(i)]->setText(
+                QString::fromStdString(read.RinkTimeAtt[static_cast<std::size_t>(i)]));
+        MinorOption minor = minorOptionOfRecord(read.RinkTimeAtt[5]);
+        if (minor != MinorOption::None)
+            selectMinorOption(minor);
+        AttendanceOption kind = attendanceOptionOfRecord(read.RinkTimeAtt[6]);
+        if (kind != AttendanceOption::None)
+            selectAttendanceOption(kind);
+    }
+    // An empty minor length became "2": the whole record is saved once.
+    if (ctx_.session.rinkSetup.RinkTimeAtt != read.RinkTimeAtt)
+        SaveRinkSetup();
 }
 
-void SetupController::SaveRinkSetup() { tf::SaveRinkSetup(ctx_.store, ctx_.session.rinkSetup); }
+void SetupController::SaveRinkSetup()
+{
+    if (!filling_)
+        tf::SaveRinkSetup(ctx_.store, ctx_.session.rinkSetup);
+}
 
 void SetupController::boxChanged(int index, const QString& text)
 {

@@ -81,6 +81,7 @@ private:
     Context& ctx_;
     std::unique_ptr<frmAttendance> gameSetup_;
     std::unique_ptr<frmLenPer> lenPer_;
+    bool filling_ = false; // the window is being filled from its file
 };
 
 } // namespace tf

@@ -7,10 +7,11 @@ namespace tf {
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Every value the program writes ends with CR LF (a bare LF is taken too);
+// a last value without its line end was cut short.
 bool isLineEndAt(const std::string& s, std::size_t i)
 {
-    return i >= s.size() || s[i] == '\n' || (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
-        || (s[i] == '\r' && i + 1 == s.size());
+    return i < s.size() && (s[i] == '\n' || (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n'));
 }
 } // namespace
 

@@ -9,7 +9,8 @@ namespace tf {
 
 // One value per line, each line ending in CR LF: texts between double quotes
 // (a text may span lines), whole numbers as bare signed 16-bit decimals.
-// A double quote inside a text is written doubled and read back as one.
+// A double quote inside a text is written doubled and read back as one. A
+// value whose line end is missing was cut short and does not read.
 class DataReader {
 public:
     explicit DataReader(std::string bytes);

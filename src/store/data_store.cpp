@@ -1,5 +1,6 @@
 #include "store/data_store.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -13,7 +14,32 @@ namespace tf {
 
 namespace fs = std::filesystem;
 
-DataStore::DataStore(DataFolder folder) : folder_(std::move(folder)) {}
+std::optional<std::string> FileSystem::readFile(const fs::path& path) const
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+long FileSystem::writeSome(int fd, const char* data, std::size_t size) const { return ::write(fd, data, size); }
+
+bool FileSystem::copyFile(const fs::path& from, const fs::path& to) const
+{
+    std::error_code ec;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+}
+
+const FileSystem& FileSystem::real()
+{
+    static const FileSystem files;
+    return files;
+}
+
+DataStore::DataStore(DataFolder folder, const FileSystem& files) : folder_(std::move(folder)), files_(&files) {}
 
 std::optional<DataReader> DataStore::open(std::string_view pathText) const
 {
@@ -21,13 +47,10 @@ std::optional<DataReader> DataStore::open(std::string_view pathText) const
     std::error_code ec;
     if (!path || !fs::is_regular_file(*path, ec))
         return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in)
+    auto bytes = files_->readFile(*path);
+    if (!bytes)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return DataReader(std::move(bytes));
+    return DataReader(std::move(*bytes));
 }
 
 bool DataStore::exists(std::string_view pathText) const
@@ -39,26 +62,28 @@ bool DataStore::exists(std::string_view pathText) const
 
 namespace {
 
-bool writeAll(int fd, const std::string& bytes)
+bool writeAll(const FileSystem& files, int fd, const std::string& bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0)
+        long n = files.writeSome(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-bool replaceFile(const fs::path& target, const std::string& bytes)
+bool replaceFile(const FileSystem& files, const fs::path& target, const std::string& bytes)
 {
     fs::path temp = target;
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = writeAll(files, fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(temp.c_str(), target.c_str()) == 0;
@@ -74,21 +99,25 @@ bool replaceFile(const fs::path& target, const std::string& bytes)
 bool DataStore::save(std::string_view pathText, const DataWriter& values) const
 {
     auto path = folder_.resolve(pathText);
-    bool ok = path && replaceFile(*path, values.bytes());
+    bool ok = path && replaceFile(*files_, *path, values.bytes());
     if (!ok && onSaveFailure_)
         onSaveFailure_(std::string(pathText));
     return ok;
 }
 
-void DataStore::keepAside(std::string_view pathText) const
+bool DataStore::keepAside(std::string_view pathText) const
 {
     auto path = folder_.resolve(pathText);
     std::error_code ec;
     if (!path || !fs::is_regular_file(*path, ec))
-        return;
+        return true;
     fs::path aside = *path;
     aside += ".bad";
-    fs::copy_file(*path, aside, fs::copy_options::overwrite_existing, ec);
+    if (files_->copyFile(*path, aside))
+        return true;
+    if (onKeepAsideFailure_)
+        onKeepAsideFailure_(std::string(pathText));
+    return false;
 }
 
 } // namespace tf

@@ -10,18 +10,33 @@
 
 namespace tf {
 
+// The few file operations a store performs, so that a test can make one of
+// them fail (a full disk, a file that cannot be read).
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The whole file; nullopt when it cannot be read.
+    virtual std::optional<std::string> readFile(const std::filesystem::path& path) const;
+    // One write(2) call: the bytes written, or -1 with errno set.
+    virtual long writeSome(int fd, const char* data, std::size_t size) const;
+    virtual bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to) const;
+
+    static const FileSystem& real();
+};
+
 // Opens and saves the program's data files by their path texts. A save
 // replaces the whole file in one step (a temporary file in the same folder,
 // then a rename), so a crash or a full disk never leaves half a file; a save
 // that fails is handed to the failure handler, which tells the user.
 class DataStore {
 public:
-    using SaveFailureHandler = std::function<void(const std::string& pathText)>;
+    using FailureHandler = std::function<void(const std::string& pathText)>;
 
-    explicit DataStore(DataFolder folder);
+    explicit DataStore(DataFolder folder, const FileSystem& files = FileSystem::real());
 
     const DataFolder& folder() const { return folder_; }
-    void setSaveFailureHandler(SaveFailureHandler handler) { onSaveFailure_ = std::move(handler); }
+    void setSaveFailureHandler(FailureHandler handler) { onSaveFailure_ = std::move(handler); }
+    void setKeepAsideFailureHandler(FailureHandler handler) { onKeepAsideFailure_ = std::move(handler); }
 
     // The file's contents; nullopt when it is missing or cannot be read.
     std::optional<DataReader> open(std::string_view pathText) const;
@@ -31,12 +46,15 @@ public:
     bool save(std::string_view pathText, const DataWriter& values) const;
 
     // Copies an existing file aside (its name plus ".bad") before a loader
-    // rewrites it, so nothing typed is lost.
-    void keepAside(std::string_view pathText) const;
+    // rewrites it, so nothing typed is lost. False (after reporting) when an
+    // existing file could not be copied: it must then not be overwritten.
+    bool keepAside(std::string_view pathText) const;
 
 private:
     DataFolder folder_;
-    SaveFailureHandler onSaveFailure_;
+    const FileSystem* files_;
+    FailureHandler onSaveFailure_;
+    FailureHandler onKeepAsideFailure_;
 };
 
 } // namespace tf

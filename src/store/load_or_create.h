@@ -33,7 +33,9 @@ std::vector<Field> textFields(std::array<std::string, N>& values)
 // Saves a file of one text.
 bool saveText(const DataStore& store, std::string_view pathText, std::string_view text);
 
-enum class LoadOutcome { Read, Created, Rewritten };
+// Unreadable: the file exists but could not be read nor kept aside; it is
+// left as it is and the values in memory stand.
+enum class LoadOutcome { Read, Created, Rewritten, Unreadable };
 
 // Reads the fields in order, each read value replacing its field; true when
 // all were read.
@@ -50,7 +52,7 @@ bool saveRecord(const DataStore& store, std::string_view pathText, const Record&
 }
 
 // Writes a file anew after a failed read: an existing (damaged) file is kept
-// aside first.
+// aside first, and left alone when it cannot be.
 LoadOutcome rewrite(const DataStore& store, std::string_view pathText, const DataWriter& values);
 
 // The start-up rule for a fixed layout: read the file; when it is missing,

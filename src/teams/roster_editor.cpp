@@ -106,8 +106,9 @@ std::vector<std::string> RosterEditor::fileLines() const
 
 void RosterEditor::save()
 {
-    if (keepAside_)
-        store_.keepAside(path_);
+    // A roster that cannot even be copied aside is left as it is.
+    if (keepAside_ && !store_.keepAside(path_))
+        return;
     keepAside_ = false;
     WriteRosterFile(store_, path_, fileLines());
 }

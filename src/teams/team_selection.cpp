@@ -19,6 +19,15 @@ constexpr std::size_t kShortCut = 12;
 constexpr std::size_t kTypeLength = 8; // a blank, the age code, a blank and the level code
 constexpr std::size_t kNameCut = 9;    // the blanks and codes after the gender word
 
+// A team's longest file name: its identity (the name, a blank, a gender
+// word of at most five letters, then the codes) with " assistcoach.dat",
+// and ".tmp" or ".bad" while it is saved or kept aside, within the 255
+// bytes a file name may hold.
+constexpr std::size_t kFileNameLimit = 255;
+constexpr std::size_t kLongestGender = 5;
+constexpr std::size_t kLongestTeamName
+    = kFileNameLimit - (kLongestGender + kNameCut) - std::string_view(" assistcoach.dat").size() - 4;
+
 std::string dropLast(const std::string& text, std::size_t count)
 {
     return text.size() > count ? text.substr(0, text.size() - count) : std::string();
@@ -69,6 +78,9 @@ NewTeamName checkNewTeamName(std::string_view typed)
             return {V::Refused, name, refusedCharacter(sign)};
     if (!isSafeFileNamePart(name))
         return {V::Refused, name, unsafeNameMessage(name)};
+    if (name.size() > kLongestTeamName)
+        return {V::Refused, name,
+            "Team names are limited to " + std::to_string(kLongestTeamName) + " characters, so that their files can be saved"};
     auto chars = characters(name);
     if (std::none_of(chars.begin(), chars.end(), isOwnUpperCase))
         return {V::Refused, name, "Team names must have at least one 'capital letter'"};

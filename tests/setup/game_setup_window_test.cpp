@@ -109,6 +109,27 @@ TEST_F(GameSetupWindow, EveryOptionAndBoxSavesTheRecord)
     EXPECT_TRUE(window()->Timer1->isActive());
 }
 
+// A kill while the window fills must not find a record that lost its lines:
+// filling saves nothing, and no save ever writes a partly filled record.
+TEST_F(GameSetupWindow, FillingTheWindowFromItsFileSavesNothing)
+{
+    const std::string record = quotedLines(
+        {"7:30 PM", "Wolf Lake Arena", "312", "Pat Keeper", "Friday, December 11, 2026", "1.5", "Game Number"});
+    window(); // built over the first start's empty record
+    work.write(kRinkFile, record);
+    files.saves.clear();
+    setup().LoadRinkSetup();
+    EXPECT_TRUE(files.savesOf("TFAttendance.dat").empty());
+    EXPECT_EQ(rinkFile(), record);
+    EXPECT_EQ(setup().rinkSetup().RinkTimeAtt[1], "Wolf Lake Arena");
+
+    box(1)->setText("Moose River Rink");
+    ASSERT_EQ(files.savesOf("TFAttendance.dat").size(), 1u);
+    EXPECT_EQ(files.savesOf("TFAttendance.dat")[0],
+        quotedLines({"7:30 PM", "Moose River Rink", "312", "Pat Keeper", "Friday, December 11, 2026", "1.5",
+            "Game Number"}));
+}
+
 TEST_F(GameSetupWindow, AnUnknownMinorLengthSelectsNothingUntilTheCommandPicksTwoMinutes)
 {
     work.write(kRinkFile, quotedLines({"", "", "", "", "", "3", ""}));

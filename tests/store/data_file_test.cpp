@@ -18,7 +18,9 @@ TEST(ReadText, ReadsOneValueOrFails)
         {"bare empty line", "\r\n", ""},
         {"spans lines", "\"Line one\r\nLine two\"\r\n", "Line one\r\nLine two"},
         {"doubled quote", "\"He said \"\"go\"\"\"\r\n", "He said \"go\""},
-        {"last line without line end", "\"x\"", "x"},
+        {"last line cut before its line end", "\"x\"", std::nullopt},
+        {"last line cut between CR and LF", "\"x\"\r", std::nullopt},
+        {"bare LF", "\"x\"\n", "x"},
         {"no closing quote", "\"cut sh", std::nullopt},
         {"bare number", "17\r\n", std::nullopt},
         {"text after quote", "\"a\"b\r\n", std::nullopt},
@@ -38,6 +40,8 @@ TEST(ReadNumber, AcceptsSigned16BitDecimalsOnly)
     } cases[] = {
         {"0\r\n", 0},
         {"3060\r\n", 3060},
+        {"306", std::nullopt}, // "3060\r\n" cut short
+        {"3060\r", std::nullopt},
         {"-5\r\n", -5},
         {"32767\r\n", 32767},
         {"-32768\r\n", -32768},

@@ -17,7 +17,8 @@ namespace tf::test {
 class AppFixture : public ::testing::Test {
 protected:
     TempFolder work;
-    DataStore store = work.store();
+    RecordingFiles files;
+    DataStore store{DataFolder(work.path()), files};
     Session session;
     FakeClock clock;
     FakePrompts prompts;

@@ -1,4 +1,5 @@
 #include "core/session.h"
+#include "setup/coaches.h"
 #include "support/temp_folder.h"
 #include "teams/classification.h"
 #include "teams/team_selection.h"
@@ -44,6 +45,30 @@ TEST(TeamSelection, NewTeamNamesAreCheckedWhereTheyAreTyped)
             EXPECT_EQ(checked.message, c.message) << c.typed;
     }
     EXPECT_EQ(checkNewTeamName("  moose lake ").name, "moose lake");
+}
+
+// A name is refused where it is typed when one of its team's files could not
+// be saved under it; the longest name taken still saves every file.
+TEST(TeamSelection, ANameTooLongForItsFilesIsRefused)
+{
+    using V = NewTeamName::Verdict;
+    const std::string refused = "Team names are limited to 221 characters, so that their files can be saved";
+    EXPECT_EQ(checkNewTeamName(std::string(10000, 'M')).message, refused);
+    EXPECT_EQ(checkNewTeamName(std::string(222, 'M')).verdict, V::Refused);
+    const std::string longest(221, 'M');
+    ASSERT_EQ(checkNewTeamName(longest).verdict, V::Accepted);
+
+    test::TempFolder work;
+    DataStore store = work.store();
+    store.folder().makeTree();
+    std::string identity = longest + " Women H.S. RS";
+    for (const auto& path : {TeamAssistantCoachesFile(identity), TeamHeadCoachFile(identity)}) {
+        ASSERT_TRUE(path);
+        DataWriter out;
+        out.text("Pat Coach");
+        EXPECT_TRUE(store.save(*path, out)) << *path;
+        EXPECT_TRUE(store.keepAside(*path));
+    }
 }
 
 TEST(TeamSelection, TheListSortsWithoutRegardToCaseAndKeepsDuplicates)

@@ -1,0 +1,37 @@
+#include "print/print_run.h"
+
+#include "print/print_backend.h"
+
+#include <QPrinter>
+
+namespace tf {
+
+std::string notLaidOutText(const std::string& what) { return "Nothing was printed.  " + what; }
+
+std::string printerFailedText()
+{
+    return "The printer could not print the document.  Check the printer, then print again.";
+}
+
+PrintOutcome runPrintout(Context& ctx, QWidget* dialogParent, const PrintoutLayout& layout)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ctx.printerDialog || !ctx.printerDialog->choose(printer, dialogParent))
+        return PrintOutcome::Cancelled;
+    preparePrinter(printer);
+
+    PrinterFontMetrics metrics(printer);
+    Printer page(metrics);
+    page.setCopies(printer.copyCount());
+    if (LayoutFailure failure = layout(page)) {
+        ctx.prompts.notice(notLaidOutText(*failure));
+        return PrintOutcome::NotLaidOut;
+    }
+    if (!renderDocument(page.document(), printer)) {
+        ctx.prompts.notice(printerFailedText());
+        return PrintOutcome::PrinterFailed;
+    }
+    return PrintOutcome::Printed;
+}
+
+} // namespace tf

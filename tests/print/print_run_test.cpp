@@ -1,0 +1,161 @@
+#include "print/print_backend.h"
+#include "print/print_run.h"
+
+#include "support/fake_printer_dialog.h"
+#include "support/fakes.h"
+#include "support/pdf_text.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+class PrintRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ctx.printerDialog = &dialog;
+        dialog.pdfFile = pdf;
+    }
+
+    PrintOutcome run(const PrintoutLayout& layout) { return runPrintout(ctx, nullptr, layout); }
+
+    test::TempFolder work;
+    DataStore store = work.store();
+    Session session;
+    test::FakeClock clock;
+    test::FakePrompts prompts;
+    Context ctx{session, store, clock, prompts, [] {}};
+    test::FakePrinterDialog dialog;
+    std::filesystem::path pdf = work.path() / "sheet.pdf";
+};
+
+TEST_F(PrintRun, MeasuresWithTheChosenPrintersFonts)
+{
+    double column9 = 0, column9Bold = 0, line12 = 0, width = 0;
+    run([&](Printer& p) {
+        p.setFontSize(9);
+        column9 = p.columnWidth();
+        p.setFontBold(true);
+        column9Bold = p.columnWidth();
+        p.setFontBold(false);
+        p.setFontSize(12);
+        line12 = p.textHeight();
+        width = p.textWidth("Pregame Lineups");
+        return LayoutFailure();
+    });
+    // The weighted average of the lowercase letters and the blank, not Qt's
+    // average of every glyph (about 102 twips).
+    EXPECT_NEAR(column9, 72, 3);
+    EXPECT_NEAR(column9Bold, 74, 4);
+    // Single-line spacing of "Times New Roman": 1.15 em.
+    EXPECT_NEAR(line12, 276, 3);
+    EXPECT_GT(width, 1500);
+    EXPECT_LT(width, 2000);
+}
+
+TEST_F(PrintRun, DrawsTheLaidOutPagesIntoTheChosenPdfWithTheFontEmbedded)
+{
+    PrintOutcome outcome = run([](Printer& p) {
+        p.setFontBold(true);
+        p.setFontSize(24);
+        p.moveTo(550, 250);
+        p.print("Pregame Lineups");
+        p.setFontSize(10);
+        p.setFontBold(false);
+        p.setCurrentX(1440);
+        p.print("Second line");
+        p.setDrawWidth(5);
+        p.line(1440, 2880, 4320, 2880);
+        p.circle(2880, 4320, 360);
+        p.newPage();
+        p.setFontItalic(true);
+        p.moveTo(2880, 1440);
+        p.print("Page two");
+        return LayoutFailure();
+    });
+    ASSERT_EQ(outcome, PrintOutcome::Printed);
+    EXPECT_TRUE(prompts.notices.empty());
+    EXPECT_EQ(dialog.shown, 1);
+    ASSERT_EQ(test::pdfPageCount(pdf), 2);
+
+    // Twips from the printable area, a quarter inch (18 points) in from the
+    // page's corner; a text's position is the top left of its line.
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    const test::PdfWord* title = test::findWords(words, "Pregame Lineups");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->xMin, 18 + 550 / 20.0, 1);
+    EXPECT_NEAR(title->yMin, 18 + 250 / 20.0, 1);
+    const test::PdfWord* second = test::findWords(words, "Second line");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(second->xMin, 18 + 1440 / 20.0, 1);
+    EXPECT_NEAR(second->yMin - title->yMin, 24 * 1.15, 1) << "one line of the 24-point font lower";
+    const test::PdfWord* two = test::findWords(words, "Page two", 1);
+    ASSERT_NE(two, nullptr);
+    EXPECT_NEAR(two->xMin, 18 + 144, 1);
+    EXPECT_NEAR(two->yMin, 18 + 72, 1);
+
+    // "Times New Roman" is drawn with Liberation Serif, embedded.
+    std::vector<std::string> embedded;
+    for (const test::PdfFont& font : test::pdfFonts(pdf))
+        if (font.embedded)
+            embedded.push_back(font.name);
+    EXPECT_EQ(embedded, (std::vector<std::string>{"LiberationSerif-Bold", "LiberationSerif", "LiberationSerif-Italic"}));
+}
+
+TEST_F(PrintRun, EachCopyChosenInTheDialogIsPrinted)
+{
+    dialog.copies = 3;
+    int copiesLaidOut = 0;
+    run([&](Printer& p) {
+        copiesLaidOut = p.document().copies;
+        p.print("One page");
+        return LayoutFailure();
+    });
+    EXPECT_EQ(copiesLaidOut, 3);
+    EXPECT_EQ(test::pdfPageCount(pdf), 3);
+}
+
+TEST_F(PrintRun, CancelEndsSilentlyBeforeAnythingIsLaidOut)
+{
+    dialog.cancel = true;
+    bool laidOut = false;
+    EXPECT_EQ(run([&](Printer&) {
+        laidOut = true;
+        return LayoutFailure();
+    }),
+        PrintOutcome::Cancelled);
+    EXPECT_FALSE(laidOut);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(prompts.notices.empty());
+}
+
+TEST_F(PrintRun, AFailedLayoutPrintsNothingAndSaysWhatFailed)
+{
+    EXPECT_EQ(run([](Printer& p) {
+        p.print("half a sheet");
+        return LayoutFailure(unreadableFileText("app.path TF02\\Game\\TFRecords.dat"));
+    }),
+        PrintOutcome::NotLaidOut);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_EQ(prompts.notices.size(), 1u);
+    EXPECT_EQ(prompts.notices[0],
+        "Nothing was printed.  The file \"app.path TF02\\Game\\TFRecords.dat\" is missing or could not be read "
+        "whole.");
+}
+
+TEST_F(PrintRun, APrinterThatCannotStartIsAFailedPrint)
+{
+    dialog.pdfFile = work.path() / "no such folder" / "sheet.pdf";
+    EXPECT_EQ(run([](Printer& p) {
+        p.print("text");
+        return LayoutFailure();
+    }),
+        PrintOutcome::PrinterFailed);
+    ASSERT_EQ(prompts.notices.size(), 1u);
+    EXPECT_EQ(prompts.notices[0], printerFailedText());
+}
+
+} // namespace
+} // namespace tf

@@ -1,0 +1,175 @@
+// What a save or a start-up read does when the disk or a file fails: the
+// previous file stays whole and the scorekeeper is told which file failed.
+#include "store/load_or_create.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace tf {
+namespace {
+
+using test::quotedLines;
+using test::TempFolder;
+
+constexpr const char* kFile = "app.path TF02\\Game\\TFColors.dat";
+constexpr const char* kDiskFile = "app.path TF02/Game/TFColors.dat";
+
+// A disk that fills up at the nth write call, and files that cannot be read.
+class FailingFiles : public FileSystem {
+public:
+    int failAtWrite = 0; // 0: never
+    std::set<std::filesystem::path> unreadable;
+    mutable int writes = 0;
+
+    long writeSome(int fd, const char* data, std::size_t size) const override
+    {
+        if (failAtWrite && ++writes >= failAtWrite) {
+            errno = ENOSPC;
+            return -1;
+        }
+        // One byte at a time, so that a long file takes many writes.
+        return FileSystem::writeSome(fd, data, size < 1 ? size : 1);
+    }
+    std::optional<std::string> readFile(const std::filesystem::path& path) const override
+    {
+        if (unreadable.count(path))
+            return std::nullopt;
+        return FileSystem::readFile(path);
+    }
+    bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to) const override
+    {
+        return !unreadable.count(from) && FileSystem::copyFile(from, to);
+    }
+};
+
+class StoreFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        store.folder().makeTree();
+        store.setSaveFailureHandler([this](const std::string& path) { saveFailures.push_back(path); });
+        store.setKeepAsideFailureHandler([this](const std::string& path) { unreadable.push_back(path); });
+    }
+    std::filesystem::path disk(const std::string& relative) const { return work.path() / relative; }
+
+    TempFolder work;
+    FailingFiles files;
+    DataStore store{DataFolder(work.path()), files};
+    std::vector<std::string> saveFailures;
+    std::vector<std::string> unreadable;
+};
+
+TEST_F(StoreFaults, AFullDiskAtAnyWriteLeavesThePreviousFileAndIsReported)
+{
+    const std::string previous = quotedLines({"old", "colours"});
+    DataWriter next;
+    next.text("a new and longer value");
+    next.text("second");
+    for (int n = 1; n <= static_cast<int>(next.bytes().size()); n += 5) {
+        work.write(kDiskFile, previous);
+        files.failAtWrite = n;
+        files.writes = 0;
+        saveFailures.clear();
+        EXPECT_FALSE(store.save(kFile, next)) << "failing at write " << n;
+        EXPECT_EQ(saveFailures, std::vector<std::string>{kFile});
+        EXPECT_EQ(work.read(kDiskFile), previous) << "failing at write " << n;
+    }
+    EXPECT_EQ(work.files().count(std::string(kDiskFile) + ".tmp"), 0u) << "no temporary file is left";
+
+    files.failAtWrite = 0;
+    EXPECT_TRUE(store.save(kFile, next));
+    EXPECT_EQ(work.read(kDiskFile), next.bytes());
+}
+
+TEST_F(StoreFaults, AFileThatCannotBeReadIsReportedAndNotOverwritten)
+{
+    const std::string bytes = quotedLines({"Goal", "lines"});
+    work.write(kDiskFile, bytes);
+    files.unreadable.insert(disk(kDiskFile));
+    std::string a = "default", b = "default";
+    EXPECT_EQ(loadOrCreate(store, kFile, {textField(a), textField(b)}), LoadOutcome::Unreadable);
+    EXPECT_EQ(unreadable, std::vector<std::string>{kFile});
+    EXPECT_EQ(a, "default") << "the values in memory stand";
+    files.unreadable.clear();
+    EXPECT_EQ(work.read(kDiskFile), bytes);
+    EXPECT_FALSE(work.exists(std::string(kDiskFile) + ".bad"));
+
+    files.unreadable.insert(disk(kDiskFile));
+    std::vector<std::string> lines;
+    EXPECT_EQ(loadListOrCreate(store, kFile, 10, &lines), LoadOutcome::Unreadable);
+    files.unreadable.clear();
+    EXPECT_EQ(work.read(kDiskFile), bytes);
+}
+
+TEST_F(StoreFaults, AFileWithoutReadPermissionIsNotOverwritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, which reads any file: the seam test above covers this road";
+    const std::string bytes = quotedLines({"Goal", "lines"});
+    work.write(kDiskFile, bytes);
+    std::filesystem::permissions(disk(kDiskFile), std::filesystem::perms::none);
+    DataStore real = work.store();
+    real.setKeepAsideFailureHandler([this](const std::string& path) { unreadable.push_back(path); });
+    std::string a = "default", b = "default";
+    EXPECT_EQ(loadOrCreate(real, kFile, {textField(a), textField(b)}), LoadOutcome::Unreadable);
+    std::filesystem::permissions(disk(kDiskFile), std::filesystem::perms::owner_all);
+    EXPECT_EQ(work.read(kDiskFile), bytes);
+    EXPECT_EQ(unreadable, std::vector<std::string>{kFile});
+}
+
+TEST_F(StoreFaults, AFileCutInsideItsLastValueIsKeptAsideAndRewritten)
+{
+    // A period-lengths record cut from "...3060\r\n" to "...306".
+    const std::string cut = "17\r\n17\r\n17\r\n0\r\n306";
+    work.write(kDiskFile, cut);
+    std::int16_t p1 = 0, p2 = 0, p3 = 0, ot = 0, game = 3060;
+    EXPECT_EQ(loadOrCreate(store, kFile,
+                  {numberField(p1), numberField(p2), numberField(p3), numberField(ot), numberField(game)}),
+        LoadOutcome::Rewritten);
+    EXPECT_EQ(game, 3060) << "the cut value is not taken";
+    EXPECT_EQ(work.read(std::string(kDiskFile) + ".bad"), cut);
+    EXPECT_EQ(work.read(kDiskFile), "17\r\n17\r\n17\r\n0\r\n3060\r\n");
+}
+
+// A real file system too small for the save, where this machine lets a test
+// mount one.
+TEST(FullDisk, ARealFullFileSystemReportsTheSaveAndKeepsThePreviousFile)
+{
+    TempFolder work;
+    std::filesystem::path mountPoint = work.path() / "tiny";
+    std::filesystem::create_directory(mountPoint);
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "this machine does not let a test mount a small file system (" << std::strerror(errno)
+                     << "); the failing-write seam test covers the full disk";
+    struct Unmount {
+        std::filesystem::path at;
+        ~Unmount() { ::umount(at.c_str()); }
+    } unmount{mountPoint};
+
+    DataStore store{DataFolder(mountPoint)};
+    store.folder().makeTree();
+    std::vector<std::string> failures;
+    store.setSaveFailureHandler([&](const std::string& path) { failures.push_back(path); });
+    DataWriter small;
+    small.text("kept");
+    ASSERT_TRUE(store.save(kFile, small));
+    DataWriter huge;
+    huge.text(std::string(64 * 1024, 'x'));
+    EXPECT_FALSE(store.save(kFile, huge));
+    EXPECT_EQ(failures, std::vector<std::string>{kFile});
+    auto reader = store.open(kFile);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->readText(), "kept");
+}
+
+} // namespace
+} // namespace tf

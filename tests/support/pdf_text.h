@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tf::test {
+
+// The output of a command run by the shell.
+inline std::string commandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// One word of a PDF page as pdftotext -bbox reads it, in points from the
+// top left of the page.
+struct PdfWord {
+    int page = 0; // from 0
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    std::string text;
+};
+
+inline std::string unescapeHtml(std::string text)
+{
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, plain] : entities)
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::string(entity).size(), plain);
+    return text;
+}
+
+inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf)
+{
+    std::string html = commandOutput("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<PdfWord> words;
+    static const std::regex item(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    int page = -1;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), unescapeHtml(m[5])});
+    }
+    return words;
+}
+
+// The words of a text as printed one after another on a page; the first
+// word of the first match, or nullptr.
+inline const PdfWord* findWords(const std::vector<PdfWord>& words, const std::string& text, int page = 0)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    for (std::size_t i = 0; i + parts.size() <= words.size(); ++i) {
+        bool all = true;
+        for (std::size_t j = 0; j < parts.size() && all; ++j)
+            all = words[i + j].page == page && words[i + j].text == parts[j];
+        if (all)
+            return &words[i];
+    }
+    return nullptr;
+}
+
+// The fonts of a PDF as pdffonts lists them, each with whether it is embedded.
+struct PdfFont {
+    std::string name;
+    bool embedded = false;
+};
+
+inline std::vector<PdfFont> pdfFonts(const std::filesystem::path& pdf)
+{
+    std::vector<PdfFont> fonts;
+    std::string listing = commandOutput("pdffonts '" + pdf.string() + "' 2>/dev/null");
+    std::size_t rule = listing.find("\n---");
+    if (rule == std::string::npos)
+        return fonts;
+    std::size_t start = listing.find('\n', rule + 1);
+    while (start != std::string::npos && start + 1 < listing.size()) {
+        std::size_t end = listing.find('\n', start + 1);
+        std::string line = listing.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        start = end;
+        std::vector<std::string> tokens;
+        std::istringstream in(line);
+        for (std::string token; in >> token;)
+            tokens.push_back(token);
+        // name, type, encoding, then emb sub uni object ID.
+        if (tokens.size() >= 6)
+            fonts.push_back({tokens[0], tokens[tokens.size() - 5] == "yes"});
+    }
+    return fonts;
+}
+
+inline int pdfPageCount(const std::filesystem::path& pdf)
+{
+    std::string info = commandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    std::smatch m;
+    if (std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")))
+        return std::stoi(m[1]);
+    return 0;
+}
+
+} // namespace tf::test
