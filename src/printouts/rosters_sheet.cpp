@@ -28,14 +28,14 @@ constexpr std::size_t kLongestFullPitch = 34;
 constexpr std::size_t kLongestMiddlePitch = 40;
 constexpr std::size_t kLongestLargeType = 41;
 
-std::string readRoster(const Session& s, const DataStore& store, const std::string& identity, const char* side,
+LayoutFailure readRoster(const Session& s, const DataStore& store, const std::string& identity, const char* side,
     std::vector<std::string>& players)
 {
     auto path = TeamRosterFile(s.teams.AgeFolder, identity);
     if (!path)
         return std::string("The ") + side + " team's roster file cannot be named from \"" + identity + "\".";
     std::vector<std::string> lines;
-    if (std::string failed = ReadSheetList(store, *path, kWholeList, lines); !failed.empty())
+    if (LayoutFailure failed = ReadSheetList(store, *path, kWholeList, lines))
         return failed;
     players = withoutEmptyLines(std::move(lines));
     if (players.size() > kSheetRosterRows)
@@ -84,10 +84,10 @@ void printRows(Printer& printer, const std::vector<std::string>& roster, const H
 
 } // namespace
 
-std::string LoadRostersSheet(Session& s, const DataStore& store, RostersSheetData& data)
+LayoutFailure LoadRostersSheet(Session& s, const DataStore& store, RostersSheetData& data)
 {
     data = RostersSheetData{};
-    if (std::string failed = ReadSheetTitle(store, s.ScoresheetTitle); !failed.empty())
+    if (LayoutFailure failed = ReadSheetTitle(store, s.ScoresheetTitle))
         return failed;
     data.ScoresheetTitle = s.ScoresheetTitle;
     data.GameGender = s.gameTeams.GameGender;
@@ -99,22 +99,20 @@ std::string LoadRostersSheet(Session& s, const DataStore& store, RostersSheetDat
     data.schoolGame = s.teams.classification.is(Age::HighSchool) || s.teams.classification.is(Age::Collegiate);
 
     HeadCoaches& heads = s.headCoaches;
-    if (std::string failed = ReadSheetHeadCoaches(store, heads.HomeHeadCoach, heads.VisitingHeadCoach);
-        !failed.empty())
+    if (LayoutFailure failed = ReadSheetHeadCoaches(store, heads.HomeHeadCoach, heads.VisitingHeadCoach))
         return failed;
     data.HomeHeadCoach = heads.HomeHeadCoach;
     data.VisitingHeadCoach = heads.VisitingHeadCoach;
     for (auto [path, lines] : {std::pair{paths::HomeAssistantCoachesFile, &data.homeAssistants},
              std::pair{paths::VisitorAssistantCoachesFile, &data.visitingAssistants}})
-        if (std::string failed = ReadSheetList(store, path, kSheetAssistantsBound, *lines); !failed.empty())
+        if (LayoutFailure failed = ReadSheetList(store, path, kSheetAssistantsBound, *lines))
             return failed;
 
-    if (std::string failed = ReadSheetRecords(store, s.RecordsBuffer); !failed.empty())
+    if (LayoutFailure failed = ReadSheetRecords(store, s.RecordsBuffer))
         return failed;
     data.records = s.RecordsBuffer;
 
-    if (std::string failed = readRoster(s, store, s.gameTeams.VisitingTeam, "visiting", data.visitingRoster);
-        !failed.empty())
+    if (LayoutFailure failed = readRoster(s, store, s.gameTeams.VisitingTeam, "visiting", data.visitingRoster))
         return failed;
     return readRoster(s, store, s.gameTeams.HomeTeam, "home", data.homeRoster);
 }
@@ -180,6 +178,15 @@ void PrintRostersSheet(Printer& printer, const RostersSheetData& d)
 
     printRows(printer, d.visitingRoster, kVisitingHalf, d.schoolGame);
     printRows(printer, d.homeRoster, kHomeHalf, d.schoolGame);
+}
+
+LayoutFailure LayOutRostersSheet(Printer& printer, Session& s, const DataStore& store)
+{
+    RostersSheetData data;
+    if (LayoutFailure failed = LoadRostersSheet(s, store, data))
+        return failed;
+    PrintRostersSheet(printer, data);
+    return {};
 }
 
 } // namespace tf

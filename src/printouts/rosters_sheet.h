@@ -37,10 +37,10 @@ struct RostersSheetData {
 
 // Reads the sheet's data from the session and the data files, storing the
 // title, head coaches and records it reads into the session as it goes.
-// Returns why it failed, naming the file, or an empty text. An empty roster
+// Gives back what failed, naming the file, or nothing. An empty roster
 // line is no player; a roster longer than the sheet's table gives its first
 // lines. The rink name is the game setup's, as the session holds it.
-std::string LoadRostersSheet(Session& s, const DataStore& store, RostersSheetData& data);
+LayoutFailure LoadRostersSheet(Session& s, const DataStore& store, RostersSheetData& data);
 
 // One roster line cut from its end into the texts of its row; a line too
 // short for the cut is all number and name.
@@ -54,5 +54,8 @@ RosterRow cutRosterLine(const std::string& line, bool schoolGame);
 
 // The whole one-page sheet.
 void PrintRostersSheet(Printer& printer, const RostersSheetData& data);
+
+// Reads and lays out the sheet; nothing is drawn when a read fails.
+LayoutFailure LayOutRostersSheet(Printer& printer, Session& s, const DataStore& store);
 
 } // namespace tf

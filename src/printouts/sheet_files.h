@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/page.h"
 #include "setup/records.h"
 #include "store/data_store.h"
 
@@ -10,16 +11,15 @@
 
 namespace tf {
 
-// Readers of the data files the pregame sheets print. Each returns the
-// reason it failed, naming the file, or an empty text when it read all.
+// Readers of the data files the pregame sheets print. Each gives back
+// nothing when it read all, and otherwise what failed, naming the file; the
+// value in memory is replaced only by a whole read.
 
-std::string ReadSheetTitle(const DataStore& store, std::string& ScoresheetTitle);
-std::string ReadSheetHeadCoaches(const DataStore& store, std::string& home, std::string& visiting);
+LayoutFailure ReadSheetTitle(const DataStore& store, std::string& ScoresheetTitle);
+LayoutFailure ReadSheetHeadCoaches(const DataStore& store, std::string& home, std::string& visiting);
 // Every line of the file, empty ones included; more than `bound` lines fail.
-std::string ReadSheetList(const DataStore& store, std::string_view pathText, std::size_t bound,
+LayoutFailure ReadSheetList(const DataStore& store, std::string_view pathText, std::size_t bound,
     std::vector<std::string>& lines);
-std::string ReadSheetRecords(const DataStore& store, TeamRecords& RecordsBuffer);
-
-std::string missingFileText(std::string_view pathText);
+LayoutFailure ReadSheetRecords(const DataStore& store, TeamRecords& RecordsBuffer);
 
 } // namespace tf

@@ -175,10 +175,10 @@ void printChartsAndNotes(Printer& printer)
 
 } // namespace
 
-std::string LoadWorksheet(Session& s, const DataStore& store, WorksheetData& data)
+LayoutFailure LoadWorksheet(Session& s, const DataStore& store, WorksheetData& data)
 {
     data = WorksheetData{};
-    if (std::string failed = ReadSheetTitle(store, s.ScoresheetTitle); !failed.empty())
+    if (LayoutFailure failed = ReadSheetTitle(store, s.ScoresheetTitle))
         return failed;
     data.ScoresheetTitle = s.ScoresheetTitle;
     data.GameGender = s.gameTeams.GameGender;
@@ -194,6 +194,15 @@ void PrintWorksheet(Printer& printer, const WorksheetData& data)
 {
     printHeaderAndGrids(printer, data);
     printChartsAndNotes(printer);
+}
+
+LayoutFailure LayOutWorksheet(Printer& printer, Session& s, const DataStore& store)
+{
+    WorksheetData data;
+    if (LayoutFailure failed = LoadWorksheet(s, store, data))
+        return failed;
+    PrintWorksheet(printer, data);
+    return {};
 }
 
 } // namespace tf

@@ -21,11 +21,14 @@ struct WorksheetData {
 };
 
 // Reads the title file into the session and takes the rest from it.
-// Returns why it failed, naming the file, or an empty text.
-std::string LoadWorksheet(Session& s, const DataStore& store, WorksheetData& data);
+// Gives back what failed, naming the file, or nothing.
+LayoutFailure LoadWorksheet(Session& s, const DataStore& store, WorksheetData& data);
 
 // The whole one-page worksheet: header, tally grids, shot charts and the
 // notes box.
 void PrintWorksheet(Printer& printer, const WorksheetData& data);
+
+// Reads and lays out the worksheet; nothing is drawn when the read fails.
+LayoutFailure LayOutWorksheet(Printer& printer, Session& s, const DataStore& store);
 
 } // namespace tf

@@ -49,8 +49,7 @@ protected:
     PrintedPage sheet()
     {
         RostersSheetData data;
-        std::string failed = LoadRostersSheet(s, store, data);
-        EXPECT_EQ(failed, "");
+        EXPECT_EQ(LoadRostersSheet(s, store, data), std::nullopt);
         FixedFontMetrics metrics;
         Printer printer(metrics);
         PrintRostersSheet(printer, data);
@@ -290,19 +289,20 @@ TEST_F(RostersSheetTest, AFileThatCannotBeReadStopsTheSheetAndIsNamed)
         else
             work.write(c.file, c.contents);
         RostersSheetData data;
-        std::string failed = LoadRostersSheet(s, store, data);
-        EXPECT_NE(failed.find(c.named), std::string::npos) << c.file << ": " << failed;
+        LayoutFailure failed = LoadRostersSheet(s, store, data);
+        ASSERT_TRUE(failed) << c.file;
+        EXPECT_NE(failed->find(c.named), std::string::npos) << c.file << ": " << *failed;
         work.write(c.file, kept);
     }
     RostersSheetData data;
-    EXPECT_EQ(LoadRostersSheet(s, store, data), "");
+    EXPECT_EQ(LoadRostersSheet(s, store, data), std::nullopt);
     EXPECT_EQ(data.visitingAssistants.size(), 3u);
 
     // 51 assistants are still read; a team that names no roster file fails.
     work.write(kGame + "TFVAssistC.dat", test::repeatLine("\"Ames, Kurt\"", 51));
-    EXPECT_EQ(LoadRostersSheet(s, store, data), "");
+    EXPECT_EQ(LoadRostersSheet(s, store, data), std::nullopt);
     s.gameTeams.HomeTeam = "..\\Wolf";
-    EXPECT_NE(LoadRostersSheet(s, store, data).find("home team"), std::string::npos);
+    EXPECT_NE(LoadRostersSheet(s, store, data).value_or("").find("home team"), std::string::npos);
 }
 
 } // namespace

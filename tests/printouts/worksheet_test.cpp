@@ -293,13 +293,13 @@ TEST(Worksheet, LoaderReadsTheTitleFileAndNamesItWhenItCannot)
     WorksheetData d;
 
     const std::string path = "app.path TF02\\Game\\TFCurConference.dat";
-    EXPECT_NE(LoadWorksheet(s, store, d).find(path), std::string::npos); // missing
+    EXPECT_EQ(LoadWorksheet(s, store, d), unreadableFileText(path)); // missing
     work.write("app.path TF02/Game/TFCurConference.dat", "");
-    EXPECT_NE(LoadWorksheet(s, store, d).find(path), std::string::npos); // empty
+    EXPECT_EQ(LoadWorksheet(s, store, d), unreadableFileText(path)); // empty
     EXPECT_EQ(s.ScoresheetTitle, "Kept");
 
     work.write("app.path TF02/Game/TFCurConference.dat", test::quotedLines({"Lakes Conference"}));
-    EXPECT_EQ(LoadWorksheet(s, store, d), "");
+    EXPECT_EQ(LoadWorksheet(s, store, d), std::nullopt);
     EXPECT_EQ(s.ScoresheetTitle, "Lakes Conference");
     EXPECT_EQ(d.ScoresheetTitle, "Lakes Conference");
     EXPECT_EQ(d.rinkName, "Pine Hollow");
