@@ -2,6 +2,7 @@
 
 #include "core/window_parts.h"
 #include "core/window_style.h"
+#include "printouts/printout_controller.h"
 #include "setup/list_window_style.h"
 #include "store/load_or_create.h"
 #include "teams/classification.h"
@@ -285,7 +286,11 @@ void RosterController::Command1Click()
 
 void RosterController::cmdPrintRostersClick()
 {
-    // The pregame rosters sheet belongs to the printouts; nothing to print with yet.
+    // The sheet is printed with this window's own printer dialog, the window
+    // itself hidden, and leads to the main menu.
+    frmRosters* w = rosterWindow();
+    w->hide();
+    ctx_.printouts->PrintPregameRosters(w);
 }
 
 void RosterController::cmdReturnClick()

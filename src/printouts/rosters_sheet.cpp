@@ -1,0 +1,192 @@
+#include "printouts/rosters_sheet.h"
+
+#include "core/session.h"
+#include "printouts/sheet_files.h"
+#include "setup/sorted_list.h"
+#include "store/data_paths.h"
+#include "teams/roster_file.h"
+
+#include <algorithm>
+
+namespace tf {
+
+namespace {
+
+// The two halves of the page: where a team's texts and rows stand.
+struct Half {
+    double nameX;
+    double gradeX;
+    double schoolPositionX;
+    double positionX;
+    double longRosterPitch; // 41 players or more
+};
+constexpr Half kVisitingHalf{750, 4250, 5000, 5000, 250};
+constexpr Half kHomeHalf{6250, 10000, 10750, 10000, 230};
+
+constexpr double kFirstRowY = 4200;
+constexpr std::size_t kLongestFullPitch = 34;
+constexpr std::size_t kLongestMiddlePitch = 40;
+constexpr std::size_t kLongestLargeType = 41;
+
+LayoutFailure readRoster(const Session& s, const DataStore& store, const std::string& identity, const char* side,
+    std::vector<std::string>& players)
+{
+    auto path = TeamRosterFile(s.teams.AgeFolder, identity);
+    if (!path)
+        return std::string("The ") + side + " team's roster file cannot be named from \"" + identity + "\".";
+    std::vector<std::string> lines;
+    if (LayoutFailure failed = ReadSheetList(store, *path, kWholeList, lines))
+        return failed;
+    players = withoutEmptyLines(std::move(lines));
+    if (players.size() > kSheetRosterRows)
+        players.resize(kSheetRosterRows);
+    return {};
+}
+
+void printAt(Printer& printer, double x, double y, const std::string& text)
+{
+    printer.moveTo(x, y);
+    printer.print(text);
+}
+
+// Each line one line of the current font below the last, the first at y.
+void printList(Printer& printer, double x, double y, const std::vector<std::string>& lines)
+{
+    printer.setCurrentY(y);
+    for (const std::string& line : lines) {
+        printer.setCurrentX(x);
+        printer.print(line);
+    }
+}
+
+std::string recordLine(const TeamRecords& r, int first)
+{
+    auto box = [&](int line) -> const std::string& { return r.boxes[static_cast<std::size_t>(first + line - 2)]; };
+    return "OA Record: " + box(1) + " - " + box(2) + " - " + box(3) + "   Conf Record: " + box(4) + " - " + box(5)
+        + " - " + box(6);
+}
+
+void printRows(Printer& printer, const std::vector<std::string>& roster, const Half& half, bool schoolGame)
+{
+    const std::size_t n = roster.size();
+    const double pitch = n <= kLongestFullPitch ? 300 : n <= kLongestMiddlePitch ? 275 : half.longRosterPitch;
+    printer.setFontSize(n > kLongestLargeType ? 12 : 14);
+    double y = kFirstRowY;
+    for (const std::string& line : roster) {
+        RosterRow row = cutRosterLine(line, schoolGame);
+        printAt(printer, half.nameX, y, row.numberAndName);
+        if (schoolGame)
+            printAt(printer, half.gradeX, y, row.grade);
+        printAt(printer, schoolGame ? half.schoolPositionX : half.positionX, y, row.position);
+        y += pitch;
+    }
+}
+
+} // namespace
+
+LayoutFailure LoadRostersSheet(Session& s, const DataStore& store, RostersSheetData& data)
+{
+    data = RostersSheetData{};
+    if (LayoutFailure failed = ReadSheetTitle(store, s.ScoresheetTitle))
+        return failed;
+    data.ScoresheetTitle = s.ScoresheetTitle;
+    data.GameGender = s.gameTeams.GameGender;
+    data.GameAge = s.gameTeams.GameAge;
+    data.GameLevel = s.teams.GameLevel;
+    data.rinkName = s.rinkSetup.RinkTimeAtt[1];
+    data.VisitingTeamName = s.teamNames.VisitingTeamName;
+    data.HomeTeamName = s.teamNames.HomeTeamName;
+    data.schoolGame = s.teams.classification.is(Age::HighSchool) || s.teams.classification.is(Age::Collegiate);
+
+    HeadCoaches& heads = s.headCoaches;
+    if (LayoutFailure failed = ReadSheetHeadCoaches(store, heads.HomeHeadCoach, heads.VisitingHeadCoach))
+        return failed;
+    data.HomeHeadCoach = heads.HomeHeadCoach;
+    data.VisitingHeadCoach = heads.VisitingHeadCoach;
+    for (auto [path, lines] : {std::pair{paths::HomeAssistantCoachesFile, &data.homeAssistants},
+             std::pair{paths::VisitorAssistantCoachesFile, &data.visitingAssistants}})
+        if (LayoutFailure failed = ReadSheetList(store, path, kSheetAssistantsBound, *lines))
+            return failed;
+
+    if (LayoutFailure failed = ReadSheetRecords(store, s.RecordsBuffer))
+        return failed;
+    data.records = s.RecordsBuffer;
+
+    if (LayoutFailure failed = readRoster(s, store, s.gameTeams.VisitingTeam, "visiting", data.visitingRoster))
+        return failed;
+    return readRoster(s, store, s.gameTeams.HomeTeam, "home", data.homeRoster);
+}
+
+RosterRow cutRosterLine(const std::string& line, bool schoolGame)
+{
+    const std::size_t size = line.size();
+    std::string position = line.substr(size - std::min<std::size_t>(size, 2));
+    std::size_t cut = !schoolGame ? 5 : (position == "LW" || position == "RW") ? 7 : 6;
+    if (size <= cut)
+        return RosterRow{line, {}, {}};
+    RosterRow row;
+    row.numberAndName = line.substr(0, size - cut);
+    if (schoolGame)
+        row.grade = line.substr(size - cut, 3);
+    row.position = position;
+    return row;
+}
+
+void PrintRostersSheet(Printer& printer, const RostersSheetData& d)
+{
+    printer.setFontName("Times New Roman");
+    printer.setFontItalic(false);
+    printer.setFontUnderline(false);
+    printer.setDrawWidth(1);
+
+    printer.setFontSize(22);
+    printer.setFontBold(true);
+    printAt(printer, 500, 150, "Tallyforge Pregame Rosters");
+    printer.setFontSize(16);
+    printer.setFontBold(false);
+    printAt(printer, 500, 625, d.GameGender + " / " + d.GameAge + " / " + d.GameLevel + " @ " + d.rinkName);
+    printAt(printer, 6250, 250, d.ScoresheetTitle);
+    printAt(printer, 2100, 950, "Game #:_________________ Date:__________  Time:________AM/PM");
+    printAt(printer, 500, 1300, d.VisitingTeamName + "  (VISITOR)");
+    printAt(printer, 6000, 1300, d.HomeTeamName + "  (HOME)");
+
+    printer.setFontSize(12);
+    printAt(printer, 750, 1600, "Head Coach: " + d.VisitingHeadCoach);
+    printAt(printer, 6250, 1600, "Head Coach: " + d.HomeHeadCoach);
+    printAt(printer, 6250, 1900, "Assist Coaches:");
+    printAt(printer, 750, 1900, "Assist Coaches:");
+    printList(printer, 2500, 1900, d.visitingAssistants);
+    printList(printer, 8000, 1900, d.homeAssistants);
+
+    // Records lines 1 to 6 are the home team's, 7 to 12 the visitors'; then
+    // each team's next game, home first.
+    const auto& r = d.records.boxes;
+    printAt(printer, 750, 2700, recordLine(d.records, 7));
+    printAt(printer, 750, 3000, "Next Opp: " + r[17]);
+    printAt(printer, 750, 3300, "H/A (" + r[15] + ")      Date: " + r[16]);
+    printAt(printer, 6250, 2700, recordLine(d.records, 1));
+    printAt(printer, 6250, 3000, "Next Opp: " + r[14]);
+    printAt(printer, 6250, 3300, "H/A (" + r[12] + ")      Date: " + r[13]);
+
+    printer.line(500, 3600, 11486, 3600);
+    printAt(printer, 500, 3620,
+        "Please add, verify, or update the information for each player.  Draw a line through each 'SCRATCH' "
+        "for this game.");
+    printer.setCurrentX(500);
+    printer.print("CIRCLE the 'NUMBER' of each STARTER...indicate and CIRCLE one 'G', two 'D', two 'F', and one "
+                  "'C'. Thank you.");
+
+    printRows(printer, d.visitingRoster, kVisitingHalf, d.schoolGame);
+    printRows(printer, d.homeRoster, kHomeHalf, d.schoolGame);
+}
+
+LayoutFailure LayOutRostersSheet(Printer& printer, Session& s, const DataStore& store)
+{
+    RostersSheetData data;
+    if (LayoutFailure failed = LoadRostersSheet(s, store, data))
+        return failed;
+    PrintRostersSheet(printer, data);
+    return {};
+}
+
+} // namespace tf

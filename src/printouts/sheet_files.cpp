@@ -1,0 +1,52 @@
+#include "printouts/sheet_files.h"
+
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+
+#include <limits>
+
+namespace tf {
+
+LayoutFailure ReadSheetTitle(const DataStore& store, std::string& ScoresheetTitle)
+{
+    std::string title;
+    if (!readFields(store, paths::ScoresheetTitleFile, {textField(title)}))
+        return unreadableFileText(paths::ScoresheetTitleFile);
+    ScoresheetTitle = title;
+    return {};
+}
+
+LayoutFailure ReadSheetHeadCoaches(const DataStore& store, std::string& home, std::string& visiting)
+{
+    std::string h, v;
+    if (!readFields(store, paths::HeadCoachesFile, {textField(h), textField(v)}))
+        return unreadableFileText(paths::HeadCoachesFile);
+    home = h;
+    visiting = v;
+    return {};
+}
+
+LayoutFailure ReadSheetList(const DataStore& store, std::string_view pathText, std::size_t bound,
+    std::vector<std::string>& lines)
+{
+    std::vector<std::string> read;
+    // One line past the bound tells a longer file.
+    const std::size_t readBound = bound == std::numeric_limits<std::size_t>::max() ? bound : bound + 1;
+    if (!readList(store, pathText, readBound, read))
+        return unreadableFileText(std::string(pathText));
+    if (read.size() > bound)
+        return "The file \"" + std::string(pathText) + "\" holds more than " + std::to_string(bound) + " lines.";
+    lines = std::move(read);
+    return {};
+}
+
+LayoutFailure ReadSheetRecords(const DataStore& store, TeamRecords& RecordsBuffer)
+{
+    TeamRecords read;
+    if (!readFields(store, paths::TeamRecordsFile, textFields(read.boxes)))
+        return unreadableFileText(paths::TeamRecordsFile);
+    RecordsBuffer = read;
+    return {};
+}
+
+} // namespace tf

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "print/page.h"
+#include "setup/records.h"
+#include "store/data_store.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tf {
+
+// Readers of the data files the pregame sheets print. Each gives back
+// nothing when it read all, and otherwise what failed, naming the file; the
+// value in memory is replaced only by a whole read.
+
+LayoutFailure ReadSheetTitle(const DataStore& store, std::string& ScoresheetTitle);
+LayoutFailure ReadSheetHeadCoaches(const DataStore& store, std::string& home, std::string& visiting);
+// Every line of the file, empty ones included; more than `bound` lines fail.
+LayoutFailure ReadSheetList(const DataStore& store, std::string_view pathText, std::size_t bound,
+    std::vector<std::string>& lines);
+LayoutFailure ReadSheetRecords(const DataStore& store, TeamRecords& RecordsBuffer);
+
+} // namespace tf
