@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kSheetFont = "Times New Roman";
 constexpr int kPenWidth = 5;
-constexpr std::size_t kStartersTable = 20;
-constexpr std::size_t kAlternatesTable = 40;
 
 void printAt(Printer& p, double x, double y, const std::string& text)
 {

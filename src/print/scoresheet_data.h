@@ -11,6 +11,7 @@
 #include "teams/game_teams.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct ChecklistChoices {
 inline constexpr int kGoalieShotsCells = 76;
 inline constexpr int kTeamShotsValues = 10;
 inline constexpr int kQualityChancesValues = 20;
+// The most starters and alternates a team's column of the lineups holds.
+inline constexpr std::size_t kStartersTable = 20;
+inline constexpr std::size_t kAlternatesTable = 40;
 
 // Everything the official scoresheet prints. The loader fills the game's
 // record from the data files; the caller fills the checklist choices and

@@ -7,10 +7,9 @@
 #include "powerplay/power_play_files.h"
 #include "powerplay/special_teams_tally.h"
 #include "print/page.h"
-#include "setup/titles.h"
+#include "printouts/sheet_files.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
-#include "teams/game_roster.h"
 #include "teams/team_selection.h"
 
 #include <array>
@@ -38,18 +37,22 @@ std::vector<std::string> withoutEmptyLines(const std::vector<std::string>& lines
     return kept;
 }
 
+// The game rosters in file order; a list longer than its table on the sheet fails.
 LayoutFailure readGameRosters(const DataStore& store, ScoresheetData& data)
 {
-    for (const char* path : {paths::HomeStartersFile, paths::VisitorStartersFile, paths::HomeAlternatesFile,
-             paths::VisitorAlternatesFile})
-        if (!store.exists(path))
-            return unreadableFileText(path);
-    TeamLineup home, visitor;
-    LoadGameRosters(store, home, visitor);
-    data.homeStarters = withoutEmptyLines(home.starters);
-    data.visitingStarters = withoutEmptyLines(visitor.starters);
-    data.homeAlternates = withoutEmptyLines(home.alternates.items());
-    data.visitingAlternates = withoutEmptyLines(visitor.alternates.items());
+    struct Roster {
+        const char* path;
+        std::size_t table;
+        std::vector<std::string>& lines;
+    };
+    for (const Roster& r : {Roster{paths::HomeStartersFile, kStartersTable, data.homeStarters},
+             Roster{paths::VisitorStartersFile, kStartersTable, data.visitingStarters},
+             Roster{paths::HomeAlternatesFile, kAlternatesTable, data.homeAlternates},
+             Roster{paths::VisitorAlternatesFile, kAlternatesTable, data.visitingAlternates}}) {
+        if (LayoutFailure failed = ReadSheetList(store, r.path, r.table, r.lines))
+            return failed;
+        r.lines = withoutEmptyLines(r.lines);
+    }
     return std::nullopt;
 }
 
@@ -100,12 +103,13 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
     }
     if (!ReadCurrentPeriod(store, data.CurrentPeriod))
         return unreadableFileText(paths::CurrentPeriodFile);
-    if (!ReadCurrentConference(store, data.ScoresheetTitle))
-        return unreadableFileText(paths::ScoresheetTitleFile);
+    if (LayoutFailure failed = ReadSheetTitle(store, data.ScoresheetTitle))
+        return failed;
     if (!ReadRinkSetup(store, data.rinkSetup))
         return unreadableFileText(paths::RinkSetupFile);
-    if (!ReadGameCoaches(store, data.headCoaches))
-        return unreadableFileText(paths::HeadCoachesFile);
+    if (LayoutFailure failed =
+            ReadSheetHeadCoaches(store, data.headCoaches.HomeHeadCoach, data.headCoaches.VisitingHeadCoach))
+        return failed;
     if (auto failed = readGameRosters(store, data))
         return failed;
     if (!ReadTeamCodes(store, data.teamCodes))
@@ -119,8 +123,8 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
     // A longer file than the game setup writes prints its first four.
     if (!readList(store, paths::GameOfficialsFile, kPrintedOfficials, data.officials))
         return unreadableFileText(paths::GameOfficialsFile);
-    if (!ReadRecords(store, data.records))
-        return unreadableFileText(paths::TeamRecordsFile);
+    if (LayoutFailure failed = ReadSheetRecords(store, data.records))
+        return failed;
     if (!ReadGoalies(store, data.goalies))
         return unreadableFileText(paths::GoaliesFile);
     return recount(store, session, data);

@@ -87,11 +87,6 @@ bool SaveGameCoaches(const DataStore& store, const HeadCoaches& coaches)
     return saveRecord(store, paths::HeadCoachesFile, coaches, coachFields);
 }
 
-bool ReadGameCoaches(const DataStore& store, HeadCoaches& coaches)
-{
-    return readFields(store, paths::HeadCoachesFile, coachFields(coaches));
-}
-
 void EnsureCoachesFile(const DataStore& store) { loadListOrCreate(store, paths::CoachListFile, kMaxCoaches); }
 void EnsureHomeAssistantCoachesFile(const DataStore& store)
 {

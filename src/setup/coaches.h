@@ -16,8 +16,6 @@ struct HeadCoaches {
 
 void LoadGameCoaches(const DataStore& store, HeadCoaches& coaches);
 bool SaveGameCoaches(const DataStore& store, const HeadCoaches& coaches);
-// The head coaches for a printout: false when the file is missing or short.
-bool ReadGameCoaches(const DataStore& store, HeadCoaches& coaches);
 void EnsureCoachesFile(const DataStore& store);
 void EnsureHomeAssistantCoachesFile(const DataStore& store);
 void EnsureVisitorAssistantCoachesFile(const DataStore& store);

@@ -18,11 +18,6 @@ bool SaveRecords(const DataStore& store, const TeamRecords& records)
     return saveRecord(store, paths::TeamRecordsFile, records, recordFields);
 }
 
-bool ReadRecords(const DataStore& store, TeamRecords& records)
-{
-    return readFields(store, paths::TeamRecordsFile, recordFields(records));
-}
-
 void ClearRecords(TeamRecords& records) { records = TeamRecords{}; }
 
 } // namespace tf

@@ -18,8 +18,6 @@ struct TeamRecords {
 // record; a short or missing file is written anew from the buffer.
 void LoadRecords(const DataStore& store, TeamRecords& RecordsBuffer, TeamRecords& records);
 bool SaveRecords(const DataStore& store, const TeamRecords& records);
-// The eighteen texts for a printout: false when the file is missing or short.
-bool ReadRecords(const DataStore& store, TeamRecords& records);
 void ClearRecords(TeamRecords& records);
 
 } // namespace tf

@@ -15,11 +15,6 @@ bool SaveCurrentConference(const DataStore& store, const std::string& Scoresheet
     return saveText(store, paths::ScoresheetTitleFile, ScoresheetTitle);
 }
 
-bool ReadCurrentConference(const DataStore& store, std::string& ScoresheetTitle)
-{
-    return readFields(store, paths::ScoresheetTitleFile, {textField(ScoresheetTitle)});
-}
-
 void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle)
 {
     loadListOrCreate(store, paths::TitleListFile, kMaxTitles, nullptr, {ScoresheetTitle});

@@ -10,8 +10,6 @@ namespace tf {
 
 void LoadCurrentConference(const DataStore& store, std::string& ScoresheetTitle);
 bool SaveCurrentConference(const DataStore& store, const std::string& ScoresheetTitle);
-// The current title for a printout: false when the file is missing or empty.
-bool ReadCurrentConference(const DataStore& store, std::string& ScoresheetTitle);
 // A title list that cannot be read is written anew holding the current title.
 void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle);
 

@@ -181,6 +181,11 @@ TEST_F(ScoresheetLoad, AMissingOrShortFileIsNamed)
         work.write(relative, kept);
     }
     EXPECT_FALSE(LoadScoresheetData(store, session, sample));
+
+    writeList(paths::HomeStartersFile, std::vector<std::string>(21, "99 Extra Player  Sr  F"));
+    ScoresheetData data;
+    EXPECT_EQ(LoadScoresheetData(store, session, data),
+        "The file \"app.path TF02\\Game\\TFHomeStarters.dat\" holds more than 20 lines.");
 }
 
 TEST_F(ScoresheetLoad, TheLoadedSampleGameLaysOutAsTheSampleDoes)
