@@ -1,9 +1,16 @@
 #include "app/main_menu.h"
 
+#include "teams/announcer_controller.h"
+
 namespace tf {
 
-// Announcer commands.
-void MainMenu::cmdStatsClick() {}
+// "Player Stats (Optional)": both game rosters with their season goals.
+void MainMenu::cmdStatsClick()
+{
+    LoadPeriodLengths();
+    ctx_.announcer->openStats();
+}
+
 void MainMenu::cmdStartersClick() {}
 void MainMenu::cmdAnnouncementsClick() {}
 

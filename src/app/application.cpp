@@ -13,6 +13,7 @@
 #include "scoring/scoring_controller.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
+#include "teams/announcer_controller.h"
 #include "teams/roster_controller.h"
 #include "teams/teams_controller.h"
 
@@ -37,6 +38,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     powerplay_ = std::make_unique<PowerPlayController>(ctx_);
     print_ = std::make_unique<PrintController>(ctx_);
     printouts_ = std::make_unique<PrintoutController>(ctx_);
+    announcer_ = std::make_unique<AnnouncerController>(ctx_);
     ctx_.menu = menu_.get();
     ctx_.setup = setup_.get();
     ctx_.setupLists = setupLists_.get();
@@ -48,6 +50,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     ctx_.powerplay = powerplay_.get();
     ctx_.print = print_.get();
     ctx_.printouts = printouts_.get();
+    ctx_.announcer = announcer_.get();
 }
 
 Application::~Application() = default;

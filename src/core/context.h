@@ -20,6 +20,7 @@ class PenaltyController;
 class PowerPlayController;
 class PrintController;
 class PrintoutController;
+class AnnouncerController;
 
 // What every window's operations reach: the shared state, the data folder,
 // the clock and message boxes, and each part of the program's windows, so
@@ -42,6 +43,7 @@ struct Context {
     PowerPlayController* powerplay = nullptr;
     PrintController* print = nullptr;
     PrintoutController* printouts = nullptr;
+    AnnouncerController* announcer = nullptr; // lineups screen, script, player statistics
 };
 
 } // namespace tf
