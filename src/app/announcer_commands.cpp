@@ -1,6 +1,9 @@
 #include "app/main_menu.h"
 
 #include "teams/announcer_controller.h"
+#include "teams/pa_starters_window.h"
+
+#include <QPushButton>
 
 namespace tf {
 
@@ -11,7 +14,13 @@ void MainMenu::cmdStatsClick()
     ctx_.announcer->openStats();
 }
 
-void MainMenu::cmdStartersClick() {}
+// "S&how Starting Lineups": the lineups screen, filled from the game files.
+void MainMenu::cmdStartersClick()
+{
+    LoadPeriodLengths();
+    ctx_.announcer->ShowAnnouncerLineups(kMenuPAStartersTwips);
+    ctx_.announcer->lineupsWindow()->cmdReturn->setFocus();
+}
 void MainMenu::cmdAnnouncementsClick() {}
 
 } // namespace tf

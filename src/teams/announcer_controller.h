@@ -11,16 +11,34 @@
 
 namespace tf {
 
+class frmPAStarters;
 class frmStats;
 enum class TeamSide;
 
-// The announcer's windows: the player statistics window, each created on
-// first use and kept loaded, and the operations other windows call on it.
+// The starters lists' height in twips: as the main menu shows the lineups
+// screen, and as the script window does.
+inline constexpr int kMenuPAStartersTwips = 3504;
+inline constexpr int kScriptPAStartersTwips = 3390;
+
+// The announcer's windows: the lineups screen and the player statistics
+// window, each created on first use, and the operations other windows call
+// on them.
 class AnnouncerController : public QObject {
     Q_OBJECT
 public:
     explicit AnnouncerController(Context& ctx);
     ~AnnouncerController() override;
+
+    // The lineups screen, loaded until its return.
+    frmPAStarters* lineupsWindow();
+    bool isLineupsLoaded() const { return lineups_ != nullptr; }
+    // Fills every part of the screen from the game files, its starters lists
+    // `startersTwips` high (never fewer than six rows), and shows it over
+    // the backdrop.
+    void ShowAnnouncerLineups(int startersTwips);
+    // A game roster save keeps the loaded screen's starters in step.
+    void setPAStarters(TeamSide side, const std::vector<std::string>& starters);
+    void lineupsReturnClick();
 
     // The player statistics window shows stats(); it is created on first
     // use and only ever hidden.
@@ -38,10 +56,12 @@ public:
 
 private:
     void connectStats();
+    void fitLineups();
     void showStatsSlots();
 
     Context& ctx_;
     PlayerStats playerStats_;
+    std::unique_ptr<frmPAStarters> lineups_;
     std::unique_ptr<frmStats> stats_;
 };
 

@@ -463,6 +463,7 @@ void RosterController::copyLineup(TeamSide side)
 {
     const TeamLineup& team =
         side == TeamSide::Home ? ctx_.session.teams.gameRosters.home : ctx_.session.teams.gameRosters.visitor;
+    ctx_.announcer->setPAStarters(side, team.starters);
     ctx_.announcer->copyLineupToStats(side, team.starters, team.alternates.items());
 }
 

@@ -1,4 +1,5 @@
 #include "teams/announcer_controller.h"
+#include "teams/pa_starters_window.h"
 #include "teams/roster_controller.h"
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
@@ -6,6 +7,8 @@
 #include "core/window_style.h"
 #include "teams/first_run_fixture.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +35,13 @@ protected:
 
     AnnouncerController& announcer() { return *ctx().announcer; }
     static QString text(const QLabel* label) { return label->text(); }
+    static std::vector<std::string> entries(const QListWidget* list)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < list->count(); ++i)
+            out.push_back(list->item(i)->text().toStdString());
+        return out;
+    }
     static QColor face(const QPushButton* button)
     {
         return QColor(button->styleSheet().section("background-color: ", 1).section(';', 0, 0));
@@ -85,6 +95,58 @@ TEST_F(AnnouncerWindows, GameRosterSavesCopyTheirPlayersIntoTheStatisticsWindow)
     EXPECT_EQ(stats->Label2[28]->text(), oldSlot29) << "the alternates moved up a slot";
     EXPECT_EQ(stats->Label2[40]->text(), oldSlot41);
     EXPECT_EQ(stats->Label2[41]->text(), oldSlot41) << "the slot after the last alternate keeps its player";
+}
+
+TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
+{
+    work.write(test::kGame + "TFRecords.dat",
+        quotedLines({"7", "2", "1", "3", "1", "0", "5", "5", "0", "10", "4", "1", "H", "", "", "A", "", ""}));
+    work.write(test::kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Ames, Bo", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
+    work.write(test::kGame + "TFGameCoaches.dat", quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
+    menu()->cmdStarters->click();
+    frmPAStarters* w = announcer().lineupsWindow();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->cmdReturn);
+
+    EXPECT_EQ(entries(w->lstVPAStarters), lineupLines(kMooseRiver, {"01", "02", "03", "10", "12", "14"}))
+        << "starting order, goaltender first";
+    EXPECT_EQ(entries(w->lstHPAStarters), lineupLines(kWolfLakeFalls, {"01", "05", "11", "12", "14", "15"}));
+    EXPECT_EQ(w->lstHPAStarters->font().pointSizeF(), 24);
+    EXPECT_EQ(entries(w->Label3), (std::vector<std::string>{"G", "LD", "RD", "LW", "RW", "C"}));
+    EXPECT_EQ(text(w->lblVTeam), "Moose River");
+    EXPECT_EQ(text(w->lblHTeam), "Wolf Lake Falls");
+    EXPECT_EQ(text(w->lblVCoach), "Brekke, Martin");
+    EXPECT_EQ(text(w->lblHCoach), "Halvorsen, Greta");
+    QString visitingConference = text(w->lblRecords[8]) + "-" + text(w->lblRecords[7]) + "-" + text(w->lblRecords[6]);
+    QString homeOverall = text(w->lblRecords[3]) + "-" + text(w->lblRecords[4]) + "-" + text(w->lblRecords[5]);
+    EXPECT_EQ(visitingConference, "10-4-1");
+    EXPECT_EQ(homeOverall, "7-2-1");
+    EXPECT_EQ(entries(w->lstOfficials).size(), 3u);
+    const int shortOfficials = w->lstOfficials->height();
+
+    // Laid out whole: every starter's line fits its list, left to right in
+    // the order visitors, positions, home team.
+    QImage shot = w->grab().toImage();
+    EXPECT_EQ(shot.size(), w->size());
+    for (QListWidget* list : {w->lstVPAStarters, w->lstHPAStarters})
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), list->viewport()->width())
+                << list->item(i)->text().toStdString();
+    EXPECT_LT(w->lstVPAStarters->geometry().right(), w->Label3->geometry().left());
+    EXPECT_LT(w->Label3->geometry().right(), w->lstHPAStarters->geometry().left());
+    EXPECT_EQ(w->Label3->y(), w->lstVPAStarters->y());
+
+    // A fourth official makes the list taller at the next showing; a game
+    // roster save while the screen is loaded keeps its starters in step.
+    w->cmdReturn->click();
+    EXPECT_FALSE(w->isVisible());
+    work.write(test::kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Ames, Bo", "(Lin) Bo, Di", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
+    menu()->cmdStarters->click();
+    w = announcer().lineupsWindow();
+    EXPECT_GT(w->lstOfficials->height(), shortOfficials);
+    ctx().rosters->startersWindow()->lstHomeStarters->setCurrentRow(5);
+    ctx().rosters->startersWindow()->cmdFromHStarters->click();
+    EXPECT_EQ(entries(w->lstHPAStarters).size(), 5u);
 }
 
 } // namespace
