@@ -21,6 +21,11 @@ void MainMenu::cmdStartersClick()
     ctx_.announcer->ShowAnnouncerLineups(kMenuPAStartersTwips);
     ctx_.announcer->lineupsWindow()->cmdReturn->setFocus();
 }
-void MainMenu::cmdAnnouncementsClick() {}
+// "&Announcer's Script": the script as last saved.
+void MainMenu::cmdAnnouncementsClick()
+{
+    LoadPeriodLengths();
+    ctx_.announcer->openScript();
+}
 
 } // namespace tf

@@ -1,15 +1,24 @@
 #include "teams/announcer_controller.h"
 
+#include "core/facility.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
+#include "setup/setup_controller.h"
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+#include "teams/announcements_window.h"
 #include "teams/announcer_lineups.h"
+#include "teams/announcer_script.h"
+#include "teams/game_roster_files.h"
 #include "teams/pa_starters_window.h"
 #include "teams/stats_window.h"
 #include "teams/teams_state.h"
 
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -51,11 +60,23 @@ void fitWidth(QListWidget* list, int least)
     list->setMinimumWidth(widest);
 }
 
+const QColor kBrightGreen(0, 255, 0);
+
 const char* const kStatsHint = "This information is used only to assist the public address announcer";
+
+// The platform's font chooser.
+std::optional<QFont> fontDialog(QWidget* parent, const QFont& preset)
+{
+    QFontDialog dialog(preset, parent);
+    dialog.setObjectName("CommonDialog1");
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFont();
+}
 
 } // namespace
 
-AnnouncerController::AnnouncerController(Context& ctx) : ctx_(ctx) {}
+AnnouncerController::AnnouncerController(Context& ctx) : ctx_(ctx), chooseFont_(fontDialog) {}
 AnnouncerController::~AnnouncerController() = default;
 
 // ---- The lineups screen ----------------------------------------------------
@@ -65,6 +86,7 @@ frmPAStarters* AnnouncerController::lineupsWindow()
     if (lineups_)
         return lineups_.get();
     lineups_ = std::make_unique<frmPAStarters>();
+    connect(lineups_->cmdAnnouncements, &QPushButton::clicked, this, &AnnouncerController::lineupsAnnouncementsClick);
     connect(lineups_->cmdReturn, &QPushButton::clicked, this, &AnnouncerController::lineupsReturnClick);
     return lineups_.get();
 }
@@ -124,10 +146,141 @@ void AnnouncerController::setPAStarters(TeamSide side, const std::vector<std::st
     fill(side == TeamSide::Home ? lineups_->lstHPAStarters : lineups_->lstVPAStarters, starters, kPAStartersShown);
 }
 
+void AnnouncerController::lineupsAnnouncementsClick()
+{
+    if (!readScriptIntoWindow())
+        return;
+    ctx_.menu->showBackdrop();
+    if (lineups_)
+        lineups_->hide();
+    showScriptWindow();
+}
+
 void AnnouncerController::lineupsReturnClick()
 {
     ctx_.menu->showMenu();
     unloadWindow(lineups_);
+}
+
+// ---- The script ------------------------------------------------------------
+
+frmAnnouncements* AnnouncerController::scriptWindow()
+{
+    if (script_)
+        return script_.get();
+    script_ = std::make_unique<frmAnnouncements>();
+    connectScript();
+    return script_.get();
+}
+
+void AnnouncerController::connectScript()
+{
+    frmAnnouncements* w = script_.get();
+    auto on = [this](QPushButton* button, void (AnnouncerController::*handler)()) {
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    on(w->cmdhsscript, &AnnouncerController::cmdhsscriptClick);
+    on(w->cmdTournamentScript, &AnnouncerController::cmdTournamentScriptClick);
+    on(w->cmdClear, &AnnouncerController::scriptClearClick);
+    on(w->cmdfonts, &AnnouncerController::cmdfontsClick);
+    on(w->Command1, &AnnouncerController::Command1Click);
+    on(w->cmdReturn, &AnnouncerController::scriptReturnClick);
+    connect(w, &frmAnnouncements::textPointed, this, [this] {
+        ctx_.menu->hideHint();
+        ui::paintText(script_->Label3, kBrightGreen);
+    });
+    connect(w, &frmAnnouncements::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+}
+
+// The script file into memory and the window; false when the file had to
+// be written anew instead.
+bool AnnouncerController::readScriptIntoWindow()
+{
+    if (!LoadAnnouncements(ctx_.store, ctx_.session.AnnouncerScript))
+        return false;
+    scriptWindow()->Text1->setPlainText(qs(ScriptForWindow(ctx_.session.AnnouncerScript)));
+    return true;
+}
+
+void AnnouncerController::showScriptWindow()
+{
+    frmAnnouncements* w = scriptWindow();
+    w->showMaximized();
+    w->raise();
+    w->activateWindow();
+}
+
+void AnnouncerController::openScript()
+{
+    if (!readScriptIntoWindow())
+        return;
+    ctx_.menu->showBackdrop();
+    showScriptWindow();
+    ui::paintText(script_->Label3, kBrightGreen);
+}
+
+std::string AnnouncerController::readyMadeScript(std::string (*script)(const ScriptFacts&))
+{
+    Session& s = ctx_.session;
+    readFields(ctx_.store, paths::ScoresheetTitleFile, {textField(s.ScoresheetTitle)});
+    ScriptFacts facts;
+    facts.clockText = longTimeText(ctx_.clock.now());
+    facts.rinkName = ctx_.setup->rinkSetup().RinkTimeAtt[1];
+    facts.HomeTeamName = s.teamNames.HomeTeamName;
+    facts.VisitingTeamName = s.teamNames.VisitingTeamName;
+    facts.ScoresheetTitle = s.ScoresheetTitle;
+    facts.GameGender = s.gameTeams.GameGender;
+    facts.GameAge = s.gameTeams.GameAge;
+    facts.cityLine = std::string(kFacility.cityLine);
+    return script(facts);
+}
+
+void AnnouncerController::cmdhsscriptClick()
+{
+    scriptWindow()->Text1->setPlainText(qs(readyMadeScript(HighSchoolScript)));
+}
+
+void AnnouncerController::cmdTournamentScriptClick()
+{
+    scriptWindow()->Text1->setPlainText(qs(readyMadeScript(OtherScript)));
+}
+
+void AnnouncerController::scriptClearClick() { scriptWindow()->Text1->clear(); }
+
+// Only the name, size, bold and italic are taken; the font lasts while the
+// window stays loaded.
+void AnnouncerController::cmdfontsClick()
+{
+    QPlainTextEdit* text = scriptWindow()->Text1;
+    std::optional<QFont> chosen = chooseFont_(script_.get(), text->font());
+    if (!chosen)
+        return;
+    QFont font = text->font();
+    font.setFamily(chosen->family());
+    font.setPointSizeF(chosen->pointSizeF());
+    font.setBold(chosen->bold());
+    font.setItalic(chosen->italic());
+    text->setFont(font);
+}
+
+void AnnouncerController::saveScript()
+{
+    ctx_.session.AnnouncerScript = ScriptForFile(scriptWindow()->Text1->toPlainText().toStdString());
+    SaveAnnouncements(ctx_.store, ctx_.session.AnnouncerScript);
+}
+
+void AnnouncerController::Command1Click()
+{
+    saveScript();
+    ShowAnnouncerLineups(kScriptPAStartersTwips);
+    script_->hide(); // loaded, with its font, under the lineups screen
+}
+
+void AnnouncerController::scriptReturnClick()
+{
+    saveScript();
+    unloadWindow(script_);
+    ctx_.menu->showMenu();
 }
 
 // ---- Player statistics -----------------------------------------------------

@@ -3,14 +3,18 @@
 #include "core/context.h"
 #include "teams/player_stats.h"
 
+#include <QFont>
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tf {
 
+class frmAnnouncements;
 class frmPAStarters;
 class frmStats;
 enum class TeamSide;
@@ -20,9 +24,9 @@ enum class TeamSide;
 inline constexpr int kMenuPAStartersTwips = 3504;
 inline constexpr int kScriptPAStartersTwips = 3390;
 
-// The announcer's windows: the lineups screen and the player statistics
-// window, each created on first use, and the operations other windows call
-// on them.
+// The announcer's windows: the lineups screen, the script and the player
+// statistics window, each created on first use, and the operations other
+// windows call on them.
 class AnnouncerController : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +42,27 @@ public:
     void ShowAnnouncerLineups(int startersTwips);
     // A game roster save keeps the loaded screen's starters in step.
     void setPAStarters(TeamSide side, const std::vector<std::string>& starters);
+    // "&Show PA Announcements": the script window over the backdrop, this
+    // screen kept loaded behind it.
+    void lineupsAnnouncementsClick();
     void lineupsReturnClick();
+
+    // The script window, loaded until its return; its font lasts as long.
+    frmAnnouncements* scriptWindow();
+    bool isScriptLoaded() const { return script_ != nullptr; }
+    // The main menu's "&Announcer's Script". A script file that cannot be
+    // read is written anew from the script in memory and nothing opens.
+    void openScript();
+    void cmdhsscriptClick();
+    void cmdTournamentScriptClick();
+    void scriptClearClick();
+    void cmdfontsClick();
+    void Command1Click();
+    void scriptReturnClick();
+    // The font chooser, preset with the script's font; nullopt when
+    // cancelled. A test answers it in place of the dialog.
+    using FontChooser = std::function<std::optional<QFont>(QWidget* parent, const QFont& preset)>;
+    void setFontChooser(FontChooser chooser) { chooseFont_ = std::move(chooser); }
 
     // The player statistics window shows stats(); it is created on first
     // use and only ever hidden.
@@ -57,11 +81,18 @@ public:
 private:
     void connectStats();
     void fitLineups();
+    void connectScript();
+    bool readScriptIntoWindow();
+    void showScriptWindow();
+    void saveScript();
+    std::string readyMadeScript(std::string (*script)(const struct ScriptFacts&));
     void showStatsSlots();
 
     Context& ctx_;
     PlayerStats playerStats_;
     std::unique_ptr<frmPAStarters> lineups_;
+    std::unique_ptr<frmAnnouncements> script_;
+    FontChooser chooseFont_;
     std::unique_ptr<frmStats> stats_;
 };
 

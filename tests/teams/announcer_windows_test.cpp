@@ -1,10 +1,14 @@
+#include "teams/announcements_window.h"
 #include "teams/announcer_controller.h"
 #include "teams/pa_starters_window.h"
 #include "teams/roster_controller.h"
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
 
+#include "app/application.h"
 #include "core/window_style.h"
+#include "setup/game_setup_window.h"
+#include "setup/setup_controller.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tf {
@@ -147,6 +152,158 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
     ctx().rosters->startersWindow()->lstHomeStarters->setCurrentRow(5);
     ctx().rosters->startersWindow()->cmdFromHStarters->click();
     EXPECT_EQ(entries(w->lstHPAStarters).size(), 5u);
+}
+
+const char* const kStartingText =
+    "Type and save any pre-game or game-time announcements for the public address announcer in this window.  You "
+    "may also copy and paste a script from another source.";
+
+TEST_F(AnnouncerWindows, ScriptOpensWithTheTextOfTheFirstRun)
+{
+    EXPECT_FALSE(announcer().isScriptLoaded()) << "the first run's return unloaded it";
+    menu()->cmdAnnouncements->click();
+    frmAnnouncements* w = announcer().scriptWindow();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Text1->toPlainText(), kStartingText);
+    EXPECT_EQ(w->Label3->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+TEST_F(AnnouncerWindows, BothReadyMadeScriptsForTheSampleGame)
+{
+    work.write(test::kGame + "TFCurConference.dat", quotedLines({"Non-Conference"}));
+    ctx().setup->gameSetup()->RinkTimeAtt[1]->setText("Lakeside Arena");
+    clock.time.hour = 19; // 7:05:32 PM
+    menu()->cmdAnnouncements->click();
+    frmAnnouncements* w = announcer().scriptWindow();
+
+    w->cmdhsscript->click();
+    EXPECT_EQ(w->Text1->toPlainText().toStdString(),
+        " Good Evening Hockey Fans.... and Welcome to the Lakeside Arena ...where this Evening, the Wolf Lake "
+        "Falls____________ are hosting the ____________ from Moose River in Non-Conference Boys High School hockey.   "
+        "Before this game begins, we offer a few reminders.  First... .   All school policies and regulations must "
+        "be followed by all persons in attendance.  In conjuction with City Ordinaces and  High School League Rules "
+        "and Regulations... Alcoholic beverages may NOT be consumed in the arena or on its outer premisis, and there "
+        "is to be NO SMOKING or use of any tobacco products in the arena. Please watch out for flying pucks..... and "
+        "for the saftey of the players...please...do not throw any objects  onto the ice at any time.... "
+        "And.....of course...as always....GOOD SPORTSMANSHIP is expected from all fans and participants!!!  We "
+        "'Thank You' for your cooperation!!!    Please enjoy the game...as...we will soon be getting ready to drop "
+        "the puck!!!  Starting lineups & National Anthem (?)........  LET'S PLAY HOCKEY!!!!!  ");
+
+    clock.time.hour = 13; // 1:05:32 PM
+    w->cmdTournamentScript->click();
+    EXPECT_EQ(w->Text1->toPlainText().toStdString(),
+        "Good Afternoon Hockey Fans.... and Welcome to the Lakeside Arena ...where this Afternoon, Wolf Lake Falls "
+        "is hosting Moose River in the Non-Conference.   Before this game begins, we offer a few reminders.  "
+        "First....    Alcoholic beverages may NOT be consumed in the arena or on its outer premisis, and there is to "
+        "be NO SMOKING or use of any tobacco products in the arena.  Please watch out for flying pucks..... and for "
+        "the saftey of the players...please...do not throw any objects  onto the ice at any time....  "
+        "And.....of course...as always....GOOD SPORTSMANSHIP is expected from all fans and participants!!!   We "
+        "'Thank You' for your cooperation!!!    Please enjoy the game...as...we will soon be getting ready to drop "
+        "the puck!!!  Starting lineups & National Anthem (?)........  LET'S PLAY HOCKEY!!!!! ");
+    EXPECT_EQ(file("TFAnnouncements.txt"), quotedLines({kStartingText})) << "nothing saved yet";
+}
+
+TEST_F(AnnouncerWindows, AScriptWithQuotesAndLinesIsReadBackWholeAfterARestart)
+{
+    const QString typed = "\"Welcome\" to the \"\"rink\"\"!\n\nLine three, \"quoted\"\n\"";
+    menu()->cmdAnnouncements->click();
+    announcer().scriptWindow()->Text1->setPlainText(typed);
+    announcer().scriptWindow()->cmdReturn->click();
+    EXPECT_FALSE(announcer().isScriptLoaded());
+    EXPECT_TRUE(menu()->isVisible());
+    EXPECT_EQ(file("TFAnnouncements.txt"),
+        "\"\"\"Welcome\"\" to the \"\"\"\"rink\"\"\"\"!\r\n\r\nLine three, \"\"quoted\"\"\r\n\"\"\"\r\n");
+
+    // The program started again on the same folder.
+    Session again;
+    Application restarted{again, store, clock, prompts, [] {}};
+    restarted.start();
+    restarted.proceed();
+    restarted.menu().cmdAnnouncementsClick();
+    EXPECT_EQ(restarted.context().announcer->scriptWindow()->Text1->toPlainText(), typed);
+}
+
+TEST_F(AnnouncerWindows, ClearThenReturnStoresAnEmptyScript)
+{
+    menu()->cmdAnnouncements->click();
+    announcer().scriptWindow()->cmdClear->click();
+    EXPECT_EQ(file("TFAnnouncements.txt"), quotedLines({kStartingText})) << "the clear saves nothing";
+    announcer().scriptWindow()->cmdReturn->click();
+    EXPECT_EQ(file("TFAnnouncements.txt"), quotedLines({""}));
+}
+
+TEST_F(AnnouncerWindows, AChosenFontLastsWhileTheWindowStaysLoaded)
+{
+    QFont presetSeen;
+    announcer().setFontChooser([&presetSeen](QWidget*, const QFont& preset) -> std::optional<QFont> {
+        presetSeen = preset;
+        QFont chosen("Liberation Sans");
+        chosen.setPointSizeF(30);
+        chosen.setItalic(true);
+        chosen.setBold(false);
+        return chosen;
+    });
+    menu()->cmdAnnouncements->click();
+    frmAnnouncements* w = announcer().scriptWindow();
+    const QFont original = w->Text1->font();
+    EXPECT_EQ(original.pointSizeF(), 16.8);
+    w->cmdfonts->click();
+    EXPECT_EQ(presetSeen, original);
+    EXPECT_EQ(w->Text1->font().pointSizeF(), 30);
+    EXPECT_TRUE(w->Text1->font().italic());
+    EXPECT_FALSE(w->Text1->font().bold());
+
+    // Kept under the lineups screen, and shown again from it with its font.
+    w->Command1->click();
+    EXPECT_TRUE(announcer().lineupsWindow()->isVisible());
+    announcer().lineupsWindow()->cmdAnnouncements->click();
+    EXPECT_EQ(announcer().scriptWindow(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Text1->font().pointSizeF(), 30);
+
+    // Gone once the window is left.
+    announcer().setFontChooser([](QWidget*, const QFont&) { return std::optional<QFont>(); });
+    w->cmdfonts->click();
+    EXPECT_EQ(w->Text1->font().pointSizeF(), 30) << "cancelling keeps the font";
+    w->cmdReturn->click();
+    menu()->cmdAnnouncements->click();
+    EXPECT_EQ(announcer().scriptWindow()->Text1->font().pointSizeF(), 16.8);
+}
+
+TEST_F(AnnouncerWindows, ShowingTheLineupsFromTheScriptSavesItFirst)
+{
+    menu()->cmdAnnouncements->click();
+    frmAnnouncements* w = announcer().scriptWindow();
+    w->Text1->setPlainText("Anthem at 7");
+    w->Command1->click();
+    EXPECT_EQ(file("TFAnnouncements.txt"), quotedLines({"Anthem at 7"}));
+    EXPECT_EQ(session.AnnouncerScript, "Anthem at 7");
+    frmPAStarters* lineups = announcer().lineupsWindow();
+    EXPECT_TRUE(lineups->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(entries(lineups->lstHPAStarters).size(), 6u);
+}
+
+TEST_F(AnnouncerWindows, AMissingScriptFileIsWrittenAnewBeforeAnythingOpens)
+{
+    session.AnnouncerScript = "In memory";
+    std::filesystem::remove(work.path() / "app.path TF02/Game/TFAnnouncements.txt");
+    menu()->cmdAnnouncements->click();
+    EXPECT_FALSE(announcer().isScriptLoaded()) << "the first use writes the file only";
+    EXPECT_EQ(file("TFAnnouncements.txt"), quotedLines({"In memory"}));
+    menu()->cmdAnnouncements->click();
+    ASSERT_TRUE(announcer().isScriptLoaded());
+    EXPECT_EQ(announcer().scriptWindow()->Text1->toPlainText(), "In memory");
+    announcer().scriptWindow()->cmdReturn->click();
+
+    // The same from the lineups screen, which stays as it was.
+    std::filesystem::remove(work.path() / "app.path TF02/Game/TFAnnouncements.txt");
+    menu()->cmdStarters->click();
+    announcer().lineupsWindow()->cmdAnnouncements->click();
+    EXPECT_TRUE(announcer().lineupsWindow()->isVisible());
+    EXPECT_FALSE(announcer().isScriptLoaded());
+    announcer().lineupsWindow()->cmdAnnouncements->click();
+    EXPECT_TRUE(announcer().scriptWindow()->isVisible());
 }
 
 } // namespace
