@@ -6,6 +6,7 @@
 #include "teams/stats_window.h"
 
 #include "app/application.h"
+#include "core/facility.h"
 #include "core/window_style.h"
 #include "setup/game_setup_window.h"
 #include "setup/setup_controller.h"
@@ -176,6 +177,9 @@ TEST_F(AnnouncerWindows, BothReadyMadeScriptsForTheSampleGame)
     menu()->cmdAnnouncements->click();
     frmAnnouncements* w = announcer().scriptWindow();
 
+    // The league word comes from the facility's city line, which the main
+    // menu carries; the program's facility is in no state with a league word.
+    EXPECT_EQ(menu()->Label15->text().toStdString(), kFacility.cityLine);
     w->cmdhsscript->click();
     EXPECT_EQ(w->Text1->toPlainText().toStdString(),
         " Good Evening Hockey Fans.... and Welcome to the Lakeside Arena ...where this Evening, the Wolf Lake "
