@@ -210,7 +210,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     Label5->setObjectName("Label5");
     left->addWidget(Label5);
 
-    Label15 = ui::label(this, QString::fromUtf8(kFacility.cityLine.data(), kFacility.cityLine.size()), 10.8, ui::kWhite);
+    const std::string_view city = kFacility.cityLine;
+    Label15 = ui::label(this, QString::fromUtf8(city.data(), static_cast<qsizetype>(city.size())), 10.8, ui::kWhite);
     Label15->setObjectName("Label15");
     Label15->hide();
 

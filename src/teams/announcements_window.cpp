@@ -18,27 +18,18 @@ namespace {
 const QColor kTitleGreen(0, 192, 0);
 const QColor kLightGreen(192, 255, 192);
 
-QLabel* named(QLabel* label, const char* objectName)
-{
-    label->setObjectName(objectName);
-    return label;
-}
-
 } // namespace
 
 frmAnnouncements::frmAnnouncements(QWidget* parent) : HintAreaWindow(parent)
 {
-    setObjectName("frmAnnouncements");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    ui::paint(this, ui::kBlack, ui::kWhite);
-    setFont(ui::timesFont(12, true));
+    ui::styleBlackWindow(this, "frmAnnouncements");
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 12, 24, 14);
     outer->setSpacing(8);
 
     auto* top = new QHBoxLayout();
-    Label3 = named(ui::label(this, "PA Announcer's Script", 30, kTitleGreen, true, true), "Label3");
+    Label3 = ui::named(ui::label(this, "PA Announcer's Script", 30, kTitleGreen, true, true), "Label3");
     top->addWidget(Label3, 0, Qt::AlignVCenter);
     top->addStretch(1);
     Shape2 = new QFrame(this);
@@ -47,7 +38,7 @@ frmAnnouncements::frmAnnouncements(QWidget* parent) : HintAreaWindow(parent)
     auto* choices = new QHBoxLayout(Shape2);
     choices->setContentsMargins(12, 8, 12, 8);
     choices->setSpacing(12);
-    Label2 = named(ui::label(Shape2, "Choose Default Script for:", 13.8, kTitleGreen), "Label2");
+    Label2 = ui::named(ui::label(Shape2, "Choose Default Script for:", 13.8, kTitleGreen), "Label2");
     cmdhsscript = ui::button(Shape2, "cmdhsscript", "High School", ui::kYellow, 13.8);
     cmdTournamentScript = ui::button(Shape2, "cmdTournamentScript", "Other", ui::kYellow, 13.8);
     choices->addWidget(Label2);
@@ -56,8 +47,9 @@ frmAnnouncements::frmAnnouncements(QWidget* parent) : HintAreaWindow(parent)
     top->addWidget(Shape2);
     outer->addLayout(top);
 
-    Label4 = named(ui::label(this, "You may edit this script or copy and paste your own script from another source.",
-                       12, kTitleGreen),
+    Label4 = ui::named(
+        ui::label(this, "You may edit this script or copy and paste your own script from another source.", 12,
+            kTitleGreen),
         "Label4");
     outer->addWidget(Label4);
 

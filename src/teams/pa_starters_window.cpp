@@ -17,12 +17,6 @@ const QColor kLightCyan(192, 255, 255);
 constexpr double kStartersPoints = 24;
 constexpr double kOfficialsPoints = 18;
 
-QLabel* named(QLabel* label, const QString& objectName)
-{
-    label->setObjectName(objectName);
-    return label;
-}
-
 QLabel* heading(QWidget* w, const QString& text) { return ui::label(w, text, 13.8, ui::kGreen); }
 
 QListWidget* shownList(QWidget* w, const char* objectName, double points, const QColor& text)
@@ -49,7 +43,7 @@ QVBoxLayout* record(frmPAStarters* w, const QString& title, int won, int lost, i
     auto mark = [w, row](const char* text) { row->addWidget(ui::label(w, text, 16, ui::kWhite)); };
     mark("(");
     for (int index : {won, lost, tied}) {
-        auto* count = named(ui::label(w, QString(), 16, ui::kWhite), QString("lblRecords(%1)").arg(index));
+        auto* count = ui::named(ui::label(w, QString(), 16, ui::kWhite), QString("lblRecords(%1)").arg(index));
         count->setAlignment(Qt::AlignCenter);
         count->setMinimumWidth(count->fontMetrics().horizontalAdvance("00") + 6);
         w->lblRecords[static_cast<std::size_t>(index)] = count;
@@ -77,7 +71,7 @@ Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
     Half h{};
     auto* side = ui::label(w, visitors ? "Visiting Team" : "Home Team", 16, ui::kYellow);
     grid->addWidget(side, 0, column, Qt::AlignHCenter);
-    h.team = named(ui::label(w, QString(), 26, ui::kWhite, true, true), visitors ? "lblVTeam" : "lblHTeam");
+    h.team = ui::named(ui::label(w, QString(), 26, ui::kWhite, true, true), visitors ? "lblVTeam" : "lblHTeam");
     h.team->setAlignment(Qt::AlignCenter);
     grid->addWidget(h.team, 1, column);
     auto* records = new QHBoxLayout();
@@ -88,7 +82,7 @@ Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
     h.starters = shownList(w, visitors ? "lstVPAStarters" : "lstHPAStarters", kStartersPoints, ui::kWhite);
     grid->addWidget(h.starters, 3, column);
     grid->addWidget(heading(w, "Head Coach(es)"), 4, column, Qt::AlignHCenter);
-    h.coach = named(ui::label(w, QString(), 18, ui::kWhite), visitors ? "lblVCoach" : "lblHCoach");
+    h.coach = ui::named(ui::label(w, QString(), 18, ui::kWhite), visitors ? "lblVCoach" : "lblHCoach");
     h.coach->setAlignment(Qt::AlignCenter);
     grid->addWidget(h.coach, 5, column);
     grid->addWidget(heading(w, "Assistant Coaches"), 6, column, Qt::AlignHCenter | Qt::AlignBottom);
@@ -115,17 +109,15 @@ QListWidget* positionColumn(frmPAStarters* w, QListWidget* starters)
 
 frmPAStarters::frmPAStarters(QWidget* parent) : QWidget(parent)
 {
-    setObjectName("frmPAStarters");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    ui::paint(this, ui::kBlack, ui::kWhite);
-    setFont(ui::timesFont(12, true));
+    ui::styleBlackWindow(this, "frmPAStarters");
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 10, 24, 16);
     outer->setSpacing(6);
-    Label1 = named(ui::label(this, "This Window is only for the Public Address announcer.", 12, ui::kWhite), "Label1");
+    Label1 = ui::named(
+        ui::label(this, "This Window is only for the Public Address announcer.", 12, ui::kWhite), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = named(ui::label(this, "Starting Lineups", 30, ui::kGreen, true, true), "Label2");
+    Label2 = ui::named(ui::label(this, "Starting Lineups", 30, ui::kGreen, true, true), "Label2");
     Label2->setAlignment(Qt::AlignCenter);
     outer->addWidget(Label1);
     outer->addWidget(Label2);

@@ -20,19 +20,13 @@ constexpr int kStarterRows = 6;
 constexpr int kAlternateRows = 16;
 const char* const kPositions[kStarterRows] = {"G", "LD", "RD", "LW", "RW", "C"};
 
-QLabel* named(QLabel* label, const QString& objectName)
-{
-    label->setObjectName(objectName);
-    return label;
-}
-
 // One team's column: its name, the six starter rows behind their positions
 // and the sixteen alternate rows, each a player and his count box.
 QVBoxLayout* teamColumn(frmStats* w, QLabel*& heading, const char* headingName, int firstSlot)
 {
     auto* column = new QVBoxLayout();
     column->setSpacing(2);
-    heading = named(ui::label(w, QString(), 20, ui::kGreen, true, true), headingName);
+    heading = ui::named(ui::label(w, QString(), 20, ui::kGreen, true, true), headingName);
     column->addWidget(heading);
 
     auto* grid = new QGridLayout();
@@ -51,7 +45,7 @@ QVBoxLayout* teamColumn(frmStats* w, QLabel*& heading, const char* headingName, 
         const auto slot = static_cast<std::size_t>(firstSlot + k);
         if (k < kStarterRows)
             grid->addWidget(ui::label(w, kPositions[k], kRowPoints, ui::kGreen), row, 0);
-        w->Label2[slot] = named(ui::label(w, QString(), kRowPoints, ui::kWhite), QString("Label2(%1)").arg(slot));
+        w->Label2[slot] = ui::named(ui::label(w, QString(), kRowPoints, ui::kWhite), QString("Label2(%1)").arg(slot));
         grid->addWidget(w->Label2[slot], row, 1);
         auto* box = new QLineEdit(w);
         box->setObjectName(QString("Text1(%1)").arg(slot));
@@ -71,16 +65,13 @@ QVBoxLayout* teamColumn(frmStats* w, QLabel*& heading, const char* headingName, 
 
 frmStats::frmStats(QWidget* parent) : HintAreaWindow(parent)
 {
-    setObjectName("frmStats");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    ui::paint(this, ui::kBlack, ui::kWhite);
-    setFont(ui::timesFont(12, true));
+    ui::styleBlackWindow(this, "frmStats");
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 8, 20, 10);
     auto* top = new QHBoxLayout();
-    Label1 = named(ui::label(this, "Player Stats", 30, ui::kGreen, true, true), "Label1");
-    lblNote = named(ui::label(this,
+    Label1 = ui::named(ui::label(this, "Player Stats", 30, ui::kGreen, true, true), "Label1");
+    lblNote = ui::named(ui::label(this,
                         "AFTER setting up the 'Game Rosters', you may enter 'Goals Scored' for any player(s).  This "
                         "information is for the P.A. Announcer only...  It serves no other purpose.",
                         12, ui::kWhite),

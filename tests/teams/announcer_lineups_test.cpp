@@ -11,7 +11,10 @@ using test::quotedLines;
 
 class AnnouncerLineupsFiles : public ::testing::Test {
 protected:
-    void game(const char* name, const std::string& bytes) { work.write(std::string("app.path TF02/Game/") + name, bytes); }
+    void game(const char* name, const std::string& bytes)
+    {
+        work.write(std::string("app.path TF02/Game/") + name, bytes);
+    }
 
     test::TempFolder work;
     DataStore store = work.store();

@@ -107,7 +107,8 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
 {
     work.write(test::kGame + "TFRecords.dat",
         quotedLines({"7", "2", "1", "3", "1", "0", "5", "5", "0", "10", "4", "1", "H", "", "", "A", "", ""}));
-    work.write(test::kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Ames, Bo", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
+    work.write(
+        test::kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Ames, Bo", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
     work.write(test::kGame + "TFGameCoaches.dat", quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
     menu()->cmdStarters->click();
     frmPAStarters* w = announcer().lineupsWindow();
@@ -146,7 +147,8 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
     // roster save while the screen is loaded keeps its starters in step.
     w->cmdReturn->click();
     EXPECT_FALSE(w->isVisible());
-    work.write(test::kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Ames, Bo", "(Lin) Bo, Di", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
+    work.write(test::kGame + "TFGameOfficials.dat",
+        quotedLines({"(Lin) Ames, Bo", "(Lin) Bo, Di", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
     menu()->cmdStarters->click();
     w = announcer().lineupsWindow();
     EXPECT_GT(w->lstOfficials->height(), shortOfficials);

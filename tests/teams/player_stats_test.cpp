@@ -60,7 +60,10 @@ TEST(PlayerStats, ALineupSaveFillsItsTeamsSlotsAndKeepsTheRest)
 
 class PlayerStatsFiles : public ::testing::Test {
 protected:
-    void game(const char* name, const std::string& bytes) { work.write(std::string("app.path TF02/Game/") + name, bytes); }
+    void game(const char* name, const std::string& bytes)
+    {
+        work.write(std::string("app.path TF02/Game/") + name, bytes);
+    }
     std::string file(const char* name) { return work.read(std::string("app.path TF02/Game/") + name); }
 
     test::TempFolder work;
