@@ -109,12 +109,12 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     w->lblHCoach->setText(qs(shown.HomeHeadCoach));
     w->lblVCoach->setText(qs(shown.VisitingHeadCoach));
 
+    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
+        list->setFont(ui::timesFont(kPAStartersPoints, true));
     const int startersHeight =
         std::max(startersTwips / kTwipsPerPixel, rowsHigh(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
-    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3}) {
-        list->setFont(ui::timesFont(kPAStartersPoints, true));
+    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
         list->setFixedHeight(startersHeight);
-    }
     fill(w->lstHPAStarters, shown.homeStarters, kPAStartersShown);
     fill(w->lstVPAStarters, shown.visitorStarters, kPAStartersShown);
 

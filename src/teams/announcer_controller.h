@@ -17,6 +17,7 @@ namespace tf {
 class frmAnnouncements;
 class frmPAStarters;
 class frmStats;
+struct ScriptFacts;
 enum class TeamSide;
 
 // The starters lists' height in twips: as the main menu shows the lineups
@@ -85,7 +86,7 @@ private:
     bool readScriptIntoWindow();
     void showScriptWindow();
     void saveScript();
-    std::string readyMadeScript(std::string (*script)(const struct ScriptFacts&));
+    std::string readyMadeScript(std::string (*script)(const ScriptFacts&));
     void showStatsSlots();
 
     Context& ctx_;
