@@ -14,6 +14,7 @@
 #include "scoring/scoring_controller.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
+#include "teams/announcer_controller.h"
 #include "teams/roster_controller.h"
 #include "teams/teams_controller.h"
 
@@ -41,6 +42,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     print_ = std::make_unique<PrintController>(ctx_);
     printouts_ = std::make_unique<PrintoutController>(ctx_);
     printerDialog_ = std::make_unique<QtPrinterDialog>();
+    announcer_ = std::make_unique<AnnouncerController>(ctx_);
     ctx_.menu = menu_.get();
     ctx_.setup = setup_.get();
     ctx_.setupLists = setupLists_.get();
@@ -53,6 +55,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     ctx_.print = print_.get();
     ctx_.printouts = printouts_.get();
     ctx_.printerDialog = printerDialog_.get();
+    ctx_.announcer = announcer_.get();
 }
 
 Application::~Application() = default;

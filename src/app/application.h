@@ -51,6 +51,7 @@ private:
     std::unique_ptr<class PrintController> print_;
     std::unique_ptr<class PrintoutController> printouts_;
     std::unique_ptr<class PrinterDialog> printerDialog_;
+    std::unique_ptr<class AnnouncerController> announcer_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmClear> question_;
 };

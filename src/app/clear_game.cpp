@@ -75,8 +75,6 @@ void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState
     ClearQualityChancesFile(store);
     run(windows.qualityChances);
 
-    rosters.copies.statsCounts = {};
-    SavePlayerStats(store, rosters.copies);
     run(windows.playerStats);
 
     run(windows.powerPlays);
@@ -87,8 +85,8 @@ void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState
     rosters.home.alternates.clear();
     rosters.visitor.starters.clear();
     rosters.visitor.alternates.clear();
-    SaveHomeLineup(store, rosters.home, rosters.copies);
-    SaveVisitorLineup(store, rosters.visitor, rosters.copies);
+    SaveHomeLineup(store, rosters.home);
+    SaveVisitorLineup(store, rosters.visitor);
     run(windows.gameRostersEmptied);
 
     run(windows.applyTeams);

@@ -179,6 +179,7 @@ void MainMenu::paintStepDone(MenuStep step)
     case MenuStep::RinkTimeAtt: button = w->cmdRinkTimeAtt; break;
     case MenuStep::Conferences: button = w->cmdConferences; break;
     case MenuStep::Next: button = w->cmdNext; break;
+    case MenuStep::Stats: button = w->cmdStats; break;
     }
     paintButton(button, ui::kLightBlue);
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/menu_look.h"
+#include "core/facility.h"
 #include "core/window_style.h"
 
 #include <QEvent>
@@ -208,6 +209,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     Label5 = ui::label(this, "Step 1:  Enter Teams", 16.8, ui::kYellow);
     Label5->setObjectName("Label5");
     left->addWidget(Label5);
+
+    const std::string_view city = kFacility.cityLine;
+    Label15 = ui::label(this, QString::fromUtf8(city.data(), static_cast<qsizetype>(city.size())), 10.8, ui::kWhite);
+    Label15->setObjectName("Label15");
+    Label15->hide();
 
     fraPregame = makePanel(this, "fraPregame", "             Pregame            ", c);
     for (QPushButton* b : {cmdTeams, cmdRosters, cmdStartingLineups})

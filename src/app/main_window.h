@@ -95,6 +95,7 @@ public:
     QLabel* Label1; // score line
     QLabel* Label4; // end hint
     QLabel* Label5; // step hint
+    QLabel* Label15; // the facility's city line, never shown
     QLabel* lblDate;
     QLabel* lblTime;
     QWidget* Shape1; // product-name panel

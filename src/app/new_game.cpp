@@ -11,6 +11,7 @@
 #include "setup/list_window_style.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
+#include "teams/announcer_controller.h"
 #include "teams/roster_controller.h"
 #include "teams/team_selection.h"
 #include "teams/teams_controller.h"
@@ -129,9 +130,16 @@ void NewGameQuestions::clearPreviousGame()
     windows.resetOvertimes = [&ctx] { ctx.setup->ResetOvertimes(); };
     windows.clearEndTime = [&menu] { menu.ClearGameEndTime(); };
     windows.gameLog = [&ctx] { ctx.log->refreshGrids(); };
+    windows.playerStats = [&ctx] {
+        ctx.announcer->statsClearClick();
+        ctx.announcer->statsReturnClick();
+    };
     windows.powerPlays = [&ctx] { ctx.powerplay->cmdClearClick(); };
     windows.gameRostersReturned = [&rosters] { rosters.startersReturned(); };
-    windows.gameRostersEmptied = [&rosters] { rosters.refreshStarters(); };
+    windows.gameRostersEmptied = [&rosters] {
+        rosters.refreshStarters();
+        rosters.copyLineups();
+    };
     windows.applyTeams = [&ctx] { ctx.teams->ApplyTeamSelection(); };
     windows.gameTimes = [&ctx, &menu] {
         frmMain* m = menu.window();

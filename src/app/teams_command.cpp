@@ -6,8 +6,9 @@
 #include "setup/game_setup.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
+#include "teams/announcements_window.h"
+#include "teams/announcer_controller.h"
 #include "teams/classification.h"
-#include "teams/game_roster_files.h"
 #include "teams/roster_controller.h"
 #include "teams/sample_data.h"
 #include "teams/team_selection.h"
@@ -16,6 +17,7 @@
 #include "teams/teams_window.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tf {
@@ -48,8 +50,9 @@ void firstRun(Context& ctx)
     ctx.setup->selectPeriodOption(PeriodOption::Minutes17);
     SaveAutoGoalieTimes(ctx.store, 1);
 
-    s.AnnouncerScript = kSampleAnnouncerScript;
-    SaveAnnouncements(ctx.store, s.AnnouncerScript);
+    frmAnnouncements* script = ctx.announcer->scriptWindow();
+    script->Text1->setPlainText(kSampleAnnouncerScript);
+    script->cmdReturn->click();
     ctx.menu->showMenu();
 
     selectSide(s, ctx.store, TeamSide::Visiting, SideLook::Clicked);

@@ -21,6 +21,7 @@ class PowerPlayController;
 class PrintController;
 class PrintoutController;
 class PrinterDialog;
+class AnnouncerController;
 
 // What every window's operations reach: the shared state, the data folder,
 // the clock, message boxes and the printer dialog, and each part of the
@@ -45,6 +46,7 @@ struct Context {
     PrintController* print = nullptr;
     PrintoutController* printouts = nullptr;
     PrinterDialog* printerDialog = nullptr; // "Select a Printer"; a test answers it
+    AnnouncerController* announcer = nullptr; // lineups screen, script, player statistics
 };
 
 } // namespace tf

@@ -18,6 +18,7 @@ enum class MenuStep {
     RinkTimeAtt,
     Conferences,
     Next,
+    Stats,
 };
 
 // What the parts of the program ask of the main menu, which stands above

@@ -46,6 +46,14 @@ QLabel* label(QWidget* parent, const QString& text, double points, const QColor&
     return l;
 }
 
+void styleBlackWindow(QWidget* window, const char* objectName)
+{
+    window->setObjectName(objectName);
+    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    paint(window, kBlack, kWhite);
+    window->setFont(timesFont(12, true));
+}
+
 QPushButton* button(QWidget* parent, const char* objectName, const QString& caption,
     const QColor& background, double points, bool bold)
 {

@@ -34,6 +34,15 @@ void setButtonColor(QPushButton* button, const QColor& background);
 
 QLabel* label(QWidget* parent, const QString& text, double points, const QColor& color,
     bool bold = true, bool italic = false);
+// A control named as the other windows and the tests look it up.
+template <class Widget>
+Widget* named(Widget* widget, const QString& objectName)
+{
+    widget->setObjectName(objectName);
+    return widget;
+}
+// A black window without a title bar, in bold 12-point type.
+void styleBlackWindow(QWidget* window, const char* objectName);
 QPushButton* button(QWidget* parent, const char* objectName, const QString& caption,
     const QColor& background, double points = 12, bool bold = true);
 

@@ -11,12 +11,6 @@ namespace tf {
 namespace {
 
 constexpr std::size_t kGameRosterReadBound = 51;
-constexpr std::size_t kAlternateSlots = 16;
-constexpr int kHomeStarterSlot = 22;
-constexpr int kHomeAlternateSlot = 28;
-constexpr int kVisitorStarterSlot = 0;
-constexpr int kVisitorAlternateSlot = 6;
-constexpr int kTeamSlots = 22;
 
 bool valid(const std::vector<std::string>& list, int index)
 {
@@ -45,17 +39,11 @@ LineupMove noSelection()
 }
 
 void saveLineup(const DataStore& store, const TeamLineup& team, const char* masterFile,
-    const char* startersFile, const char* alternatesFile, std::vector<std::string>& paStarters,
-    LineupCopies& copies, int starterSlot, int alternateSlot)
+    const char* startersFile, const char* alternatesFile)
 {
     store.save(masterFile, listWriter(team.master.items()));
-    paStarters = team.starters;
     store.save(startersFile, listWriter(team.starters));
     store.save(alternatesFile, listWriter(team.alternates.items()));
-    for (std::size_t k = 0; k < team.starters.size() && k < kStartersLimit; ++k)
-        copies.statsLabels[static_cast<std::size_t>(starterSlot) + k] = team.starters[k];
-    for (int k = 0; k < team.alternates.size() && k < static_cast<int>(kAlternateSlots); ++k)
-        copies.statsLabels[static_cast<std::size_t>(alternateSlot + k)] = team.alternates[k];
 }
 
 std::vector<std::string> readGameRoster(const DataStore& store, const char* pathText)
@@ -180,17 +168,14 @@ void fillMaster(TeamLineup& team, const std::vector<std::string>& rosterLines)
     }
 }
 
-void SaveHomeLineup(const DataStore& store, const TeamLineup& home, LineupCopies& copies)
+void SaveHomeLineup(const DataStore& store, const TeamLineup& home)
 {
-    saveLineup(store, home, paths::HomeMasterFile, paths::HomeStartersFile, paths::HomeAlternatesFile,
-        copies.homePAStarters, copies, kHomeStarterSlot, kHomeAlternateSlot);
+    saveLineup(store, home, paths::HomeMasterFile, paths::HomeStartersFile, paths::HomeAlternatesFile);
 }
 
-void SaveVisitorLineup(const DataStore& store, const TeamLineup& visitor, LineupCopies& copies)
+void SaveVisitorLineup(const DataStore& store, const TeamLineup& visitor)
 {
-    saveLineup(store, visitor, paths::VisitorMasterFile, paths::VisitorStartersFile,
-        paths::VisitorAlternatesFile, copies.visitorPAStarters, copies, kVisitorStarterSlot,
-        kVisitorAlternateSlot);
+    saveLineup(store, visitor, paths::VisitorMasterFile, paths::VisitorStartersFile, paths::VisitorAlternatesFile);
 }
 
 void LoadGameRosters(const DataStore& store, TeamLineup& home, TeamLineup& visitor)
@@ -230,30 +215,8 @@ void ReturnFromGameRosters(const DataStore& store, GameRosterState& rosters, Goa
     EnsureGameRostersLoaded(store, rosters);
     SetGoaliesFromLineups(rosters.home, rosters.visitor, goalies);
     SaveGoalies(store, goalies);
-    SaveHomeLineup(store, rosters.home, rosters.copies);
-    SaveVisitorLineup(store, rosters.visitor, rosters.copies);
-}
-
-std::string PlayerStatsLine(const std::string& label, const std::string& count)
-{
-    std::string line = label.substr(0, std::min<std::size_t>(10, label.size()));
-    line += "    ";
-    line += count.size() > 2 ? count.substr(count.size() - 2) : count;
-    return line;
-}
-
-void SavePlayerStats(const DataStore& store, const LineupCopies& copies)
-{
-    store.save(paths::PlayerStatsFile,
-        listWriter(std::vector<std::string>(copies.statsCounts.begin(), copies.statsCounts.end())));
-    std::vector<std::string> visitors, home;
-    for (int slot = 0; slot < 2 * kTeamSlots; ++slot) {
-        auto& lines = slot < kTeamSlots ? visitors : home;
-        auto i = static_cast<std::size_t>(slot);
-        lines.push_back(PlayerStatsLine(copies.statsLabels[i], copies.statsCounts[i]));
-    }
-    store.save(paths::VisitorSeasonGoalsFile, listWriter(visitors));
-    store.save(paths::HomeSeasonGoalsFile, listWriter(home));
+    SaveHomeLineup(store, rosters.home);
+    SaveVisitorLineup(store, rosters.visitor);
 }
 
 } // namespace tf

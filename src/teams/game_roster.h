@@ -4,7 +4,6 @@
 #include "setup/sorted_list.h"
 #include "store/data_store.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,20 +41,11 @@ LineupMove moveFromAlternates(TeamLineup& team, int alternatesIndex);
 // many blanks stand before his grade.
 void fillMaster(TeamLineup& team, const std::vector<std::string>& rosterLines);
 
-// The copies a team save makes for the announcer's lineups screen and the
-// player statistics window: starters of each team, and 44 player labels
-// with their season goal counts (0-21 visitors, 22-43 home).
-struct LineupCopies {
-    std::vector<std::string> homePAStarters;
-    std::vector<std::string> visitorPAStarters;
-    std::array<std::string, 44> statsLabels;
-    std::array<std::string, 44> statsCounts;
-};
-
-// Writes the team's roster list, starters and alternates files and copies
-// the players into the announcer's and statistics lists.
-void SaveHomeLineup(const DataStore& store, const TeamLineup& home, LineupCopies& copies);
-void SaveVisitorLineup(const DataStore& store, const TeamLineup& visitor, LineupCopies& copies);
+// Writes the team's roster list, starters and alternates files. The copies
+// for the announcer's lineups screen and the statistics window are made by
+// the game rosters window, through those windows.
+void SaveHomeLineup(const DataStore& store, const TeamLineup& home);
+void SaveVisitorLineup(const DataStore& store, const TeamLineup& visitor);
 
 // The starters and alternates as the game roster files hold them, an empty
 // first line dropped (a file written anew at start holds one).
@@ -70,7 +60,6 @@ void SetGoaliesFromLineups(const TeamLineup& home, const TeamLineup& visitor, Go
 struct GameRosterState {
     TeamLineup home;
     TeamLineup visitor;
-    LineupCopies copies;
     int AlternatesLimit = 14;
     bool loaded = false; // starters and alternates read from their files
 };
@@ -81,10 +70,5 @@ void EnsureGameRostersLoaded(const DataStore& store, GameRosterState& rosters);
 // The window's return: the goaltenders from the lineups (their file
 // written, the periods with shots kept), then both teams saved.
 void ReturnFromGameRosters(const DataStore& store, GameRosterState& rosters, Goalies& goalies);
-
-// The statistics window's save: the 44 counts, then each team's lines of the
-// first 10 characters of a label, four blanks and the count's last two.
-void SavePlayerStats(const DataStore& store, const LineupCopies& copies);
-std::string PlayerStatsLine(const std::string& label, const std::string& count);
 
 } // namespace tf

@@ -11,9 +11,9 @@ constexpr std::size_t kPlayerStatsBound = 200;
 constexpr std::size_t kSeasonGoalsBound = 100;
 } // namespace
 
-void LoadAnnouncements(const DataStore& store, std::string& AnnouncerScript)
+bool LoadAnnouncements(const DataStore& store, std::string& AnnouncerScript)
 {
-    loadOrCreate(store, paths::AnnouncerScriptFile, {textField(AnnouncerScript)});
+    return loadOrCreate(store, paths::AnnouncerScriptFile, {textField(AnnouncerScript)}) == LoadOutcome::Read;
 }
 
 bool SaveAnnouncements(const DataStore& store, const std::string& AnnouncerScript)

@@ -7,7 +7,10 @@
 namespace tf {
 
 // Start-up checks of the game roster, player statistics and announcer files.
-void LoadAnnouncements(const DataStore& store, std::string& AnnouncerScript);
+// The script file's one text; a file that cannot be read is written anew
+// from the script in memory and false returned (its openers then open
+// nothing this time).
+bool LoadAnnouncements(const DataStore& store, std::string& AnnouncerScript);
 bool SaveAnnouncements(const DataStore& store, const std::string& AnnouncerScript);
 void EnsurePlayerStatsFile(const DataStore& store);
 void EnsureHomePlayerStatsFile(const DataStore& store);

@@ -5,6 +5,7 @@
 #include "printouts/printout_controller.h"
 #include "setup/list_window_style.h"
 #include "store/load_or_create.h"
+#include "teams/announcer_controller.h"
 #include "teams/classification.h"
 #include "teams/roster_file.h"
 #include "teams/roster_window.h"
@@ -451,11 +452,30 @@ void RosterController::moveClick(bool home, int move)
     (home ? w->cmdSaveH : w->cmdSaveV)->click();
 }
 
-void RosterController::SaveHomeLineup() { tf::SaveHomeLineup(ctx_.store, ctx_.session.teams.gameRosters.home, ctx_.session.teams.gameRosters.copies); }
+void RosterController::SaveHomeLineup()
+{
+    tf::SaveHomeLineup(ctx_.store, ctx_.session.teams.gameRosters.home);
+    copyLineup(TeamSide::Home);
+}
 
 void RosterController::SaveVisitorLineup()
 {
-    tf::SaveVisitorLineup(ctx_.store, ctx_.session.teams.gameRosters.visitor, ctx_.session.teams.gameRosters.copies);
+    tf::SaveVisitorLineup(ctx_.store, ctx_.session.teams.gameRosters.visitor);
+    copyLineup(TeamSide::Visiting);
+}
+
+void RosterController::copyLineup(TeamSide side)
+{
+    const TeamLineup& team =
+        side == TeamSide::Home ? ctx_.session.teams.gameRosters.home : ctx_.session.teams.gameRosters.visitor;
+    ctx_.announcer->setPAStarters(side, team.starters);
+    ctx_.announcer->copyLineupToStats(side, team.starters, team.alternates.items());
+}
+
+void RosterController::copyLineups()
+{
+    copyLineup(TeamSide::Home);
+    copyLineup(TeamSide::Visiting);
 }
 
 void RosterController::resetClick(bool home)
@@ -503,6 +523,7 @@ void RosterController::startersReturnClick()
 
 void RosterController::startersReturned()
 {
+    copyLineups();
     ctx_.menu->hideHint();
     if (starters_)
         starters_->hide();

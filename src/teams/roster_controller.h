@@ -60,6 +60,9 @@ public:
     void refreshStarters();
     void SaveHomeLineup();
     void SaveVisitorLineup();
+    // The copies each save makes of a team's players into the announcer's
+    // windows (both teams: the return's and the clear's saves).
+    void copyLineups();
     void startersReturnClick();
     // The return's window part, after the goaltenders and lineups are saved.
     void startersReturned();
@@ -81,6 +84,7 @@ private:
     void rosterHint(QLabel* area);
     void startersHint(QLabel* area);
     void showStartersWindow();
+    void copyLineup(TeamSide side);
     QListWidget* listOf(bool home, int which) const;
 
     Context& ctx_;

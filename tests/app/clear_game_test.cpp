@@ -38,8 +38,6 @@ protected:
         rosters.home.alternates = SortedList(std::vector<std::string>{home[2]});
         rosters.home.master = SortedList(std::vector<std::string>{home[3]});
         rosters.visitor.starters = {visitor};
-        rosters.copies.statsCounts.fill("4");
-        rosters.copies.statsLabels[22] = home[0]; // copied by an earlier save
     }
 
     std::string file(const char* name) { return work.read(std::string("app.path TF02/Game/") + name); }
@@ -92,9 +90,6 @@ TEST_F(ClearingTheGame, LeavesEveryGameFileEmptiedOrReset)
     EXPECT_EQ(work.read("app.path TF02/Game/TFGameWinner.dat"), "\"\"\r\n")
         << "no printout shows the previous game's winner";
     EXPECT_EQ(file("TFQualityChances.dat"), repeatLine(kEmptyText, 20));
-    EXPECT_EQ(file("TFPlayerStats.dat"), repeatLine(kEmptyText, 44));
-    std::string homeStats = file("TFHPlayerStats.dat");
-    EXPECT_EQ(homeStats.substr(0, 16), "\"01 Micah T    \"") << "label kept, count empty";
     EXPECT_EQ(file("TFGoalies.dat"),
         quotedLines({"01 Micah Torvik  ", "30 Ben Sorlie  ", "", "01 Evan Lindgren  ", "", ""}) + "0\r\n")
         << "the previous game's goaltenders";

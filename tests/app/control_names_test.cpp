@@ -19,8 +19,11 @@
 #include "setup/period_lengths_window.h"
 #include "setup/records_window.h"
 #include "setup/titles_window.h"
+#include "teams/announcements_window.h"
+#include "teams/pa_starters_window.h"
 #include "teams/roster_window.h"
 #include "teams/starters_window.h"
+#include "teams/stats_window.h"
 #include "teams/team_dialogs.h"
 #include "teams/teams_window.h"
 
@@ -86,6 +89,10 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
             {"cmdToVStarters", "cmdToHStarters", "cmdFromVStarters", "cmdFromHStarters", "cmdToVAlternates",
                 "cmdToHAlternates", "cmdFromVAlternates", "cmdFromHAlternates", "cmdVReset", "cmdHReset",
                 "cmdAddVisitingPlayer", "cmdAddHomePlayer", "cmdSaveV", "cmdSaveH", "cmdReturn"}},
+        {"frmPAStarters", make<frmPAStarters>(), {"cmdAnnouncements", "cmdReturn"}},
+        {"frmAnnouncements", make<frmAnnouncements>(),
+            {"cmdhsscript", "cmdTournamentScript", "cmdClear", "cmdfonts", "Command1", "cmdReturn"}},
+        {"frmStats", make<frmStats>(), {"cmdClear", "cmdReturn"}},
         {"frmRemoveTeam", make<frmRemoveTeam>(), {"cmdCancel", "cmdRemoveTeam"}},
         {"frmEditRoster", make<frmEditRoster>(), {"cmdEdit"}},
         {"frmNameHelp", make<frmNameHelp>(), {"cmdExit"}},
@@ -122,6 +129,18 @@ TEST(ControlNames, GameLogCellsCarryTheirIndex)
     frmMain menu;
     EXPECT_NE(menu.findChild<QWidget*>("Label6"), nullptr);
     EXPECT_NE(menu.findChild<QWidget*>("Label17"), nullptr);
+}
+
+TEST(ControlNames, AnnouncersIndexedControlsCarryTheirIndex)
+{
+    frmStats stats;
+    EXPECT_NE(stats.findChild<QLineEdit*>("Text1(43)"), nullptr);
+    EXPECT_NE(stats.findChild<QWidget*>("Label2(0)"), nullptr);
+    EXPECT_NE(stats.findChild<QWidget*>("Label22"), nullptr);
+    frmPAStarters lineups;
+    EXPECT_NE(lineups.findChild<QWidget*>("lblRecords(11)"), nullptr);
+    frmMain menu;
+    EXPECT_NE(menu.findChild<QWidget*>("Label15"), nullptr);
 }
 
 } // namespace

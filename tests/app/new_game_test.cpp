@@ -124,6 +124,8 @@ TEST_F(NewGameTest, ClearingLeavesTheGameFilesEmptyAndAppliesTheTeams)
     EXPECT_EQ(file("TFTeamShots.dat"), repeatLine("0", 10));
     EXPECT_EQ(file("TFQualityChances.dat"), repeatLine(empty, 20));
     EXPECT_EQ(file("TFPlayerStats.dat"), repeatLine(empty, 44));
+    EXPECT_EQ(file("TFHPlayerStats.dat").substr(0, 16), "\"01 Micah T    \"")
+        << "the statistics window's players, with empty counts";
     EXPECT_EQ(work.read("app.path TF02/Game/TFGameStartTime.dat"), "\"\"\r\n");
     EXPECT_EQ(work.read("app.path TF02/Game/TFGameEndTime.dat"), "\"\"\r\n");
     EXPECT_EQ(work.read("app.path TF02/Game/TFPerLen.dat"), "17\r\n17\r\n17\r\n" + repeatLine("0", 11) + "3060\r\n");

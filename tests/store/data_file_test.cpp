@@ -83,7 +83,8 @@ TEST(DataWriter, WritesTheRecordConvention)
 
 TEST(DataWriter, ReadsBackWhatItWrote)
 {
-    const std::string texts[] = {"", " lead and trail ", "two\r\nlines", "\"quoted\"", "\"\""};
+    const std::string texts[] = {"", " lead and trail ", "two\r\nlines", "\"quoted\"", "\"\"",
+        "line feeds\nonly\n", "\r\n", "a quote\"\r\n\"at a break\"\r\n\r\n", "\"\r\n"};
     DataWriter out;
     for (const auto& t : texts)
         out.text(t);

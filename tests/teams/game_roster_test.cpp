@@ -93,38 +93,26 @@ TEST(GameRosters, RosterListLeavesOutThePlayersAlreadyChosen)
     EXPECT_EQ(team.master.items(), (std::vector<std::string>{roster[1], roster[3]})) << "emptied before each filling";
 }
 
-TEST(GameRosters, SavingATeamWritesItsFilesAndCopies)
+TEST(GameRosters, SavingATeamWritesItsFiles)
 {
     test::TempFolder work;
     DataStore store = work.store();
     store.folder().makeTree();
     work.write("app.path TF02/Game/TFVisitorStarters.dat", "\"kept\"\r\n");
-    LineupCopies copies;
-    copies.statsLabels.fill("old");
     auto roster = players({"01G", "02D", "03D", "04F", "05F", "06C"});
     TeamLineup home;
     home.starters = {roster[0], roster[1], roster[2]};
     home.alternates = SortedList(std::vector<std::string>{roster[4], roster[3]});
     home.master = SortedList(std::vector<std::string>{roster[5]});
 
-    SaveHomeLineup(store, home, copies);
+    SaveHomeLineup(store, home);
     EXPECT_EQ(work.read("app.path TF02/Game/TFHomeStarters.dat"), quotedLines({roster[0], roster[1], roster[2]}));
     EXPECT_EQ(work.read("app.path TF02/Game/TFHomeAlternates.dat"), quotedLines({roster[3], roster[4]}));
     EXPECT_EQ(work.read("app.path TF02/Game/TFHomeMaster.dat"), quotedLines({roster[5]}));
     EXPECT_EQ(work.read("app.path TF02/Game/TFVisitorStarters.dat"), "\"kept\"\r\n");
-    EXPECT_EQ(copies.homePAStarters, home.starters);
-    for (int slot = 0; slot < 44; ++slot) {
-        std::string expected = "old";
-        if (slot >= 22 && slot <= 24)
-            expected = roster[static_cast<std::size_t>(slot - 22)];
-        if (slot == 28 || slot == 29)
-            expected = roster[static_cast<std::size_t>(slot - 25)];
-        EXPECT_EQ(copies.statsLabels[static_cast<std::size_t>(slot)], expected) << slot;
-    }
 
-    SaveVisitorLineup(store, TeamLineup{}, copies);
+    SaveVisitorLineup(store, TeamLineup{});
     EXPECT_EQ(work.read("app.path TF02/Game/TFVisitorStarters.dat"), "") << "no starters, an empty file";
-    EXPECT_TRUE(copies.visitorPAStarters.empty());
 }
 
 TEST(GameRosters, LoadingDropsTheEmptyLineOfAFileWrittenAtStart)
@@ -160,15 +148,6 @@ TEST(GameRosters, GoaltendersComeFromTheLineups)
     EXPECT_EQ(goalies.VisitingGoalie1, "");
     EXPECT_EQ(goalies.VisitingGoalie2, "");
     EXPECT_EQ(goalies.PeriodsWithShots, 2);
-}
-
-TEST(GameRosters, PlayerStatsLines)
-{
-    EXPECT_EQ(PlayerStatsLine("01 Evan Lindgren    Jr  G", "12"), "01 Evan Li    12");
-    EXPECT_EQ(PlayerStatsLine("01 Evan Lindgren    Jr  G", "7"), "01 Evan Li    7");
-    EXPECT_EQ(PlayerStatsLine("01 Evan Lindgren    Jr  G", "123"), "01 Evan Li    23");
-    EXPECT_EQ(PlayerStatsLine("01 Al", ""), "01 Al    ");
-    EXPECT_EQ(PlayerStatsLine("", ""), "    ");
 }
 
 } // namespace

@@ -1,0 +1,358 @@
+#include "teams/announcer_controller.h"
+
+#include "core/facility.h"
+#include "core/window_parts.h"
+#include "core/window_style.h"
+#include "setup/setup_controller.h"
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+#include "teams/announcements_window.h"
+#include "teams/announcer_lineups.h"
+#include "teams/announcer_script.h"
+#include "teams/game_roster_files.h"
+#include "teams/pa_starters_window.h"
+#include "teams/stats_window.h"
+#include "teams/teams_state.h"
+
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tf {
+
+namespace {
+
+// Twips of the design at 15 to the pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr double kPAStartersPoints = 24;
+constexpr double kOfficialsPoints = 18;
+constexpr int kListPadding = 24;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+void fill(QListWidget* list, const std::vector<std::string>& lines, std::size_t most,
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    list->clear();
+    for (std::size_t i = 0; i < lines.size() && i < most; ++i) {
+        list->addItem(qs(lines[i]));
+        list->item(static_cast<int>(i))->setTextAlignment(alignment);
+    }
+}
+
+// Rows of a list in its own font.
+int rowsHigh(const QListWidget* list, int rows)
+{
+    return rows * (list->fontMetrics().height() + 2) + 2 * list->frameWidth() + 4;
+}
+
+// Wide enough for its longest entry, and never narrower than `least` pixels.
+void fitWidth(QListWidget* list, int least)
+{
+    int widest = least;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()) + kListPadding);
+    list->setMinimumWidth(widest);
+}
+
+const QColor kBrightGreen(0, 255, 0);
+
+const char* const kStatsHint = "This information is used only to assist the public address announcer";
+
+// The platform's font chooser.
+std::optional<QFont> fontDialog(QWidget* parent, const QFont& preset)
+{
+    QFontDialog dialog(preset, parent);
+    dialog.setObjectName("CommonDialog1");
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFont();
+}
+
+} // namespace
+
+AnnouncerController::AnnouncerController(Context& ctx) : ctx_(ctx), chooseFont_(fontDialog) {}
+AnnouncerController::~AnnouncerController() = default;
+
+// ---- The lineups screen ----------------------------------------------------
+
+frmPAStarters* AnnouncerController::lineupsWindow()
+{
+    if (lineups_)
+        return lineups_.get();
+    lineups_ = std::make_unique<frmPAStarters>();
+    connect(lineups_->cmdAnnouncements, &QPushButton::clicked, this, &AnnouncerController::lineupsAnnouncementsClick);
+    connect(lineups_->cmdReturn, &QPushButton::clicked, this, &AnnouncerController::lineupsReturnClick);
+    return lineups_.get();
+}
+
+void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
+{
+    const AnnouncerLineups shown = ReadAnnouncerLineups(ctx_.store);
+    frmPAStarters* w = lineupsWindow();
+    for (std::size_t i = 0; i < shown.lblRecords.size(); ++i)
+        w->lblRecords[i]->setText(qs(shown.lblRecords[i]));
+    w->lblHTeam->setText(qs(shown.HomeTeamName));
+    w->lblVTeam->setText(qs(shown.VisitingTeamName));
+
+    w->lstOfficials->setFont(ui::timesFont(kOfficialsPoints, true));
+    fill(w->lstOfficials, shown.officials, kOfficialsShown, Qt::AlignCenter);
+    w->lstOfficials->setFixedHeight(std::max(OfficialsListTwips(shown.officials.size()) / kTwipsPerPixel,
+        rowsHigh(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
+    fitWidth(w->lstOfficials, 300);
+
+    w->lblHCoach->setText(qs(shown.HomeHeadCoach));
+    w->lblVCoach->setText(qs(shown.VisitingHeadCoach));
+
+    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
+        list->setFont(ui::timesFont(kPAStartersPoints, true));
+    const int startersHeight =
+        std::max(startersTwips / kTwipsPerPixel, rowsHigh(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
+    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
+        list->setFixedHeight(startersHeight);
+    fill(w->lstHPAStarters, shown.homeStarters, kPAStartersShown);
+    fill(w->lstVPAStarters, shown.visitorStarters, kPAStartersShown);
+
+    fill(w->lstHAssistants, shown.homeAssistants, kAssistantsShown, Qt::AlignCenter);
+    fill(w->lstVAssistants, shown.visitorAssistants, kAssistantsShown, Qt::AlignCenter);
+    for (QListWidget* list : {w->lstHAssistants, w->lstVAssistants})
+        list->setFixedHeight(rowsHigh(list, static_cast<int>(kAssistantsShown)));
+
+    ctx_.menu->showBackdrop();
+    fitLineups();
+}
+
+// The screen is of fixed size: as large as what it shows needs.
+void AnnouncerController::fitLineups()
+{
+    frmPAStarters* w = lineups_.get();
+    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->lstHAssistants, w->lstVAssistants})
+        fitWidth(list, 320);
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFittedCentred(w);
+    w->setFixedSize(w->size());
+}
+
+void AnnouncerController::setPAStarters(TeamSide side, const std::vector<std::string>& starters)
+{
+    if (!lineups_)
+        return;
+    fill(side == TeamSide::Home ? lineups_->lstHPAStarters : lineups_->lstVPAStarters, starters, kPAStartersShown);
+}
+
+void AnnouncerController::lineupsAnnouncementsClick()
+{
+    if (!readScriptIntoWindow())
+        return;
+    ctx_.menu->showBackdrop();
+    if (lineups_)
+        lineups_->hide();
+    showScriptWindow();
+}
+
+void AnnouncerController::lineupsReturnClick()
+{
+    ctx_.menu->showMenu();
+    unloadWindow(lineups_);
+}
+
+// ---- The script ------------------------------------------------------------
+
+frmAnnouncements* AnnouncerController::scriptWindow()
+{
+    if (script_)
+        return script_.get();
+    script_ = std::make_unique<frmAnnouncements>();
+    connectScript();
+    return script_.get();
+}
+
+void AnnouncerController::connectScript()
+{
+    frmAnnouncements* w = script_.get();
+    auto on = [this](QPushButton* button, void (AnnouncerController::*handler)()) {
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    on(w->cmdhsscript, &AnnouncerController::cmdhsscriptClick);
+    on(w->cmdTournamentScript, &AnnouncerController::cmdTournamentScriptClick);
+    on(w->cmdClear, &AnnouncerController::scriptClearClick);
+    on(w->cmdfonts, &AnnouncerController::cmdfontsClick);
+    on(w->Command1, &AnnouncerController::Command1Click);
+    on(w->cmdReturn, &AnnouncerController::scriptReturnClick);
+    connect(w, &frmAnnouncements::textPointed, this, [this] {
+        ctx_.menu->hideHint();
+        ui::paintText(script_->Label3, kBrightGreen);
+    });
+    connect(w, &frmAnnouncements::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+}
+
+// The script file into memory and the window; false when the file had to
+// be written anew instead.
+bool AnnouncerController::readScriptIntoWindow()
+{
+    if (!LoadAnnouncements(ctx_.store, ctx_.session.AnnouncerScript))
+        return false;
+    scriptWindow()->Text1->setPlainText(qs(ScriptForWindow(ctx_.session.AnnouncerScript)));
+    return true;
+}
+
+void AnnouncerController::showScriptWindow()
+{
+    frmAnnouncements* w = scriptWindow();
+    w->showMaximized();
+    w->raise();
+    w->activateWindow();
+}
+
+void AnnouncerController::openScript()
+{
+    if (!readScriptIntoWindow())
+        return;
+    ctx_.menu->showBackdrop();
+    showScriptWindow();
+    ui::paintText(script_->Label3, kBrightGreen);
+}
+
+std::string AnnouncerController::readyMadeScript(std::string (*script)(const ScriptFacts&))
+{
+    Session& s = ctx_.session;
+    readFields(ctx_.store, paths::ScoresheetTitleFile, {textField(s.ScoresheetTitle)});
+    ScriptFacts facts;
+    facts.clockText = longTimeText(ctx_.clock.now());
+    facts.rinkName = ctx_.setup->rinkSetup().RinkTimeAtt[1];
+    facts.HomeTeamName = s.teamNames.HomeTeamName;
+    facts.VisitingTeamName = s.teamNames.VisitingTeamName;
+    facts.ScoresheetTitle = s.ScoresheetTitle;
+    facts.GameGender = s.gameTeams.GameGender;
+    facts.GameAge = s.gameTeams.GameAge;
+    facts.cityLine = std::string(kFacility.cityLine);
+    return script(facts);
+}
+
+void AnnouncerController::cmdhsscriptClick()
+{
+    scriptWindow()->Text1->setPlainText(qs(readyMadeScript(HighSchoolScript)));
+}
+
+void AnnouncerController::cmdTournamentScriptClick()
+{
+    scriptWindow()->Text1->setPlainText(qs(readyMadeScript(OtherScript)));
+}
+
+void AnnouncerController::scriptClearClick() { scriptWindow()->Text1->clear(); }
+
+// Only the name, size, bold and italic are taken; the font lasts while the
+// window stays loaded.
+void AnnouncerController::cmdfontsClick()
+{
+    QPlainTextEdit* text = scriptWindow()->Text1;
+    std::optional<QFont> chosen = chooseFont_(script_.get(), text->font());
+    if (!chosen)
+        return;
+    QFont font = text->font();
+    font.setFamily(chosen->family());
+    font.setPointSizeF(chosen->pointSizeF());
+    font.setBold(chosen->bold());
+    font.setItalic(chosen->italic());
+    text->setFont(font);
+}
+
+void AnnouncerController::saveScript()
+{
+    ctx_.session.AnnouncerScript = ScriptForFile(scriptWindow()->Text1->toPlainText().toStdString());
+    SaveAnnouncements(ctx_.store, ctx_.session.AnnouncerScript);
+}
+
+void AnnouncerController::Command1Click()
+{
+    saveScript();
+    ShowAnnouncerLineups(kScriptPAStartersTwips);
+    script_->hide(); // loaded, with its font, under the lineups screen
+}
+
+void AnnouncerController::scriptReturnClick()
+{
+    saveScript();
+    unloadWindow(script_);
+    ctx_.menu->showMenu();
+}
+
+// ---- Player statistics -----------------------------------------------------
+
+frmStats* AnnouncerController::statsWindow()
+{
+    if (stats_)
+        return stats_.get();
+    stats_ = std::make_unique<frmStats>();
+    connectStats();
+    showStatsSlots();
+    return stats_.get();
+}
+
+void AnnouncerController::connectStats()
+{
+    frmStats* w = stats_.get();
+    for (std::size_t slot = 0; slot < kStatsSlots; ++slot)
+        connect(w->Text1[slot], &QLineEdit::textChanged, this,
+            [this, slot](const QString& text) { playerStats_.counts[slot] = text.toStdString(); });
+    connect(w->cmdClear, &QPushButton::clicked, this, &AnnouncerController::statsClearClick);
+    connect(w->cmdReturn, &QPushButton::clicked, this, &AnnouncerController::statsReturnClick);
+    connect(w, &frmStats::hintAreaEntered, this, [this] { ctx_.menu->showHint(kStatsHint); });
+    connect(w, &frmStats::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+}
+
+void AnnouncerController::showStatsSlots()
+{
+    if (!stats_)
+        return;
+    for (std::size_t slot = 0; slot < kStatsSlots; ++slot) {
+        stats_->Label2[slot]->setText(qs(playerStats_.labels[slot]));
+        stats_->Text1[slot]->setText(qs(playerStats_.counts[slot]));
+    }
+}
+
+void AnnouncerController::openStats()
+{
+    ctx_.menu->showBackdrop();
+    frmStats* w = statsWindow();
+    w->showMaximized();
+    w->raise();
+    w->activateWindow();
+    w->lblHomeTeam->setText(qs(ctx_.session.teamNames.HomeTeamName));
+    w->lblVisitingTeam->setText(qs(ctx_.session.teamNames.VisitingTeamName));
+    FillPlayerStats(ctx_.store, playerStats_);
+    showStatsSlots();
+}
+
+void AnnouncerController::copyLineupToStats(TeamSide side, const std::vector<std::string>& starters,
+    const std::vector<std::string>& alternates)
+{
+    CopyLineupToStats(playerStats_, side == TeamSide::Home, starters, alternates);
+    showStatsSlots();
+}
+
+void AnnouncerController::statsClearClick()
+{
+    playerStats_.counts = {};
+    showStatsSlots();
+}
+
+void AnnouncerController::statsReturnClick()
+{
+    SavePlayerStats(ctx_.store, playerStats_);
+    ctx_.menu->hideHint();
+    if (stats_)
+        stats_->hide();
+    ctx_.menu->showBackdrop();
+    ctx_.menu->showMenu();
+    ctx_.menu->paintStepDone(MenuStep::Stats);
+    ctx_.menu->ShowCurrentPeriod();
+}
+
+} // namespace tf

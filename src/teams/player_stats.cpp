@@ -1,0 +1,96 @@
+#include "teams/player_stats.h"
+
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+#include "teams/game_roster.h"
+
+#include <algorithm>
+
+namespace tf {
+
+namespace {
+
+constexpr std::size_t kAlternateSlots = 16;
+constexpr std::size_t kStatsFileBound = 201;
+constexpr std::size_t kVisitorStarterSlot = 0;
+constexpr std::size_t kVisitorAlternateSlot = 6;
+constexpr std::size_t kHomeStarterSlot = 22;
+constexpr std::size_t kHomeAlternateSlot = 28;
+constexpr std::string_view kLabelToCount = "    ";
+
+std::vector<std::string> readUpTo(const DataStore& store, const char* pathText, std::size_t bound)
+{
+    std::vector<std::string> lines;
+    readList(store, pathText, bound, lines); // what was read before a spoilt value stands
+    return lines;
+}
+
+void copyInto(std::array<std::string, kStatsSlots>& labels, std::size_t first, std::size_t capacity,
+    const std::vector<std::string>& lines, std::string (*shown)(std::string_view))
+{
+    for (std::size_t k = 0; k < lines.size() && k < capacity; ++k)
+        labels[first + k] = shown(lines[k]);
+}
+
+std::string whole(std::string_view line) { return std::string(line); }
+
+} // namespace
+
+std::string PlayerLabel(std::string_view line)
+{
+    constexpr std::size_t kGradeAndPosition = 6;
+    if (line.size() < kGradeAndPosition || line[line.size() - 4] != ' ')
+        return std::string(line);
+    std::string_view position = line.substr(line.size() - 2);
+    std::string_view head = line.substr(0, line.size() - 2);
+    // "7th" and "8th" are a letter longer than the other grades: cut them whole.
+    std::size_t cut = kGradeAndPosition - 2;
+    if (head.size() >= 5 && head.substr(head.size() - 4) == "th  "
+        && (head[head.size() - 5] == '7' || head[head.size() - 5] == '8'))
+        cut = 5;
+    return std::string(head.substr(0, head.size() - cut)) + std::string(position);
+}
+
+void FillPlayerStats(const DataStore& store, PlayerStats& stats)
+{
+    stats = PlayerStats{};
+    copyInto(stats.labels, kVisitorStarterSlot, kStartersLimit,
+        readUpTo(store, paths::VisitorStartersFile, kStartersLimit), PlayerLabel);
+    copyInto(stats.labels, kHomeStarterSlot, kStartersLimit,
+        readUpTo(store, paths::HomeStartersFile, kStartersLimit), PlayerLabel);
+    copyInto(stats.labels, kHomeAlternateSlot, kAlternateSlots,
+        readUpTo(store, paths::HomeAlternatesFile, kAlternateSlots), PlayerLabel);
+    copyInto(stats.labels, kVisitorAlternateSlot, kAlternateSlots,
+        readUpTo(store, paths::VisitorAlternatesFile, kAlternateSlots), PlayerLabel);
+    std::vector<std::string> counts = readUpTo(store, paths::PlayerStatsFile, kStatsFileBound);
+    std::copy_n(counts.begin(), std::min<std::size_t>(counts.size(), kStatsSlots), stats.counts.begin());
+}
+
+void CopyLineupToStats(PlayerStats& stats, bool home, const std::vector<std::string>& starters,
+    const std::vector<std::string>& alternates)
+{
+    copyInto(stats.labels, home ? kHomeStarterSlot : kVisitorStarterSlot, kStartersLimit, starters, whole);
+    copyInto(stats.labels, home ? kHomeAlternateSlot : kVisitorAlternateSlot, kAlternateSlots, alternates, whole);
+}
+
+std::string PlayerStatsLine(const std::string& label, const std::string& count)
+{
+    std::string line = label.substr(0, std::min<std::size_t>(10, label.size()));
+    line += kLabelToCount;
+    line += count.size() > 2 ? count.substr(count.size() - 2) : count;
+    return line;
+}
+
+void SavePlayerStats(const DataStore& store, const PlayerStats& stats)
+{
+    store.save(paths::PlayerStatsFile, listWriter(std::vector<std::string>(stats.counts.begin(), stats.counts.end())));
+    std::vector<std::string> visitors, home;
+    for (std::size_t slot = 0; slot < kStatsSlots; ++slot) {
+        auto& lines = slot < kStatsTeamSlots ? visitors : home;
+        lines.push_back(PlayerStatsLine(stats.labels[slot], stats.counts[slot]));
+    }
+    store.save(paths::VisitorSeasonGoalsFile, listWriter(visitors));
+    store.save(paths::HomeSeasonGoalsFile, listWriter(home));
+}
+
+} // namespace tf
