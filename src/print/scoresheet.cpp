@@ -34,7 +34,10 @@ int usedLines(const GameLogGrid& grid)
     return used;
 }
 
-const std::string& rink(const ScoresheetData& d, int item) { return d.rinkSetup.RinkTimeAtt[static_cast<std::size_t>(item)]; }
+const std::string& rink(const ScoresheetData& d, int item)
+{
+    return d.rinkSetup.RinkTimeAtt[static_cast<std::size_t>(item)];
+}
 const std::string& record(const ScoresheetData& d, int slot) { return d.records.boxes[static_cast<std::size_t>(slot)]; }
 const std::string& shots(const ScoresheetData& d, int cell) { return d.goalieShots[static_cast<std::size_t>(cell)]; }
 

@@ -71,7 +71,8 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
     for (std::size_t k = 0; k < layout.rows.size(); ++k) {
         const GoalieRow& row = layout.rows[k];
         const std::string& code = row.home ? data.teamCodes.HomeTeamCode : data.teamCodes.VisitingTeamCode;
-        printAt(p, 750, layout.nameTop + layout.pitch * static_cast<double>(k), code + "- " + nameOf(data.goalies, row));
+        double y = layout.nameTop + layout.pitch * static_cast<double>(k);
+        printAt(p, 750, y, code + "- " + nameOf(data.goalies, row));
     }
 
     // Short values stand a little to the right, under their headings.

@@ -107,7 +107,8 @@ TEST_F(ScoresheetLoad, TheSampleGameFromItsFilesWithFreshFigures)
     EXPECT_EQ(st.HomeSHGoals, 1);
     EXPECT_EQ(st.VisitingENGoals, 1);
     // The automatic calculator gives the power-play figures.
-    PowerPlayFigures figures = CalculatePowerPlays(data.gameLog, data.overflowLog, data.teamCodes, fixedPeriodLengths(17));
+    PowerPlayFigures figures =
+        CalculatePowerPlays(data.gameLog, data.overflowLog, data.teamCodes, fixedPeriodLengths(17));
     EXPECT_EQ(st.HomePPTimeText, PowerPlayTimeText(figures.HomePPSeconds));
     EXPECT_EQ(st.VisitingPPAttemptsText, std::to_string(figures.VisitingPPAttempts));
     EXPECT_NE(st.HomePPTimeText, "7:45");

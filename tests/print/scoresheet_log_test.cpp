@@ -122,7 +122,8 @@ TEST(ScoresheetLog, LogsOfSeveralLengths)
             {}},
         // A full main grid gets the end marker 175 twips below its last row.
         {43, 0, SheetMoment::GameFinal, 2, {}, {{4200, 740 + 5 * 171 + 175, "End of Game", 12}}, {}},
-        {43, 0, SheetMoment::Other, 2, {}, {}, {"End of Game", "5:12 Remaing in Period 3", "(5:12 Remaining in Period 3)"}},
+        {43, 0, SheetMoment::Other, 2, {}, {},
+            {"End of Game", "5:12 Remaing in Period 3", "(5:12 Remaining in Period 3)"}},
         // The overflow follows row 43 a full line lower, and its footer says "Remaining".
         {44, 0, SheetMoment::Other, 2, {},
             {{5760, 740 + 5 * 171 - 36 + 207, "10 Henry Vold", 9},
@@ -132,7 +133,8 @@ TEST(ScoresheetLog, LogsOfSeveralLengths)
         {86, 0, SheetMoment::GameFinal, 2, {}, {}, {"End of Game"}},
         // An overflow under a main log that stopped early: two footers.
         {20, 2, SheetMoment::GameFinal, 1,
-            {{4200, 12740, "End of Game", 12}, {216, 12740 + 276, "WLF", 9}, {4200, 12740 + 276 + 2 * 207, "End of Game", 12}},
+            {{4200, 12740, "End of Game", 12}, {216, 12740 + 276, "WLF", 9},
+                {4200, 12740 + 276 + 2 * 207, "End of Game", 12}},
             {}, {}},
     };
     for (const Case& c : cases) {

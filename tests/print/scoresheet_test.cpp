@@ -121,7 +121,8 @@ TEST(Scoresheet, ScoringShotsChancesAndPenaltiesOfTheSampleGame)
     // The rules of the left-hand tables, double where two tables meet.
     for (auto [x1, y1, x2, y2] : {std::array{1750, 2350, 5750, 2350}, std::array{5750, 3500, 5750, 4100},
              std::array{3730, 4650, 3730, 5250}, std::array{3770, 4650, 3770, 5250},
-             std::array{3010, 5800, 3010, 6400}, std::array{3050, 5800, 3050, 6400}, std::array{1750, 6400, 5750, 6400}})
+             std::array{3010, 5800, 3010, 6400}, std::array{3050, 5800, 3050, 6400},
+             std::array{1750, 6400, 5750, 6400}})
         EXPECT_TRUE(hasLine(page, x1, y1, x2, y2)) << x1 << "," << y1;
     EXPECT_TRUE(textsOf(page, "Quality Scoring Chances")[0].font.underline);
     EXPECT_FALSE(textsOf(page, "Pen")[0].font.underline);

@@ -36,10 +36,12 @@ TEST(ScoresheetTitle, ClassificationWords)
 {
     using G = Gender;
     using S = HighSchoolSquad;
+    constexpr int HS = age(Age::HighSchool);
+    constexpr int RS = level(Level::RegularSeason);
     const WordsCase cases[] = {
-        {G::Boys, age(Age::HighSchool), level(Level::RegularSeason), "RS", S::JuniorVarsity, "(Boys H.S. JV Hockey)    "},
-        {G::Girls, age(Age::HighSchool), level(Level::RegularSeason), "RS", S::Varsity, "(Girls H.S. Varsity Hockey)    "},
-        {G::NoGender, age(Age::HighSchool), level(Level::RegularSeason), "RS", S::Varsity, "( H.S. Varsity Hockey)    "},
+        {G::Boys, HS, RS, "RS", S::JuniorVarsity, "(Boys H.S. JV Hockey)    "},
+        {G::Girls, HS, RS, "RS", S::Varsity, "(Girls H.S. Varsity Hockey)    "},
+        {G::NoGender, HS, RS, "RS", S::Varsity, "( H.S. Varsity Hockey)    "},
         {G::Women, age(Age::Collegiate), level(Level::RegularSeason), "RS", S::None, "(Women's Collegiate Hockey)    "},
         {G::Men, age(Age::Juniors), level(Level::MJHL), "JR", S::None, "(Junior A Hockey)   "},
         {G::Men, age(Age::Juniors), level(Level::Tier1), "T1", S::None, "(Men's Junior Hockey)   "},
@@ -64,7 +66,7 @@ TEST(ScoresheetTitle, ClassificationWords)
         {G::Girls, age(Age::Other), level(Level::Selects), "El", S::None, "(Girls El Hockey)    "},
         // No rule gives words.
         {G::Girls, age(Age::Juniors), level(Level::Tier1), "T1", S::None, ""},
-        {G::Boys, age(Age::HighSchool), level(Level::RegularSeason), "RS", S::None, ""},
+        {G::Boys, HS, RS, "RS", S::None, ""},
         {G::Boys, -1, -1, "", S::Varsity, ""},
     };
     for (const WordsCase& c : cases) {
