@@ -4,6 +4,8 @@
 #include "log/log_controller.h"
 #include "powerplay/power_play_controller.h"
 #include "print/print_controller.h"
+#include "print/print_run.h"
+#include "printouts/lineups_sheet.h"
 #include "setup/setup_lists_controller.h"
 
 namespace tf {
@@ -49,7 +51,16 @@ void MainMenu::cmdPPRClick()
     ctx_.print->cmdSignaturePadReturnClick();
 }
 
-void MainMenu::cmdPressReportClick() {}
+// The pregame lineups sheet, pressed by the print dispatcher.
+void MainMenu::cmdPressReportClick()
+{
+    Session& s = ctx_.session;
+    runPrintout(ctx_, window(), [&](Printer& printer) {
+        return printLineupsSheet(printer, ctx_.store, s.teams.classification, s.teamNames);
+    });
+    showBackdrop();
+    showMenu();
+}
 void MainMenu::cmdPrintTallyClick() {}
 
 } // namespace tf
