@@ -74,6 +74,12 @@ void ShowClockAtLastEntry(Session& session, const DataStore& store)
 std::string fairPlayYesCaption(const std::string& teamName) { return firstCharacters(teamName, 14) + "  ...Yes"; }
 std::string fairPlayNoCaption(const std::string& teamName) { return firstCharacters(teamName, 15) + "  ...No"; }
 
+std::string fairPlayLine(const std::string& visitingCode, const std::string& VisitingFairPlay,
+    const std::string& homeCode, const std::string& HomeFairPlay)
+{
+    return visitingCode + ":" + VisitingFairPlay + "   " + homeCode + ":" + HomeFairPlay;
+}
+
 bool ChecklistFlashTick(int& count)
 {
     ++count;

@@ -39,6 +39,11 @@ void ShowClockAtLastEntry(Session& session, const DataStore& store);
 std::string fairPlayYesCaption(const std::string& teamName);
 std::string fairPlayNoCaption(const std::string& teamName);
 
+// The fair-play line of the scoresheet: each team's code, a colon and its
+// Yes or No, visitors first ("MR:  Yes    WLF:  No ").
+std::string fairPlayLine(const std::string& visitingCode, const std::string& VisitingFairPlay,
+    const std::string& homeCode, const std::string& HomeFairPlay);
+
 // One tick of the checklist's flash timer; true when the frame's caption is
 // then yellow (and the label below it grey), false for the reverse.
 bool ChecklistFlashTick(int& count);

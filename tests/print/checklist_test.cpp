@@ -116,6 +116,13 @@ TEST(FairPlayCaptions, CutTheTeamNameToFourteenAndFifteenCharacters)
     EXPECT_EQ(fairPlayNoCaption("Saint-Éloi Hockeyeurs"), "Saint-Éloi Hock  ...No") << "cut by characters";
 }
 
+TEST(FairPlayLine, VisitorsFirstWithWhatWasEntered)
+{
+    EXPECT_EQ(fairPlayLine("MR", "  Yes ", "WLF", "  No "), "MR:  Yes    WLF:  No ");
+    // Nothing entered in this run: the codes with nothing after their colons.
+    EXPECT_EQ(fairPlayLine("MR", "", "WLF", ""), "MR:   WLF:");
+}
+
 TEST(ChecklistFlash, AlternatesEachTickFromOddAndStartsOverAfter2000)
 {
     int count = 0;

@@ -1,3 +1,4 @@
+#include "print/checklist.h"
 #include "print/checklist_window.h"
 #include "print/fair_play_window.h"
 #include "print/print_controller.h"
@@ -287,6 +288,9 @@ TEST_F(ChecklistTest, FairPlayPointsAreAskedBeforeTheScoresheetIsPrinted)
     EXPECT_EQ(session.print.FairPlayEntered, 1);
     EXPECT_EQ(session.print.HomeFairPlay, "  No ");
     EXPECT_EQ(session.print.VisitingFairPlay, "  Yes ");
+    EXPECT_EQ(fairPlayLine(session.teamCodes.VisitingTeamCode, session.print.VisitingFairPlay,
+                  session.teamCodes.HomeTeamCode, session.print.HomeFairPlay),
+        "MR:  Yes    WLF:  No ");
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(w->chkPrintOptions->isChecked());
