@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "core/game_times.h"
+#include "print/print_controller.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +23,20 @@ struct TimeSide {
     bool (*read)(const DataStore&, GameTimes&);
 };
 
+// The checklist's boxes and buttons show the times as the menu's do.
+void showInChecklist(Context& ctx)
+{
+    if (ctx.print)
+        ctx.print->showGameTimes();
+}
+
 void boxChanged(Context& ctx, std::string GameTimes::*value, bool (*save)(const DataStore&, const GameTimes&),
     const QString& text)
 {
     GameTimes& times = ctx.session.teams.times;
     times.*value = text.toStdString();
     save(ctx.store, times);
+    showInChecklist(ctx);
 }
 
 // The main menu's two boxes save every change; connected on first use, as
@@ -73,6 +82,7 @@ void stamp(Context& ctx, const TimeSide& side)
     side.box->show();
     side.label->show();
     side.save(ctx.store, times);
+    showInChecklist(ctx);
 }
 
 void clear(Context& ctx, const TimeSide& side)
@@ -84,6 +94,7 @@ void clear(Context& ctx, const TimeSide& side)
     side.stamp->show();
     side.box->hide();
     side.box->setText(QString());
+    showInChecklist(ctx);
 }
 
 void loadTime(Context& ctx, const TimeSide& side)
@@ -95,6 +106,7 @@ void loadTime(Context& ctx, const TimeSide& side)
         times.*side.set = false;
         side.box->hide();
         side.stamp->show();
+        showInChecklist(ctx);
         return;
     }
     times.*side.set = true;
@@ -102,6 +114,7 @@ void loadTime(Context& ctx, const TimeSide& side)
     side.box->show();
     side.box->setText(QString::fromStdString(times.*side.text));
     side.label->show();
+    showInChecklist(ctx);
 }
 
 } // namespace
@@ -112,6 +125,9 @@ void MainMenu::ClearGameStartTime() { tf::clear(ctx_, startSide(ctx_, window()))
 void MainMenu::ClearGameEndTime() { tf::clear(ctx_, endSide(ctx_, window())); }
 void MainMenu::LoadGameStartTime() { loadTime(ctx_, startSide(ctx_, window())); }
 void MainMenu::LoadGameEndTime() { loadTime(ctx_, endSide(ctx_, window())); }
+
+void MainMenu::setStartTimeBox(const QString& text) { startSide(ctx_, window()).box->setText(text); }
+void MainMenu::setEndTimeBox(const QString& text) { endSide(ctx_, window()).box->setText(text); }
 
 void MainMenu::cmdStartTimeClick() { StampGameStartTime(); }
 void MainMenu::cmdEndTimeClick() { StampGameEndTime(); }

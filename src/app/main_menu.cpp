@@ -7,6 +7,7 @@
 #include "core/current_period.h"
 #include "core/notice_windows.h"
 #include "core/window_style.h"
+#include "print/print_controller.h"
 #include "scoring/scoring_controller.h"
 
 #include <QColorDialog>
@@ -93,6 +94,11 @@ void MainMenu::load()
     ShowCurrentPeriod();
     w->Timer1->start();
     clockTick();
+    // The end time can be stamped from the start; choosing the checklist's
+    // Varsity creates the checklist, which stays loaded for the whole run.
+    w->cmdEndTime->setVisible(true);
+    ctx_.print->showGameTimes();
+    ctx_.print->optVarsityClick();
 }
 
 void MainMenu::showMenu()
@@ -220,12 +226,22 @@ void MainMenu::enableHighSchoolCommands()
 {
     window()->cmdOvertime->setEnabled(true);
     window()->cmdPPR->setEnabled(true);
+    ctx_.print->optVarsityClick();
 }
 
 void MainMenu::showPrintChecklistCommand()
 {
     window()->cmdCallRemember->setVisible(true);
     window()->cmdPrint->setVisible(false);
+}
+
+void MainMenu::showScoresheetPrinterButton()
+{
+    frmMain* w = window();
+    w->cmdPrint->setVisible(true);
+    w->cmdPrint->setEnabled(true);
+    paintButton(w->cmdPrint, ui::kYellow);
+    w->cmdCallRemember->setVisible(false);
 }
 
 NewGameQuestions& MainMenu::newGameQuestions()

@@ -50,6 +50,7 @@ public:
     void enableGameCommands() override;
     void enableHighSchoolCommands() override;
     void showPrintChecklistCommand() override;
+    void showScoresheetPrinterButton() override;
     void showNewGameQuestion() override;
     void paintButton(QPushButton* button, const QColor& color);
 
@@ -85,8 +86,10 @@ public:
     // and loading a time keep its boxes, buttons and file in step.
     void cmdStartTimeClick();
     void cmdEndTimeClick();
-    void StampGameStartTime();
+    void StampGameStartTime() override;
     void StampGameEndTime() override;
+    void setStartTimeBox(const QString& text) override;
+    void setEndTimeBox(const QString& text) override;
     void ClearGameStartTime();
     void ClearGameEndTime();
     void LoadGameStartTime();
@@ -97,10 +100,10 @@ public:
     void cmdDisplayClick();
     void cmdPowerPlaysClick();
     void cmdCallRememberClick();
-    void cmdPrintClick();
+    void cmdPrintClick() override;
     void cmdPrintRostersClick();
     void cmdPPRClick();
-    void cmdPressReportClick();
+    void cmdPressReportClick() override;
     void cmdPrintTallyClick();
 
     // Goals, penalty shots and shootouts (goal_commands.cpp).
@@ -125,7 +128,7 @@ public:
     void cmdCoachesClick();
     void cmdOfficialsClick();
     void cmdConferencesClick();
-    void cmdNextClick();
+    void cmdNextClick() override;
 
     // Teams, new game, rosters, announcer (teams_command.cpp, new_game.cpp,
     // roster_commands.cpp, announcer_commands.cpp).

@@ -1,15 +1,68 @@
 #include "app/main_menu.h"
+
 #include "app/main_window.h"
+#include "log/log_controller.h"
+#include "powerplay/power_play_controller.h"
+#include "print/print_controller.h"
+#include "print/print_run.h"
+#include "printouts/lineups_sheet.h"
 #include "printouts/printout_controller.h"
+#include "setup/setup_lists_controller.h"
 
 namespace tf {
 
 // Printout commands.
-void MainMenu::cmdCallRememberClick() {}
-void MainMenu::cmdPrintClick() {}
+
+// Print Scoresheet brings every figure of the scoresheet up to date, also
+// those of windows not opened in this run, then opens the checklist.
+void MainMenu::cmdCallRememberClick()
+{
+    Session& s = ctx_.session;
+    s.print.PendingPrintout = "scoresheet";
+    ctx_.powerplay->TallySpecialTeams();
+    ctx_.powerplay->cmdReturnClick();
+    ctx_.print->ShowClockAtLastEntry();
+    if (s.ShotsVisited == 0)
+        cmdShotsOnGoalClick();
+    if (s.GameLogVisited == 0) {
+        cmdDisplayClick();
+        ctx_.log->cmdReturnClick();
+    }
+    cmdCoachesClick();
+    ctx_.setupLists->cmdReturnCoachesClick();
+    ctx_.print->openChecklist();
+}
+
+// The scoresheet printer, pressed by the print dispatcher.
+void MainMenu::cmdPrintClick()
+{
+    ctx_.session.print.PendingPrintout = "scoresheet";
+    showMenu();
+    showPrintChecklistCommand();
+    ctx_.prompts.notice("The scoresheet cannot be printed yet: this version of Tally Forge does not lay it out.  "
+                        "Nothing was printed.");
+}
+
 void MainMenu::cmdPrintRostersClick() { ctx_.printouts->PrintPregameRosters(window()); }
-void MainMenu::cmdPPRClick() {}
-void MainMenu::cmdPressReportClick() {}
+
+// Print Starting Lineups goes through the print dispatcher, without the checklist.
+void MainMenu::cmdPPRClick()
+{
+    ctx_.session.print.PendingPrintout = "pressreport";
+    ctx_.print->cmdSignaturePadReturnClick();
+}
+
+// The pregame lineups sheet, pressed by the print dispatcher.
+void MainMenu::cmdPressReportClick()
+{
+    Session& s = ctx_.session;
+    runPrintout(ctx_, window(), [&](Printer& printer) {
+        return printLineupsSheet(printer, ctx_.store, s.teams.classification, s.teamNames);
+    });
+    showBackdrop();
+    showMenu();
+}
+
 void MainMenu::cmdPrintTallyClick() { ctx_.printouts->PrintGameWorksheet(window()); }
 
 } // namespace tf

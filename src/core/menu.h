@@ -48,10 +48,16 @@ public:
     virtual void paintStepDone(MenuStep step) = 0;
     // The teams are applied: every command of the game becomes usable.
     virtual void enableGameCommands() = 0;
-    // Overtime setup and the tally sheet, offered to high-school games.
+    // Overtime setup and the tally sheet, offered to high-school games, and
+    // the checklist's Varsity chosen again.
     virtual void enableHighSchoolCommands() = 0;
-    // After a change of teams the scoresheet is reached through its checklist.
+    // After a change of teams, and after a printout, the scoresheet is
+    // reached through its checklist ("Print Scoresheet" shown, the
+    // scoresheet printer's button hidden).
     virtual void showPrintChecklistCommand() = 0;
+    // While the print dispatcher runs, the scoresheet printer's button stands
+    // in the place of "Print Scoresheet".
+    virtual void showScoresheetPrinterButton() = 0;
     // The two new-game questions, asked when new teams are returned.
     virtual void showNewGameQuestion() = 0;
 
@@ -64,9 +70,14 @@ public:
     virtual void showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn) = 0;
     virtual void showMustCreateGameRosters(QWidget* over) = 0;
 
-    // Sets the game's end time from the clock (the entry windows' end-of-game
-    // buttons).
+    // Sets the game's start or end time from the clock (the checklist's Set
+    // buttons, the entry windows' end-of-game buttons).
+    virtual void StampGameStartTime() = 0;
     virtual void StampGameEndTime() = 0;
+    // A change of the checklist's time box, copied into the menu's box of the
+    // same kind, which stores and saves it.
+    virtual void setStartTimeBox(const QString& text) = 0;
+    virtual void setEndTimeBox(const QString& text) = 0;
 
     // Commands other windows press.
     virtual void cmdTimeOutClick() = 0;
@@ -75,6 +86,9 @@ public:
     virtual void cmdRinkTimeAttClick() = 0;
     virtual void cmdOvertimeClick() = 0;
     virtual void cmdStartingLineupsClick() = 0;
+    virtual void cmdNextClick() = 0;
+    virtual void cmdPrintClick() = 0;       // the scoresheet printer
+    virtual void cmdPressReportClick() = 0; // the pregame lineups sheet
 };
 
 } // namespace tf

@@ -131,10 +131,18 @@ bool renderDocument(const PrintedDocument& document, QPrinter& printer)
 
 bool QtPrinterDialog::choose(QPrinter& printer, QWidget* parent)
 {
+    if (!lastFile_.isEmpty())
+        printer.setOutputFileName(lastFile_);
+    else if (!lastPrinter_.isEmpty())
+        printer.setPrinterName(lastPrinter_);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("cdbDialog1");
     dialog.setWindowTitle(kPrinterDialogTitle);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    lastFile_ = printer.outputFileName();
+    lastPrinter_ = printer.printerName();
+    return true;
 }
 
 } // namespace tf

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QString>
 
 #include <map>
 #include <tuple>
@@ -74,10 +75,15 @@ public:
 
 inline constexpr const char* kPrinterDialogTitle = "Select a Printer";
 
-// Qt's QPrintDialog.
+// Qt's QPrintDialog. It offers the printer or PDF file chosen last in this
+// run, so that PDF files keep going to the same folder.
 class QtPrinterDialog : public PrinterDialog {
 public:
     bool choose(QPrinter& printer, QWidget* parent) override;
+
+private:
+    QString lastPrinter_;
+    QString lastFile_;
 };
 
 } // namespace tf

@@ -10,6 +10,8 @@
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
 #include "powerplay/power_play_window.h"
+#include "print/checklist_window.h"
+#include "print/fair_play_window.h"
 #include "scoring/goal_window.h"
 #include "scoring/penalty_shot_window.h"
 #include "scoring/verify_goal_window.h"
@@ -111,6 +113,12 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
             {"cmdAutoCalcTime", "cmdYesPenaltyShot", "cmdNoPenaltyShot", "cmdOTsetup", "cmdEnter", "cmdReturn"}},
         {"frmShootoutresult", make<frmShootoutresult>(), {"cmdNo", "cmdYes", "Command1"}},
         {"frmPowerPlays", make<frmPowerPlays>(), {"cmdChronology", "cmdReturn", "cmdCalculate", "cmdClear"}},
+        {"frmRemember", make<frmRemember>(),
+            {"cmdStartTime", "cmdSetEnd", "cmdupdaterecords", "cmdCancel", "Command1", "cmdhelp", "cmdPDF", "cmdEnd"}},
+        {"frmhelpprinting", make<frmhelpprinting>(), {"frmexit"}},
+        {"frmPDFnames", make<frmPDFnames>(), {"cmdhidePDF"}},
+        {"frmComments", make<frmComments>(), {"cmdClear", "cmdCancel", "cmdReturn"}},
+        {"frmSignaturePad", make<frmSignaturePad>(), {"cmdReturn"}},
     };
     for (const WindowNames& w : windows) {
         std::unique_ptr<QWidget> window = w.build();
@@ -141,6 +149,18 @@ TEST(ControlNames, AnnouncersIndexedControlsCarryTheirIndex)
     EXPECT_NE(lineups.findChild<QWidget*>("lblRecords(11)"), nullptr);
     frmMain menu;
     EXPECT_NE(menu.findChild<QWidget*>("Label15"), nullptr);
+}
+
+TEST(ControlNames, ChecklistAndFairPlayControls)
+{
+    frmRemember checklist;
+    for (const char* name : {"txtStartTime", "txtEndTime", "txtPer", "txtTime", "fraHSGames", "optJV", "optVarsity",
+             "fraPrintingbyPeriods", "opt1stPer", "opt2ndPer", "optFinal", "optOther", "chkPrintOptions",
+             "chkSignatures", "Label4", "Timer1"})
+        EXPECT_NE(checklist.findChild<QObject*>(name), nullptr) << name;
+    frmComments fairPlay;
+    for (const char* name : {"optFairPlayPts", "optHomeYes", "optHomeNo", "optVisitorYes", "optVisitorNo"})
+        EXPECT_NE(fairPlay.findChild<QObject*>(name), nullptr) << name;
 }
 
 } // namespace

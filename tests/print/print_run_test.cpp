@@ -6,6 +6,12 @@
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace tf {
@@ -155,6 +161,57 @@ TEST_F(PrintRun, APrinterThatCannotStartIsAFailedPrint)
         PrintOutcome::PrinterFailed);
     ASSERT_EQ(prompts.notices.size(), 1u);
     EXPECT_EQ(prompts.notices[0], printerFailedText());
+}
+
+} // namespace
+} // namespace tf
+
+namespace tf {
+namespace {
+
+// Answers the real printer dialog once it is open: looks at it, then
+// accepts or cancels it.
+void answerDialog(bool accept, QString& title, QStringList& printers)
+{
+    QTimer::singleShot(0, [accept, &title, &printers] {
+        QPrintDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible())
+                dialog = d;
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        for (QComboBox* box : dialog->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                printers << box->itemText(i);
+        accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+TEST(QtPrinterDialog, SelectAPrinterOffersAPdfFileAndRemembersTheLastOne)
+{
+    test::TempFolder work;
+    const QString file = QString::fromStdString((work.path() / "game.pdf").string());
+    QtPrinterDialog dialog;
+    QString title;
+    QStringList printers;
+
+    QPrinter cancelled;
+    answerDialog(false, title, printers);
+    EXPECT_FALSE(dialog.choose(cancelled, nullptr));
+    EXPECT_EQ(title, "Select a Printer");
+    EXPECT_TRUE(printers.contains("Print to File (PDF)")) << printers.join(", ").toStdString();
+
+    QPrinter first;
+    first.setOutputFileName(file);
+    answerDialog(true, title, printers);
+    ASSERT_TRUE(dialog.choose(first, nullptr));
+    EXPECT_EQ(first.outputFileName(), file);
+
+    QPrinter next;
+    answerDialog(true, title, printers);
+    ASSERT_TRUE(dialog.choose(next, nullptr));
+    EXPECT_EQ(next.outputFileName(), file) << "the file chosen last is offered again";
+    EXPECT_EQ(next.outputFormat(), QPrinter::PdfFormat);
 }
 
 } // namespace

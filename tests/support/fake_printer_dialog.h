@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include <filesystem>
+#include <functional>
 
 namespace tf::test {
 
@@ -17,11 +18,14 @@ public:
     bool cancel = false;
     int shown = 0;
     QWidget* shownOver = nullptr;
+    std::function<void()> whileShown; // looks at the windows behind the dialog
 
     bool choose(QPrinter& printer, QWidget* parent) override
     {
         ++shown;
         shownOver = parent;
+        if (whileShown)
+            whileShown();
         if (cancel)
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -58,9 +59,11 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf)
     return words;
 }
 
-// The words of a text as printed one after another on a page; the first
-// word of the first match, or nullptr.
-inline const PdfWord* findWords(const std::vector<PdfWord>& words, const std::string& text, int page = 0)
+// The words of a text as printed one after another on a page, its first
+// word within `tolerance` points of (x, y) when x is given; the first word of
+// the first match, or nullptr.
+inline const PdfWord* findWords(const std::vector<PdfWord>& words, const std::string& text, int page = 0,
+    double x = -1, double y = -1, double tolerance = 1)
 {
     std::vector<std::string> parts;
     for (std::size_t start = 0; start < text.size();) {
@@ -75,6 +78,8 @@ inline const PdfWord* findWords(const std::vector<PdfWord>& words, const std::st
         bool all = true;
         for (std::size_t j = 0; j < parts.size() && all; ++j)
             all = words[i + j].page == page && words[i + j].text == parts[j];
+        if (all && x >= 0)
+            all = std::abs(words[i].xMin - x) <= tolerance && std::abs(words[i].yMin - y) <= tolerance;
         if (all)
             return &words[i];
     }

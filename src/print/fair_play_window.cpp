@@ -1,0 +1,101 @@
+#include "print/fair_play_window.h"
+
+#include "core/window_style.h"
+#include "print/checklist_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace tf {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+const QColor kSalmon(255, 128, 128);
+
+int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+template <class W>
+W* place(W* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+    return widget;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    o->setFont(ui::timesFont(12, true));
+    paintOption(o, ui::kBlack, ui::kWhite);
+    return o;
+}
+
+// A frame without caption: one group of options.
+QFrame* group(QWidget* parent, double left, double top, double width, double height)
+{
+    auto* f = new QFrame(parent);
+    ui::paint(f, ui::kBlack, ui::kWhite);
+    return place(f, left, top, width, height);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QColor& color, double points)
+{
+    QPushButton* b = ui::button(parent, name, caption, color, points);
+    b->setStyleSheet(b->styleSheet().replace("padding: 4px 12px;", "padding: 0px;"));
+    return b;
+}
+
+QFrame* shape(QWidget* parent, const char* name, const QString& look)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setStyleSheet(QString("QFrame#%1 { %2 }").arg(name, look));
+    return f;
+}
+
+} // namespace
+
+frmComments::frmComments(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmComments");
+    setWindowTitle("Fair Play Points");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::paint(this, ui::kBlack, ui::kWhite);
+    setFixedSize(px(12200), px(4140));
+
+    Shape2 = place(shape(this, "Shape2", "border: 4px solid rgb(255,0,0); background: transparent;"), 1440, 240,
+        9372, 1332);
+    Label1 = place(ui::label(this, "Click on the appropriate buttons to enter Fair Play Points for each team.", 19.8,
+                       ui::kGreen),
+        1680, 480, 8892, 972);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+
+    QFrame* left = group(this, 120, 1680, 3375, 1455);
+    optFairPlayPts = place(option(left, "optFairPlayPts", "Fair Play Points"), 120, 240, 3135, 315);
+    QFrame* middle = group(this, 3600, 1680, 4212, 1455);
+    optHomeYes = place(option(middle, "optHomeYes", QString()), 120, 240, 3972, 315);
+    optHomeNo = place(option(middle, "optHomeNo", QString()), 120, 600, 3972, 315);
+    QFrame* right = group(this, 8040, 1680, 3972, 1455);
+    optVisitorYes = place(option(right, "optVisitorYes", QString()), 120, 240, 3732, 315);
+    optVisitorNo = place(option(right, "optVisitorNo", QString()), 120, 600, 3732, 315);
+
+    cmdClear = place(button(this, "cmdClear", "&Clear All", kSalmon, 12), 3960, 3480, 1380, 528);
+    cmdCancel = place(button(this, "cmdCancel", "Ca&ncel", kSalmon, 12), 6720, 3465, 1260, 525);
+    Shape1 = place(shape(this, "Shape1", "background: rgb(255,0,0); border: none;"), 9360, 3360, 1932, 732);
+    cmdReturn = place(button(this, "cmdReturn", "&Continue", ui::kYellow, 13.8), 9480, 3480, 1695, 495);
+}
+
+frmSignaturePad::frmSignaturePad(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmSignaturePad");
+    cmdReturn = ui::button(this, "cmdReturn", "&Print", ui::kYellow);
+}
+
+} // namespace tf

@@ -1,0 +1,288 @@
+#include "printouts/lineups_sheet.h"
+
+#include "core/facility.h"
+#include "setup/rink_setup.h"
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+#include "teams/team_codes.h"
+
+namespace tf {
+
+namespace {
+
+// A list file is small; this only guards against a runaway file.
+constexpr std::size_t kListBound = 10000;
+// A heading of a longer team name is printed smaller.
+constexpr std::size_t kLongTeamName = 18;
+
+LayoutFailure readList(const DataStore& store, const char* path, std::size_t limit, std::vector<std::string>& out)
+{
+    std::vector<std::string> lines;
+    if (!tf::readList(store, path, kListBound, lines))
+        return unreadableFileText(path);
+    out.clear();
+    for (const std::string& line : lines)
+        if (!line.empty() && out.size() < limit)
+            out.push_back(line);
+    return std::nullopt;
+}
+
+bool endsWith(const std::string& text, std::string_view end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+const char* genderWord(const Classification& c)
+{
+    switch (c.gender) {
+    case Gender::Boys: return "Boys'";
+    case Gender::Girls: return "Girls'";
+    case Gender::Men: return "Men's";
+    case Gender::Women: return "Women's";
+    case Gender::Youth:
+    case Gender::NoGender: return "";
+    }
+    return "";
+}
+
+const char* ageWord(const Classification& c)
+{
+    if (c.age < 0)
+        return "";
+    switch (static_cast<Age>(c.age)) {
+    case Age::Atoms: return "Atom";
+    case Age::Collegiate: return "Collegiate";
+    case Age::Juniors: return "Junior";
+    case Age::HighSchool: return "High School";
+    case Age::Bantams: return "Bantam";
+    case Age::PeeWees: return "PeeWee";
+    case Age::Squirts: return "Squirt";
+    case Age::Adult: return "Adult";
+    case Age::U19: return "U19";
+    case Age::U18: return "U18";
+    case Age::U17: return "U17";
+    case Age::U16: return "U16";
+    case Age::U15: return "U15";
+    case Age::U14: return "U14";
+    case Age::U12: return "U12";
+    case Age::U10: return "U10";
+    case Age::JuniorGold:
+    case Age::Other: return "";
+    }
+    return "";
+}
+
+std::string levelWord(const Classification& c)
+{
+    if (c.level < 0)
+        return "";
+    Level level = static_cast<Level>(c.level);
+    switch (level) {
+    case Level::USASelects: return "USA Select";
+    case Level::Elites: return "Elite";
+    case Level::Selects: return "Selects";
+    case Level::NoLevel:
+    case Level::RegularSeason:
+    case Level::Tier1:
+    case Level::Tier2:
+    case Level::MJHL: return "";
+    default: return option(level).caption; // AAA to C2
+    }
+}
+
+std::string recordText(const std::string& opening, const std::array<std::string, 18>& r, int first)
+{
+    return opening + r[first] + " - " + r[first + 1] + " - " + r[first + 2] + ")";
+}
+
+// Prints each line at x, one below the other, from y.
+void printColumn(Printer& p, double x, double y, const std::vector<std::string>& lines)
+{
+    p.setCurrentY(y);
+    for (const std::string& line : lines) {
+        p.setCurrentX(x);
+        p.print(line);
+    }
+}
+
+std::vector<std::string> lineupLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        out.push_back(lineupLine(line));
+    return out;
+}
+
+} // namespace
+
+LayoutFailure readLineupsSheet(const DataStore& store, LineupsSheetData& d)
+{
+    GameTeams& t = d.teams;
+    if (!readFields(store, paths::GameTeamsFile,
+            {textField(t.HomeTeam), textField(t.VisitingTeam), textField(t.GameGender), textField(t.GameLevelCode),
+                textField(t.GameAge), textField(t.GameAgeCode), numberField(t.RosterRowSpacing)}))
+        return unreadableFileText(paths::GameTeamsFile);
+    if (!readFields(store, paths::RinkSetupFile, textFields(d.rinkSetup)))
+        return unreadableFileText(paths::RinkSetupFile);
+    if (!readFields(store, paths::TeamRecordsFile, textFields(d.records)))
+        return unreadableFileText(paths::TeamRecordsFile);
+    const std::pair<const char*, std::vector<std::string>*> lineups[] = {
+        {paths::HomeStartersFile, &d.homeStarters}, {paths::VisitorStartersFile, &d.visitingStarters},
+        {paths::HomeAlternatesFile, &d.homeAlternates}, {paths::VisitorAlternatesFile, &d.visitingAlternates}};
+    for (auto [path, lines] : lineups) {
+        std::size_t limit = lines == &d.homeStarters || lines == &d.visitingStarters ? kLineupsStarters
+                                                                                       : kLineupsAlternates;
+        if (LayoutFailure failure = readList(store, path, limit, *lines))
+            return failure;
+    }
+    if (!readFields(store, paths::HeadCoachesFile, {textField(d.homeHeadCoach), textField(d.visitingHeadCoach)}))
+        return unreadableFileText(paths::HeadCoachesFile);
+    if (LayoutFailure failure = readList(store, paths::HomeAssistantCoachesFile, kLineupsAssistants, d.homeAssistants))
+        return failure;
+    if (LayoutFailure failure =
+            readList(store, paths::VisitorAssistantCoachesFile, kLineupsAssistants, d.visitingAssistants))
+        return failure;
+    return readList(store, paths::GameOfficialsFile, kLineupsOfficials, d.officials);
+}
+
+std::string lineupLine(const std::string& line)
+{
+    std::size_t k = endsWith(line, "RW") || endsWith(line, "LW") ? 4 : 3;
+    if (line.size() <= k || line.size() < 6)
+        return line;
+    if (line[line.size() - k - 1] != ' ')
+        return line;
+    return line.substr(0, line.size() - 6) + line.substr(line.size() - 2);
+}
+
+std::string classificationLine(const Classification& c)
+{
+    return std::string(genderWord(c)) + " " + ageWord(c) + " " + levelWord(c) + " Hockey";
+}
+
+std::string lineupsTeamName(const std::string& identity, const std::string& gender, const std::string& nameInMemory)
+{
+    for (const char* g : {"Boys", "Girls", "Men", "Women", "Youth"}) {
+        if (gender != g)
+            continue;
+        std::size_t cut = gender.size() + 9;
+        return identity.size() > cut ? identity.substr(0, identity.size() - cut) : identity;
+    }
+    return nameInMemory;
+}
+
+void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classification& classification,
+    const TeamNames& namesInMemory)
+{
+    const std::string home = lineupsTeamName(d.teams.HomeTeam, d.teams.GameGender, namesInMemory.HomeTeamName);
+    const std::string visiting =
+        lineupsTeamName(d.teams.VisitingTeam, d.teams.GameGender, namesInMemory.VisitingTeamName);
+    const auto& r = d.records;
+    auto headingSize = [](const std::string& name) { return characters(name).size() > kLongTeamName ? 16 : 18; };
+
+    p.setFontName("Times New Roman");
+    // Title block; bold from here to the end of the sheet.
+    p.setFontUnderline(false);
+    p.setFontBold(true);
+    p.setFontSize(24);
+    p.moveTo(550, 250);
+    p.print("Pregame Lineups");
+    p.setCurrentX(550);
+    p.setFontSize(18);
+    p.print(visiting + " at " + home);
+
+    // Game details.
+    p.setFontSize(12);
+    p.moveTo(550, 1400);
+    p.print(d.rinkSetup[4]);
+    for (const std::string& line : {classificationLine(classification), std::string(kFacility.name),
+             std::string(kFacility.street), "Arena: " + d.rinkSetup[1], "Game Time: " + d.rinkSetup[0],
+             "Official Scorer:  " + d.rinkSetup[3]}) {
+        p.setCurrentX(550);
+        p.print(line);
+    }
+
+    // Home column, top.
+    p.setFontSize(headingSize(home));
+    p.moveTo(6150, 3900);
+    p.print(recordText("(H) " + home + "  (", r, 0));
+    p.setCurrentX(6350);
+    p.setFontSize(12);
+    p.print(recordText("Conference Record: ( ", r, 3));
+    if (!d.homeHeadCoach.empty()) {
+        p.setFontSize(14);
+        p.moveTo(6150, 4660);
+        p.print("Head Coach: " + d.homeHeadCoach);
+    }
+    p.setFontSize(12);
+    p.moveTo(350, 5300);
+    p.print("Assistant Coaches:");
+    p.moveTo(6150, 5300);
+    p.print("Assistant Coaches:");
+    printColumn(p, 6300, 8620, lineupLines(d.homeStarters));
+
+    // Visiting column, top.
+    p.setFontSize(headingSize(visiting));
+    p.moveTo(350, 3900);
+    p.print(recordText("(V) " + visiting + "  (", r, 6));
+    p.setCurrentX(550);
+    p.setFontSize(12);
+    p.print(recordText("Conference Record: (", r, 9));
+    if (!d.visitingHeadCoach.empty()) {
+        p.setFontSize(14);
+        p.moveTo(350, 4660);
+        p.print("Head Coach: " + d.visitingHeadCoach);
+    }
+    p.setFontSize(12);
+    printColumn(p, 550, 8620, lineupLines(d.visitingStarters));
+
+    // Section headings.
+    p.setFontSize(16);
+    p.setFontUnderline(true);
+    const std::tuple<double, double, const char*> headings[] = {{150, 10250, "Alternates"}, {150, 8100, "Starters"},
+        {5800, 10250, "Alternates"}, {5800, 8100, "Starters"}};
+    for (auto [x, y, text] : headings) {
+        p.moveTo(x, y);
+        p.print(text);
+    }
+    p.setFontUnderline(false);
+
+    // Next games.
+    p.setFontSize(12);
+    p.moveTo(750, 7250);
+    p.print("Next Opponent:  " + r[17]);
+    p.moveTo(6550, 7250);
+    p.print("Next Opponent:  " + r[14]);
+    p.moveTo(750, 7520);
+    p.print("H/A:(" + r[15] + ")" + "  Date:  " + r[16]);
+    p.moveTo(6550, 7520);
+    p.print("H/A:(" + r[12] + ")" + "  Date:  " + r[13]);
+
+    printColumn(p, 6300, 10750, lineupLines(d.homeAlternates));
+    printColumn(p, 550, 10750, lineupLines(d.visitingAlternates));
+
+    p.setFontSize(10);
+    printColumn(p, 350, 5600, d.visitingAssistants);
+    printColumn(p, 6150, 5600, d.homeAssistants);
+
+    p.setFontSize(16);
+    p.setFontUnderline(true);
+    p.moveTo(6300, 2360);
+    p.print("Officials");
+    p.setFontUnderline(false);
+
+    p.setFontSize(12);
+    printColumn(p, 6550, 2860, d.officials);
+}
+
+LayoutFailure printLineupsSheet(
+    Printer& printer, const DataStore& store, const Classification& classification, const TeamNames& namesInMemory)
+{
+    LineupsSheetData data;
+    if (LayoutFailure failure = readLineupsSheet(store, data))
+        return failure;
+    layoutLineupsSheet(printer, data, classification, namesInMemory);
+    return std::nullopt;
+}
+
+} // namespace tf
