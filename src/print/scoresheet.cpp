@@ -1,6 +1,7 @@
 #include "print/scoresheet.h"
 
 #include "core/facility.h"
+#include "print/checklist.h"
 #include "print/scoresheet_log.h"
 #include "print/scoresheet_title.h"
 #include "print/sheet_text.h"
@@ -97,9 +98,9 @@ void PrintCornerNote(Printer& p, const ScoresheetData& data)
     if (TotalLogLines(data) <= kLongLog)
         return;
     const char* note = nullptr;
-    if (data.choices.moment == SheetMoment::FirstPeriodSummary)
+    if (data.checklist.moment == SheetMoment::FirstPeriod)
         note = "(End of 1st Period)";
-    else if (data.choices.moment == SheetMoment::SecondPeriodSummary)
+    else if (data.checklist.moment == SheetMoment::SecondPeriod)
         note = "(End of 2nd Period)";
     if (!note)
         return;
@@ -417,7 +418,7 @@ void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
     printAt(p, 9550, 6600, "Officials");
     p.setFontUnderline(false);
     p.setFontBold(true);
-    if (!data.choices.fairPlayEntered) {
+    if (data.FairPlayEntered != 1) {
         printAt(p, 9950, 8000, "Signature");
         p.setFontSize(9);
         p.line(9250, 8000, 11399, 8000);
@@ -425,8 +426,8 @@ void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
         printAt(p, 9550, 7650, "Fair Play Points");
         p.setFontBold(false);
         printAt(p, 9500, 7900,
-            data.teamCodes.VisitingTeamCode + ":" + data.choices.VisitingFairPlay + "   " + data.teamCodes.HomeTeamCode
-                + ":" + data.choices.HomeFairPlay);
+            fairPlayLine(data.teamCodes.VisitingTeamCode, data.VisitingFairPlay, data.teamCodes.HomeTeamCode,
+                data.HomeFairPlay));
         p.setFontSize(9);
         p.line(9250, 7900, 11399, 7900);
     }
@@ -502,17 +503,18 @@ void PrintEndMarker(Printer& p, const ScoresheetData& data, const LogEnd& end)
     p.setFontSize(12);
     p.setFontUnderline(true);
     p.moveTo(4200, end.LogEndY + 175);
-    switch (data.choices.moment) {
-    case SheetMoment::FirstPeriodSummary:
+    switch (data.checklist.moment) {
+    case SheetMoment::FirstPeriod:
         p.print("End of 1st Period");
         break;
-    case SheetMoment::SecondPeriodSummary:
+    case SheetMoment::SecondPeriod:
         p.print("End of 2nd Period");
         break;
-    case SheetMoment::GameFinal:
+    case SheetMoment::Final:
         p.print("End of Game");
         break;
     case SheetMoment::Other:
+    case SheetMoment::None:
         break;
     }
     p.setFontUnderline(false);
@@ -521,7 +523,7 @@ void PrintEndMarker(Printer& p, const ScoresheetData& data, const LogEnd& end)
 
 void PrintSignatureBlanks(Printer& p, const ScoresheetData& data)
 {
-    if (!data.choices.signatures)
+    if (!data.checklist.signatures)
         return;
     constexpr double kBase = 14550;
     constexpr double kNameY = kBase + 75;

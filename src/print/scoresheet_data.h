@@ -3,6 +3,7 @@
 #include "log/game_log.h"
 #include "log/log_state.h"
 #include "powerplay/power_play_files.h"
+#include "print/print_state.h"
 #include "scoring/goaltending_files.h"
 #include "setup/coaches.h"
 #include "setup/records.h"
@@ -18,23 +19,6 @@
 
 namespace tf {
 
-// What the printing checklist says the sheet is.
-enum class SheetMoment { FirstPeriodSummary, SecondPeriodSummary, Other, GameFinal };
-// The checklist's choice for a high-school game; none when neither is chosen.
-enum class HighSchoolSquad { None, Varsity, JuniorVarsity };
-
-// The printing checklist's choices and the fair-play answers.
-struct ChecklistChoices {
-    SheetMoment moment = SheetMoment::GameFinal;
-    std::string timeRemaining; // "Other": the time left in the period
-    std::string period;        // "Other": that period
-    HighSchoolSquad squad = HighSchoolSquad::Varsity;
-    bool signatures = false; // blanks for the officials' signatures
-    bool fairPlayEntered = false;
-    std::string HomeFairPlay;     // "  Yes ", "  No " or empty
-    std::string VisitingFairPlay;
-};
-
 inline constexpr int kGoalieShotsCells = 76;
 inline constexpr int kTeamShotsValues = 10;
 inline constexpr int kQualityChancesValues = 20;
@@ -43,13 +27,11 @@ inline constexpr std::size_t kStartersTable = 20;
 inline constexpr std::size_t kAlternatesTable = 40;
 
 // Everything the official scoresheet prints. The loader fills the game's
-// record from the data files; the caller fills the checklist choices and
-// the shots part's figures.
+// record from the data files and the printing checklist's choices from the
+// session; the caller fills the shots part's figures.
 struct ScoresheetData {
-    // The caller's: the checklist and fair play...
-    ChecklistChoices choices;
-    // ...the goaltender shots grid (shots on goal and saves by goaltender
-    // and period, periods played, minutes, empty-net shots)...
+    // The caller's: the goaltender shots grid (shots on goal and saves by
+    // goaltender and period, periods played, minutes, empty-net shots)...
     std::array<std::string, kGoalieShotsCells> goalieShots;
     // ...team shots (home periods 1, 2, 3, overtime, stored total, then the
     // visitors'), the decisions, and the quality chances and face-offs won
@@ -59,7 +41,12 @@ struct ScoresheetData {
     GoalieDecisions decisions;
     std::array<std::string, kQualityChancesValues> qualityChances;
 
-    // The loader's.
+    // The loader's: the checklist and the fair-play answers...
+    Checklist checklist;
+    std::int16_t FairPlayEntered = 0; // 1: the fair-play line takes the signature line's place
+    std::string HomeFairPlay;         // "  Yes ", "  No " or empty
+    std::string VisitingFairPlay;
+    // ...and the game's record.
     Classification classification; // the Teams window's selected options
     GameTeams gameTeams;
     TeamNames teamNames; // as printed: cut from the identities when the game has a gender

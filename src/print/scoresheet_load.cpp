@@ -7,6 +7,7 @@
 #include "powerplay/power_play_files.h"
 #include "powerplay/special_teams_tally.h"
 #include "print/page.h"
+#include "print/scoresheet.h"
 #include "printouts/sheet_files.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
@@ -86,6 +87,10 @@ LayoutFailure recount(const DataStore& store, const Session& session, Scoresheet
 
 LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data)
 {
+    data.checklist = session.print.checklist;
+    data.FairPlayEntered = session.print.FairPlayEntered;
+    data.HomeFairPlay = session.print.HomeFairPlay;
+    data.VisitingFairPlay = session.print.VisitingFairPlay;
     data.classification = session.teams.classification;
     data.GameStartTime = session.teams.times.GameStartTime;
     data.GameEndTime = session.teams.times.GameEndTime;
@@ -128,6 +133,14 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
     if (!ReadGoalies(store, data.goalies))
         return unreadableFileText(paths::GoaliesFile);
     return recount(store, session, data);
+}
+
+LayoutFailure LayOutScoresheet(Printer& printer, const Session& session, const DataStore& store)
+{
+    ScoresheetData data;
+    if (LayoutFailure failed = LoadScoresheetData(store, session, data))
+        return failed;
+    return PrintScoresheet(printer, data);
 }
 
 } // namespace tf

@@ -12,10 +12,14 @@ struct Session;
 // recounts the score and the special-teams figures from the game log, so the
 // sheet prints fresh figures: the power-play calculator gives the power-play
 // time and attempts when it runs automatically, the summary file keeps them
-// otherwise. The classification options and the game times come from the
-// session; the checklist choices and the shots part's figures are left for
-// the caller. Writes no file. Returns what could not be read (a missing or
-// short file); nullopt when everything was.
+// otherwise. The classification options, the game times, the printing
+// checklist's choices and the fair-play answers come from the session; the
+// shots part's figures are left for the caller. Writes no file. Returns what
+// could not be read (a missing or short file); nullopt when everything was.
 LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data);
+
+// Reads the game and lays the whole scoresheet out: what the print run
+// prints when Print is pressed in the checklist.
+LayoutFailure LayOutScoresheet(Printer& printer, const Session& session, const DataStore& store);
 
 } // namespace tf

@@ -158,7 +158,7 @@ enum class LogPart { Main, Overflow };
 // the top right corner repeats it on the page it stands on.
 void printFooter(Printer& p, const ScoresheetData& data, double lastY, LogPart part)
 {
-    const ChecklistChoices& c = data.choices;
+    const Checklist& c = data.checklist;
     p.setCurrentY(lastY);
     p.setCurrentX(p.currentX() - 1000);
     p.setCurrentY(p.currentY() + 7);
@@ -167,21 +167,24 @@ void printFooter(Printer& p, const ScoresheetData& data, double lastY, LogPart p
     p.setFontUnderline(true);
     std::string line, note;
     switch (c.moment) {
-    case SheetMoment::FirstPeriodSummary:
+    case SheetMoment::FirstPeriod:
         line = "End of 1st Period";
         note = "(End of 1st Period)";
         break;
-    case SheetMoment::SecondPeriodSummary:
+    case SheetMoment::SecondPeriod:
         line = "End of 2nd Period";
         note = "(End of 2nd Period)";
         break;
     case SheetMoment::Other:
-        line = c.timeRemaining + (part == LogPart::Main ? " Remaing in Period " : " Remaining in Period ") + c.period;
-        note = "(" + c.timeRemaining + " Remaining in Period " + c.period + ")";
+        line = c.timeLeft + (part == LogPart::Main ? " Remaing in Period " : " Remaining in Period ") + c.period;
+        note = "(" + c.timeLeft + " Remaining in Period " + c.period + ")";
         break;
-    case SheetMoment::GameFinal:
+    case SheetMoment::Final:
         p.moveTo(4200, lastY);
         p.print("End of Game");
+        p.setFontUnderline(false);
+        return;
+    case SheetMoment::None: // nothing chosen: no footer
         p.setFontUnderline(false);
         return;
     }

@@ -87,7 +87,7 @@ std::string otherAgeWords(const Classification& c, const GameTeams& t)
 
 } // namespace
 
-std::string TitleClassificationWords(const Classification& c, const GameTeams& t, HighSchoolSquad squad)
+std::string TitleClassificationWords(const Classification& c, const GameTeams& t, HighSchoolTeam team)
 {
     const std::string& gender = t.GameGender;
     const std::string& code = t.GameLevelCode;
@@ -96,9 +96,9 @@ std::string TitleClassificationWords(const Classification& c, const GameTeams& t
     if (c.is(Age::Collegiate))
         return "(" + gender + "'s Collegiate" + kHockey;
     if (c.is(Age::HighSchool)) {
-        if (squad == HighSchoolSquad::JuniorVarsity)
+        if (team == HighSchoolTeam::JuniorVarsity)
             return "(" + gender + " " + t.GameAgeCode + " JV" + kHockey;
-        if (squad == HighSchoolSquad::Varsity)
+        if (team == HighSchoolTeam::Varsity)
             return "(" + gender + " " + t.GameAgeCode + " Varsity" + kHockey;
         return "";
     }
@@ -140,7 +140,7 @@ std::string TitleSuffix(const ScoresheetData& data)
 
 std::string TitleLine(const ScoresheetData& data)
 {
-    return TitleClassificationWords(data.classification, data.gameTeams, data.choices.squad)
+    return TitleClassificationWords(data.classification, data.gameTeams, data.checklist.highSchool)
         + data.teamNames.VisitingTeamName + " (" + std::to_string(data.score.VisitingGoals) + ") at "
         + data.teamNames.HomeTeamName + " (" + std::to_string(data.score.HomeGoals) + ")" + TitleSuffix(data);
 }

@@ -11,7 +11,7 @@ namespace tf {
 // checklist's varsity or junior-varsity choice: "(Girls H.S. Varsity
 // Hockey)" and four blanks, for example. Empty when no rule gives words.
 std::string TitleClassificationWords(
-    const Classification& classification, const GameTeams& teams, HighSchoolSquad squad);
+    const Classification& classification, const GameTeams& teams, HighSchoolTeam team);
 
 // " (OT)" and the like while the game is in overtime (the current period,
 // or any overtime shot on a goaltender), then " (SO)" for each shootout line.

@@ -91,6 +91,8 @@ inline std::vector<GameLogLine> SampleGameLog()
 inline ScoresheetData SampleGameData()
 {
     ScoresheetData d;
+    d.checklist.moment = SheetMoment::Final;
+    d.checklist.highSchool = HighSchoolTeam::Varsity;
     d.classification.gender = Gender::Boys;
     d.classification.age = static_cast<int>(Age::HighSchool);
     d.classification.level = static_cast<int>(Level::RegularSeason);

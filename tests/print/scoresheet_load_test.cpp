@@ -53,6 +53,7 @@ protected:
         SavePowerPlayRunner(store, 1);
         SavePeriodLengths(store, fixedPeriodLengths(17));
 
+        session.print.checklist = s.checklist;
         session.teams.classification = s.classification;
         session.teams.times.GameStartTime = s.GameStartTime;
         session.teams.times.GameEndTime = s.GameEndTime;
@@ -113,9 +114,10 @@ TEST_F(ScoresheetLoad, TheSampleGameFromItsFilesWithFreshFigures)
     EXPECT_EQ(st.VisitingPPAttemptsText, std::to_string(figures.VisitingPPAttempts));
     EXPECT_NE(st.HomePPTimeText, "7:45");
 
-    // The caller's figures are left alone.
+    // The checklist's choices are the session's; the shots part's figures are the caller's.
+    EXPECT_EQ(data.checklist.moment, SheetMoment::Final);
+    EXPECT_EQ(data.checklist.highSchool, HighSchoolTeam::Varsity);
     EXPECT_TRUE(data.goalieShots[0].empty());
-    EXPECT_EQ(data.choices.moment, SheetMoment::GameFinal);
 }
 
 TEST_F(ScoresheetLoad, WithoutTheAutomaticCalculatorThePowerPlayFiguresAreThoseStored)

@@ -103,25 +103,25 @@ TEST(ScoresheetLog, LogsOfSeveralLengths)
         std::vector<std::string> nowhere;
     };
     const Case cases[] = {
-        {20, 0, SheetMoment::GameFinal, 1, {{4200, 8600 + 20 * 207, "End of Game", 12}}, {},
+        {20, 0, SheetMoment::Final, 1, {{4200, 8600 + 20 * 207, "End of Game", 12}}, {},
             {"End Page 1 of 2", "(End of 1st Period)"}},
         // 36 lines fit page 1, rows 30 twips closer; both notes of a summary.
-        {36, 0, SheetMoment::FirstPeriodSummary, 1,
+        {36, 0, SheetMoment::FirstPeriod, 1,
             {{4536 - 1000, 8600 + 36 * 177 + 7, "End of 1st Period", 12}, {9000, 40, "(End of 1st Period)", 11},
                 {9000, 100, "(End of 1st Period)", 10}},
             {}, {"End Page 1 of 2"}},
         // 37 lines: page 2 holds the header and the footer alone.
-        {37, 0, SheetMoment::GameFinal, 2,
+        {37, 0, SheetMoment::Final, 2,
             {{4000, 8600 + 36 * 171 + 200, "End Page 1 of 2", 12}},
             {{750, 500, pageTwoHeader, 12}, {10000, 500, "Page 2 of 2", 12}, {4200, 500 + 276 - 36, "End of Game", 12}},
             {}},
-        {40, 0, SheetMoment::SecondPeriodSummary, 2,
+        {40, 0, SheetMoment::SecondPeriod, 2,
             {{9000, 40, "(End of 2nd Period)", 11}},
             {{5760, 740, "10 Henry Vold", 9}, {216, 911, "WLF", 9}, {5760, 1082, "10 Henry Vold", 9},
                 {4536 - 1000, 1253 + 7, "End of 2nd Period", 12}, {9000, 100, "(End of 2nd Period)", 10}},
             {}},
         // A full main grid gets the end marker 175 twips below its last row.
-        {43, 0, SheetMoment::GameFinal, 2, {}, {{4200, 740 + 5 * 171 + 175, "End of Game", 12}}, {}},
+        {43, 0, SheetMoment::Final, 2, {}, {{4200, 740 + 5 * 171 + 175, "End of Game", 12}}, {}},
         {43, 0, SheetMoment::Other, 2, {}, {},
             {"End of Game", "5:12 Remaing in Period 3", "(5:12 Remaining in Period 3)"}},
         // The overflow follows row 43 a full line lower, and its footer says "Remaining".
@@ -130,9 +130,9 @@ TEST(ScoresheetLog, LogsOfSeveralLengths)
                 {4536 - 1000, 1766 + 207 + 7, "5:12 Remaining in Period 3", 12},
                 {9000, 100, "(5:12 Remaining in Period 3)", 10}},
             {}},
-        {86, 0, SheetMoment::GameFinal, 2, {}, {}, {"End of Game"}},
+        {86, 0, SheetMoment::Final, 2, {}, {}, {"End of Game"}},
         // An overflow under a main log that stopped early: two footers.
-        {20, 2, SheetMoment::GameFinal, 1,
+        {20, 2, SheetMoment::Final, 1,
             {{4200, 12740, "End of Game", 12}, {216, 12740 + 276, "WLF", 9},
                 {4200, 12740 + 276 + 2 * 207, "End of Game", 12}},
             {}, {}},
@@ -140,9 +140,9 @@ TEST(ScoresheetLog, LogsOfSeveralLengths)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mainLines) + " + " + std::to_string(c.overflowLines) + " lines");
         ScoresheetData data = SampleGameData();
-        data.choices.moment = c.moment;
-        data.choices.timeRemaining = "5:12";
-        data.choices.period = "3";
+        data.checklist.moment = c.moment;
+        data.checklist.timeLeft = "5:12";
+        data.checklist.period = "3";
         if (c.overflowLines == 0) {
             setLog(data, LogOfLines(c.mainLines));
         } else {

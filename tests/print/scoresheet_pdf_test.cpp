@@ -36,8 +36,8 @@ TEST(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
     std::vector<GameLogLine> more = test::LogOfLines(40 - static_cast<int>(log.size()));
     log.insert(log.end(), more.begin(), more.end());
     test::setLog(data, log);
-    data.choices.moment = SheetMoment::SecondPeriodSummary;
-    data.choices.signatures = true;
+    data.checklist.moment = SheetMoment::SecondPeriod;
+    data.checklist.signatures = true;
 
     ASSERT_EQ(runPrintout(ctx, nullptr, [&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
     EXPECT_TRUE(prompts.notices.empty());

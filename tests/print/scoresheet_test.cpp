@@ -176,9 +176,9 @@ TEST(Scoresheet, OfficialsRecordsAndLogHeadingsOfTheSampleGame)
 TEST(Scoresheet, FairPlayPointsTakeTheSignatureLinesPlace)
 {
     ScoresheetData data = SampleGameData();
-    data.choices.fairPlayEntered = true;
-    data.choices.VisitingFairPlay = "  Yes ";
-    data.choices.HomeFairPlay = "  No ";
+    data.FairPlayEntered = 1;
+    data.VisitingFairPlay = "  Yes ";
+    data.HomeFairPlay = "  No ";
     const PrintedPage page = Lay(data).pages[0];
     expectPlaced(page, {{9550, 7650, "Fair Play Points", 10}, {9500, 7900, "MR:  Yes    WLF:  No ", 10}});
     EXPECT_FALSE(page.findText("MR:  Yes    WLF:  No ")->font.bold);
@@ -245,7 +245,7 @@ TEST(Scoresheet, SignatureBlanks)
     };
     for (const Case& c : cases) {
         ScoresheetData data = SampleGameData();
-        data.choices.signatures = true;
+        data.checklist.signatures = true;
         data.officials = c.officials;
         const PrintedPage page = Lay(data).pages[0];
         for (double x : {500.0, 2800.0, 5100.0, 7400.0, 9700.0})

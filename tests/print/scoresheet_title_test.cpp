@@ -16,7 +16,7 @@ struct WordsCase {
     int age; // an Age, or -1 for none
     int level;
     const char* levelCode;
-    HighSchoolSquad squad;
+    HighSchoolTeam team;
     const char* words;
 };
 
@@ -35,7 +35,7 @@ constexpr int level(Level l) { return static_cast<int>(l); }
 TEST(ScoresheetTitle, ClassificationWords)
 {
     using G = Gender;
-    using S = HighSchoolSquad;
+    using S = HighSchoolTeam;
     constexpr int HS = age(Age::HighSchool);
     constexpr int RS = level(Level::RegularSeason);
     const WordsCase cases[] = {
@@ -74,7 +74,7 @@ TEST(ScoresheetTitle, ClassificationWords)
         teams.GameGender = option(c.gender).word;
         teams.GameAgeCode = c.age >= 0 ? option(static_cast<Age>(c.age)).GameAgeCode : "";
         teams.GameLevelCode = c.levelCode;
-        EXPECT_EQ(TitleClassificationWords(classificationOf(c), teams, c.squad), c.words)
+        EXPECT_EQ(TitleClassificationWords(classificationOf(c), teams, c.team), c.words)
             << teams.GameGender << " " << teams.GameAgeCode << " " << c.levelCode;
     }
 }
@@ -82,7 +82,7 @@ TEST(ScoresheetTitle, ClassificationWords)
 TEST(ScoresheetTitle, WithoutWordsTheTitleStillNamesTheTeamsAndTheScore)
 {
     ScoresheetData data = SampleGameData();
-    data.choices.squad = HighSchoolSquad::None;
+    data.checklist.highSchool = HighSchoolTeam::None;
     data.CurrentPeriod = "3";
     setLog(data, {goalLine("WLF", "ES", "1", "3:15", "12 Noah Fenske")});
     EXPECT_EQ(TitleLine(data), "Moose River (0) at Wolf Lake Falls (1) (OT)") << "an overtime shot makes it overtime";
