@@ -5,6 +5,7 @@
 #include "powerplay/power_play_controller.h"
 #include "print/print_controller.h"
 #include "print/print_run.h"
+#include "print/scoresheet_load.h"
 #include "printouts/lineups_sheet.h"
 #include "printouts/printout_controller.h"
 #include "setup/setup_lists_controller.h"
@@ -36,11 +37,13 @@ void MainMenu::cmdCallRememberClick()
 // The scoresheet printer, pressed by the print dispatcher.
 void MainMenu::cmdPrintClick()
 {
-    ctx_.session.print.PendingPrintout = "scoresheet";
+    Session& s = ctx_.session;
+    s.print.PendingPrintout = "scoresheet";
     showMenu();
     showPrintChecklistCommand();
-    ctx_.prompts.notice("The scoresheet cannot be printed yet: this version of Tally Forge does not lay it out.  "
-                        "Nothing was printed.");
+    runPrintout(ctx_, window(), [&](Printer& printer) { return LayOutScoresheet(printer, s, ctx_.store); });
+    showBackdrop();
+    showMenu();
 }
 
 void MainMenu::cmdPrintRostersClick() { ctx_.printouts->PrintPregameRosters(window()); }

@@ -296,16 +296,16 @@ TEST_F(ChecklistTest, FairPlayPointsAreAskedBeforeTheScoresheetIsPrinted)
     EXPECT_TRUE(w->chkPrintOptions->isChecked());
     EXPECT_EQ(w->chkPrintOptions->text(), "Fair Play Points Entered");
 
-    // The second Print goes to the dispatcher, whose scoresheet road ends
-    // at the main menu with its buttons back.
+    // The second Print goes to the dispatcher, whose scoresheet road prints
+    // and ends at the main menu with its buttons back.
     w->Command1->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(menu()->isVisible());
-    ASSERT_EQ(prompts.notices.size(), 2u);
-    EXPECT_NE(prompts.notices[1].find("scoresheet cannot be printed yet"), std::string::npos);
+    EXPECT_EQ(prompts.notices.size(), 1u);
     EXPECT_FALSE(menu()->cmdCallRemember->isHidden());
     EXPECT_TRUE(menu()->cmdPrint->isHidden());
-    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_TRUE(std::filesystem::exists(dialog.pdfFile));
 
     // Opening the checklist again asks anew.
     menu()->cmdCallRemember->click();

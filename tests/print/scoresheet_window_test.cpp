@@ -1,0 +1,74 @@
+#include "print/checklist_window.h"
+#include "print/print_controller.h"
+
+#include "print/scoresheet_fixture.h"
+#include "support/fake_printer_dialog.h"
+#include "support/pdf_text.h"
+#include "teams/first_run_fixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tf {
+namespace {
+
+using test::goalLine;
+using test::penaltyLine;
+
+class ScoresheetWindowTest : public test::FirstRunFixture {
+protected:
+    void SetUp() override
+    {
+        dialog.pdfFile = work.path() / "scoresheet.pdf";
+        ctx().printerDialog = &dialog;
+        firstStart();
+    }
+
+    // Two periods of the sample teams' game, as the entry windows write it.
+    void playTwoPeriods()
+    {
+        const std::vector<GameLogLine> lines = {
+            goalLine("WLF", "ES", "1", "3:15", "12 Noah Fenske", "07 Hunter Voss", "03 Brady Lundeen"),
+            penaltyLine("MR", "02 Caleb Marsh", "Tripping (2)", "1", "5:40"),
+            goalLine("WLF", "PP", "1", "6:10", "14 Parker Stenberg", "12 Noah Fenske"),
+            penaltyLine("WLF", "04 Cole Amundsen", "Roughing Goalie (2+10)", "2", "4:00"),
+            goalLine("WLF", "SH", "2", "5:30", "07 Hunter Voss"),
+            goalLine("MR", "ES", "2", "10:10", "08 Jacob Strand", "13 Wyatt Kessler"),
+        };
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            for (int c = 0; c < GameLogGrid::kColumns; ++c)
+                session.gameLog.cell(static_cast<int>(line), c) = lines[line][static_cast<std::size_t>(c)];
+    }
+
+    test::FakePrinterDialog dialog;
+};
+
+TEST_F(ScoresheetWindowTest, PrintScoresheetThroughTheChecklistToAPdfFile)
+{
+    playTwoPeriods();
+    menu()->cmdCallRemember->click();
+    frmRemember* checklist = ctx().print->checklist();
+    ASSERT_TRUE(checklist->isVisible());
+    checklist->opt2ndPer->click();
+    checklist->chkSignatures->click();
+    checklist->Command1->click();
+
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(dialog.shownOver, menu());
+    EXPECT_EQ(prompts.notices.size(), 1u) << "only the first run's message";
+    EXPECT_TRUE(menu()->isVisible());
+    EXPECT_FALSE(menu()->cmdCallRemember->isHidden());
+    EXPECT_TRUE(menu()->cmdPrint->isHidden());
+
+    ASSERT_EQ(test::pdfPageCount(dialog.pdfFile), 1);
+    const std::vector<test::PdfWord> words = test::pdfWords(dialog.pdfFile);
+    for (const char* text : {"(Boys H.S. Varsity Hockey) Moose River (1) at Wolf Lake Falls (3)",
+             "Arena:", "Scoring by Periods", "GoalTending", "Officials", "Penalties", "Goals",
+             "1 3:15 WLF ES 12 Noah Fenske 07 Hunter Voss", "Rghg Gltndr (2+10)",
+             "End of 2nd Period", "Signature", "Scorekeeper", "Wolf Lake Falls H.Coach"})
+        EXPECT_NE(test::findWords(words, text), nullptr) << text;
+}
+
+} // namespace
+} // namespace tf
