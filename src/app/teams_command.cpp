@@ -1,8 +1,8 @@
 #include "app/main_menu.h"
 
-#include "app/clear_game.h"
 #include "app/main_window.h"
 #include "app/menu_look.h"
+#include "scoring/shots_controller.h"
 #include "setup/game_setup.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
@@ -46,7 +46,7 @@ void firstRun(Context& ctx)
         ctx.rosters->RemoveGrade();
 
     ctx.setup->selectPeriodOption(PeriodOption::Minutes17);
-    SaveAutoGoalieTimes(ctx.store, 1);
+    ctx.shots->optgtyesClick();
 
     s.AnnouncerScript = kSampleAnnouncerScript;
     SaveAnnouncements(ctx.store, s.AnnouncerScript);
