@@ -166,6 +166,8 @@ frmShots::frmShots(QWidget* parent) : QWidget(parent)
     rule->setFixedHeight(2);
 
     auto* layout = new QVBoxLayout(this);
+    // Never smaller than the grid needs, whatever room the screen offers.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(14, 8, 14, 8);
     layout->setSpacing(4);
     layout->addLayout(top);
@@ -234,7 +236,10 @@ QWidget* frmShots::buildSection(TeamSide side)
                 headings[c] = heading;
             }
         }
-        grid->addWidget(centred(ui::label(section, "# of Per Played", 7, ui::kWhite)), row + 1, kPeriodsColumn);
+        QLabel* periodsPlayed = centred(ui::label(section, "# of Per Played", 7.5, ui::kWhite));
+        periodsPlayed->setWordWrap(true);
+        periodsPlayed->setFixedWidth(kCellWidth + 4);
+        grid->addWidget(periodsPlayed, row + 1, kPeriodsColumn);
         grid->addWidget(centred(ui::label(section, "Min : Sec", kHeadingPoints, ui::kWhite)), row + 1, kTimeColumn);
         for (int c = 0; c < 10; ++c) {
             const QColor color = c >= 2 * kGridPeriods ? ui::kWhite : columnColor;

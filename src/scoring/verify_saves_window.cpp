@@ -12,7 +12,8 @@ namespace tf {
 
 namespace {
 
-constexpr int kMessageWidth = 760;
+// Narrow enough that the equation takes a line of its own.
+constexpr int kMessageWidth = 620;
 
 } // namespace
 
@@ -49,7 +50,7 @@ frmverifySaves::frmverifySaves(QWidget* parent) : QWidget(parent)
     caution->addWidget(Label3, 0, Qt::AlignCenter);
     caution->addWidget(Label2);
 
-    Command1 = ui::button(this, "Command1", "&Ignore", ui::kLightBlue, 12);
+    Command1 = ui::button(this, "Command1", "&Ignore", ui::kLightBlue, 14);
     cmdReturn = ui::button(this, "cmdReturn", "&OK", ui::kLightBlue, 14);
 
     auto* text = new QVBoxLayout();
