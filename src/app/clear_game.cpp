@@ -80,7 +80,7 @@ void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState
     SavePowerPlayRunner(store, session.UseAutoPPCalculator);
     run(windows.autoCalculator);
 
-    session.scoring.ShutoutFlag = "0";
+    session.scoring.ShutoutFlag = std::string(1, '0');
     SaveShutoutFlag(store, paths::ShutoutFlagFile, session.scoring.ShutoutFlag);
 }
 

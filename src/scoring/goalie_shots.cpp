@@ -30,23 +30,6 @@ std::int16_t toInt16(double value)
     return static_cast<std::int16_t>(std::clamp(value, low, high));
 }
 
-// The SOG of one period over the three goaltenders a side's shooters faced.
-double shotsAt(const GoalieShotsCells& cells, TeamSide goaliesSide, int period)
-{
-    double sum = 0;
-    for (int g = 1; g <= kGoaliesPerSide; ++g)
-        sum += cellValue(cells, goalieCells(goaliesSide, g).shots(period));
-    return sum;
-}
-
-double totalShotsAt(const GoalieShotsCells& cells, TeamSide goaliesSide)
-{
-    double sum = 0;
-    for (int g = 1; g <= kGoaliesPerSide; ++g)
-        sum += cellValue(cells, goalieCells(goaliesSide, g).totalShots());
-    return sum;
-}
-
 TeamShots teamShots(const GoalieShotsCells& cells, bool onSave)
 {
     TeamShots shots;
@@ -62,7 +45,7 @@ TeamShots teamShots(const GoalieShotsCells& cells, bool onSave)
     for (const auto& side : sides) {
         double emptyNet = cellValue(cells, side.emptyNet);
         for (int period = 1; period <= kGridPeriods; ++period) {
-            double sum = shotsAt(cells, side.goalies, period);
+            double sum = SumOverGoalies(cells, side.goalies, [period](const GoalieCells& g) { return g.shots(period); });
             if (onSave && period == 3)
                 sum += emptyNet;
             shots.values[side.offset + period - 1] = toInt16(roundHalfEven(sum));
@@ -72,7 +55,8 @@ TeamShots teamShots(const GoalieShotsCells& cells, bool onSave)
             for (int period = 0; period < kGridPeriods; ++period)
                 total += shots.values[side.offset + period];
         } else {
-            total = roundHalfEven(totalShotsAt(cells, side.goalies) + emptyNet);
+            total = roundHalfEven(
+                SumOverGoalies(cells, side.goalies, [](const GoalieCells& g) { return g.totalShots(); }) + emptyNet);
         }
         shots.values[side.offset + 4] = toInt16(total);
     }
@@ -92,6 +76,15 @@ GoalieCells goalieCells(TeamSide side, int goalie)
 }
 
 double cellValue(const GoalieShotsCells& cells, int index) { return NumericValue(cells[index]); }
+
+double SumOverGoalies(
+    const GoalieShotsCells& cells, TeamSide side, const std::function<int(const GoalieCells&)>& cellOf)
+{
+    double sum = 0;
+    for (int g = 1; g <= kGoaliesPerSide; ++g)
+        sum += cellValue(cells, cellOf(goalieCells(side, g)));
+    return sum;
+}
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
 
@@ -133,28 +126,20 @@ std::int16_t FindLastPeriodWithShots(const GoalieShotsCells& cells)
     return last;
 }
 
-int ShotsFocusCell(const std::string& currentPeriod)
+int GridPeriodOfLabel(const std::string& periodLabel)
 {
-    if (currentPeriod == "1")
-        return 0;
-    if (currentPeriod == "2")
-        return 2;
-    if (currentPeriod == "3")
-        return 4;
-    return 6;
+    for (int period = 0; period < 3; ++period)
+        if (periodLabel == std::to_string(period + 1))
+            return period;
+    return 3;
 }
+
+int ShotsFocusCell(const std::string& currentPeriod) { return 2 * GridPeriodOfLabel(currentPeriod); }
 
 int HighlightedShotsPeriod(const std::string& currentPeriod)
 {
-    if (currentPeriod == "1")
-        return 0;
-    if (currentPeriod == "2")
-        return 1;
-    if (currentPeriod == "3")
-        return 2;
-    if (currentPeriod.rfind("OT", 0) == 0)
-        return 3;
-    return -1;
+    int period = GridPeriodOfLabel(currentPeriod);
+    return period < 3 || currentPeriod.rfind("OT", 0) == 0 ? period : -1;
 }
 
 std::string EmptyNetCaption(const std::string& teamName)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tf {
@@ -46,6 +47,11 @@ inline constexpr int VisitingEmptyNetSaves = 51; // never shown
 // The number a cell holds: the number at the start of its text, 0 when none.
 double cellValue(const GoalieShotsCells& cells, int index);
 
+// One cell summed over a side's three goaltenders; `cellOf` picks it from
+// each goaltender's cells.
+double SumOverGoalies(
+    const GoalieShotsCells& cells, TeamSide side, const std::function<int(const GoalieCells&)>& cellOf);
+
 // A computed figure as the grid writes it: "0", "12", "1.5", "-3".
 std::string DecimalText(double value);
 
@@ -77,6 +83,10 @@ TeamShots TeamShotsOnSave(const GoalieShotsCells& cells);
 // The last regular period (0-3) in which goaltender 1 or 2 of either side
 // has a positive SOG or SV figure.
 std::int16_t FindLastPeriodWithShots(const GoalieShotsCells& cells);
+
+// The grid's period column of a period label: 0-2 for "1" to "3", 3 (the
+// overtimes) for any other text.
+int GridPeriodOfLabel(const std::string& periodLabel);
 
 // The cell that takes the cursor when the window opens: the home starter's
 // SOG of the current period (overtimes for any label but "1", "2", "3").

@@ -124,8 +124,7 @@ bool SaveShutoutFlag(const DataStore& store, std::string_view pathText, const st
 
 void LoadAutoGoalieTimes(const DataStore& store, std::int16_t& AutoGoalieTimes)
 {
-    readFields(store, paths::AutoGoalieTimesFile, {numberField(AutoGoalieTimes)});
-    SaveAutoGoalieTimes(store, AutoGoalieTimes);
+    loadAndWriteBack(store, paths::AutoGoalieTimesFile, {numberField(AutoGoalieTimes)});
 }
 
 bool SaveAutoGoalieTimes(const DataStore& store, std::int16_t AutoGoalieTimes)

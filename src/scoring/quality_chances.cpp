@@ -63,13 +63,7 @@ void LeaveQualityChances(const DataStore& store, const QualityChances& chances, 
 
 int QualityChancesFocusCell(const std::string& currentPeriod)
 {
-    if (currentPeriod == "1")
-        return 5;
-    if (currentPeriod == "2")
-        return 6;
-    if (currentPeriod == "3")
-        return 7;
-    return 8;
+    return QualityChances::kGroupSize + GridPeriodOfLabel(currentPeriod);
 }
 
 } // namespace tf

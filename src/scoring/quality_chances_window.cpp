@@ -75,18 +75,18 @@ frmQualityChances::frmQualityChances(QWidget* parent) : QWidget(parent)
             grid->addWidget(QualityChancesBoxes[firstCell + c], row + 2, c, Qt::AlignCenter);
         }
     };
-    auto* chances = new QGridLayout();
-    chances->setHorizontalSpacing(14);
-    chances->setVerticalSpacing(2);
-    block(chances, 0, Label2, 5);
-    chances->setRowMinimumHeight(3, 12);
-    block(chances, 4, Label1, 0);
-    auto* faceOffs = new QGridLayout();
-    faceOffs->setHorizontalSpacing(14);
-    faceOffs->setVerticalSpacing(2);
-    block(faceOffs, 0, Label13, 15);
-    faceOffs->setRowMinimumHeight(3, 12);
-    block(faceOffs, 4, Label12, 10);
+    // A table of one kind: the visitors' row above the home row.
+    auto table = [&block](QLabel* visitingName, int visitingFirst, QLabel* homeName, int homeFirst) {
+        auto* grid = new QGridLayout();
+        grid->setHorizontalSpacing(14);
+        grid->setVerticalSpacing(2);
+        block(grid, 0, visitingName, visitingFirst);
+        grid->setRowMinimumHeight(3, 12);
+        block(grid, 4, homeName, homeFirst);
+        return grid;
+    };
+    QGridLayout* chances = table(Label2, 5, Label1, 0);
+    QGridLayout* faceOffs = table(Label13, 15, Label12, 10);
 
     cmdClear = ui::button(this, "cmdClear", "&Clear All", ui::kLightRed, 12);
     cmdReturn = ui::button(this, "cmdReturn", "&Return to Main Menu", ui::kYellow, 14);

@@ -13,22 +13,6 @@ const char* const kPeriodMessages[kGridPeriods] = {
     "Please correct the... 'OVERTIME' ...Shots on Goal and Saves for the ",
 };
 
-double sideSum(const GoalieShotsCells& cells, TeamSide side, int (GoalieCells::*cellOf)(int) const, int period)
-{
-    double sum = 0;
-    for (int g = 1; g <= kGoaliesPerSide; ++g)
-        sum += cellValue(cells, (goalieCells(side, g).*cellOf)(period));
-    return sum;
-}
-
-double sideTotal(const GoalieShotsCells& cells, TeamSide side, int (GoalieCells::*cellOf)() const)
-{
-    double sum = 0;
-    for (int g = 1; g <= kGoaliesPerSide; ++g)
-        sum += cellValue(cells, (goalieCells(side, g).*cellOf)());
-    return sum;
-}
-
 void checkSide(const GoalieShotsCells& cells, TeamSide side, const LogState& score, const std::string& teamName,
     ShotsCheck& check)
 {
@@ -38,8 +22,8 @@ void checkSide(const GoalieShotsCells& cells, TeamSide side, const LogState& sco
     if (emptyNet != 0)
         return;
     for (int period = 1; period <= kGridPeriods; ++period) {
-        double shots = sideSum(cells, side, &GoalieCells::shots, period);
-        double saves = sideSum(cells, side, &GoalieCells::saves, period);
+        double shots = SumOverGoalies(cells, side, [period](const GoalieCells& g) { return g.shots(period); });
+        double saves = SumOverGoalies(cells, side, [period](const GoalieCells& g) { return g.saves(period); });
         if (shots - saves != goalsAgainst[period - 1]) {
             check.message = kPeriodMessages[period - 1] + teamName + " goaltender.";
             check.mismatch = true;
@@ -55,8 +39,9 @@ void checkEmptyNet(const GoalieShotsCells& cells, TeamSide side, const LogState&
     if (emptyNet <= 0)
         return;
     double emptyNetSaves = cellValue(cells, home ? shotcell::HomeEmptyNetSaves : shotcell::VisitingEmptyNetSaves);
-    double shots = sideTotal(cells, side, &GoalieCells::totalShots);
-    double saves = roundHalfEven(sideTotal(cells, side, &GoalieCells::totalSaves) + emptyNetSaves);
+    double shots = SumOverGoalies(cells, side, [](const GoalieCells& g) { return g.totalShots(); });
+    double saves = roundHalfEven(
+        SumOverGoalies(cells, side, [](const GoalieCells& g) { return g.totalSaves(); }) + emptyNetSaves);
     if (shots + emptyNet - saves != (home ? score.VisitingGoals : score.HomeGoals)) {
         check.mismatch = true;
         check.message = "A shot on an empty net should not be attributed to a goaltender.  Do not include the "

@@ -50,6 +50,17 @@ void paintChoice(QRadioButton* option, bool chosen)
     ui::paintText(option, chosen ? ui::kYellow : ui::kWhite);
 }
 
+// Hands every change of a box's text, with the box's index, to the handler.
+template <std::size_t N, class Handler>
+void onCellChanges(QObject* context, const std::array<QLineEdit*, N>& cells, Handler handler)
+{
+    for (QLineEdit* cell : cells) {
+        int index = cell->property("index").toInt();
+        QObject::connect(cell, &QLineEdit::textChanged, context,
+            [handler, index](const QString& text) { handler(index, text); });
+    }
+}
+
 } // namespace
 
 ShotsController::ShotsController(Context& ctx) : ctx_(ctx) {}
@@ -69,10 +80,7 @@ void ShotsController::loadShotsWindow()
 {
     shots_ = std::make_unique<frmShots>();
     frmShots* w = shots_.get();
-    for (QLineEdit* cell : w->GoalieShots) {
-        int index = cell->property("index").toInt();
-        connect(cell, &QLineEdit::textChanged, this, [this, index](const QString& text) { cellChanged(index, text); });
-    }
+    onCellChanges(this, w->GoalieShots, [this](int index, const QString& text) { cellChanged(index, text); });
     for (int option = 0; option < kDecisionOptions; ++option) {
         connect(w->Option1[option], &QRadioButton::clicked, this,
             [this, option] { decisionClick(TeamSide::Home, option); });
@@ -331,11 +339,8 @@ void ShotsController::loadQualityChances()
 {
     quality_ = std::make_unique<frmQualityChances>();
     frmQualityChances* w = quality_.get();
-    for (QLineEdit* cell : w->QualityChancesBoxes) {
-        int index = cell->property("index").toInt();
-        connect(cell, &QLineEdit::textChanged, this,
-            [this, index](const QString& text) { qualityCellChanged(index, text); });
-    }
+    onCellChanges(
+        this, w->QualityChancesBoxes, [this](int index, const QString& text) { qualityCellChanged(index, text); });
     connect(w->cmdClear, &QPushButton::clicked, this, &ShotsController::qualityClearClick);
     connect(w->cmdReturn, &QPushButton::clicked, this, &ShotsController::qualityReturnClick);
     connect(w, &frmQualityChances::backgroundMouseMove, this, [this] { ctx_.menu->hideHint(); });

@@ -213,6 +213,7 @@ TEST_F(ShotsOperations, TheAutomaticTimesChoiceIsStored)
     work.write(kGame + "TFAutoGoalieTimes.dat", "x\r\n");
     OpenGoalieShots(session, store);
     EXPECT_EQ(file("TFAutoGoalieTimes.dat"), "0\r\n") << "an unreadable file is written from memory";
+    EXPECT_EQ(file("TFAutoGoalieTimes.dat.bad"), "x\r\n") << "and kept beside it";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -224,6 +225,30 @@ TEST_F(ShotsWindows, TheNameBoxesFollowTheGameRosters)
     cell(54)->setText("5");
     EXPECT_EQ(cell(54)->text(), "5");
     EXPECT_EQ(cell(52)->text(), "1");
+}
+
+TEST_F(ShotsWindows, HintsExplainTheEmptyNetAndTheNames)
+{
+    menu()->cmdShotsOnGoal->click();
+    auto hint = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmRememberLevelandAge" && w->isVisible())
+                return w->findChild<QLabel*>("Label1")->text();
+        return QString();
+    };
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(cell(shotcell::VisitingEmptyNetShots), &enter);
+    EXPECT_EQ(hint(), "A shot on an empty net is not included in the number of shots faced by a goaltender.  ");
+    EXPECT_EQ(shotsWindow()->Label113->text(),
+        "  Shots on a Empty Net are automatically entered whenever an EN goal is scored.");
+    QApplication::sendEvent(shotsWindow()->txtVisitingGoalie2, &enter);
+    EXPECT_EQ(hint(), "These goaltenders were entered as 'Starters' and  'Alternates'.  Edit names by going to the "
+                      "'Create Game Rosters' window.");
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(shotsWindow(), &move);
+    EXPECT_EQ(hint(), "");
+    EXPECT_EQ(shotsWindow()->Label113->text(), "");
 }
 
 TEST_F(ShotsWindows, QualityChancesAreTotalledSavedAndMoveThePeriodOn)
