@@ -128,6 +128,12 @@ frmShots::frmShots(QWidget* parent) : QWidget(parent)
     returnColumn->addWidget(Label106);
     top->addLayout(returnColumn);
 
+    txtHomeGoalie1 = nameEdit(this, "txtHomeGoalie1");
+    txtHomeGoalie2 = nameEdit(this, "txtHomeGoalie2");
+    txtHomeGoalie3 = nameEdit(this, "txtHomeGoalie3");
+    txtVisitingGoalie1 = nameEdit(this, "txtVisitingGoalie1");
+    txtVisitingGoalie2 = nameEdit(this, "txtVisitingGoalie2");
+    txtVisitingGoalie3 = nameEdit(this, "txtVisitingGoalie3");
     QWidget* home = buildSection(TeamSide::Home);
     QWidget* visiting = buildSection(TeamSide::Visiting);
 
@@ -248,10 +254,8 @@ QWidget* frmShots::buildSection(TeamSide side)
         }
 
         grid->addWidget(ui::label(section, rowCaptions[g - 1], 11, ui::kWhite), row + 2, kCaptionColumn);
-        QLineEdit* name = nameEdit(section, home ? (g == 1 ? "txtHomeGoalie1" : g == 2 ? "txtHomeGoalie2" : "txtHomeGoalie3")
-                                                 : (g == 1 ? "txtVisitingGoalie1" : g == 2 ? "txtVisitingGoalie2" : "txtVisitingGoalie3"));
-        (home ? (g == 1 ? txtHomeGoalie1 : g == 2 ? txtHomeGoalie2 : txtHomeGoalie3)
-              : (g == 1 ? txtVisitingGoalie1 : g == 2 ? txtVisitingGoalie2 : txtVisitingGoalie3)) = name;
+        QLineEdit* name = nameBox(side, g);
+        name->setParent(section);
         grid->addWidget(name, row + 2, kNameColumn);
         watchHint(name, ShotsHint::Names);
 
@@ -309,6 +313,7 @@ QWidget* frmShots::decisionFrame(TeamSide side)
     grid->setContentsMargins(8, 4, 8, 4);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(0);
+    grid->setRowMinimumHeight(6, 8); // a gap above "Clear"
     for (int i = 0; i < kDecisionOptions; ++i) {
         bool clear = i == kClearDecision;
         options[i] = decisionButton(frame, optionName.arg(i));
@@ -316,7 +321,7 @@ QWidget* frmShots::decisionFrame(TeamSide side)
             labelName.arg(i)));
         // Room for a chosen option's larger caption, so the frame keeps its shape.
         labels[i]->setFixedSize(clear ? 64 : 30, 28);
-        int row = clear ? 6 : 2 * (i / 3);
+        int row = clear ? 7 : 2 * (i / 3);
         int column = clear ? 1 : i % 3;
         if (clear) {
             grid->addWidget(options[i], row, column, Qt::AlignCenter);

@@ -164,9 +164,11 @@ TEST(GoalieMinutes, TheChoiceAndTheNamesDecideWhatIsWritten)
     GoalieShotsCells shared;
     shared[0] = "4";
     shared[10] = "2";
+    shared[52] = "2"; // left from a third home goaltender no longer named
     ComputeGoalieMinutes(TeamSide::Home, shared, {true, true, false}, true, lengths, {});
     EXPECT_EQ(shared[41], "17:00");
     EXPECT_EQ(shared[43], "17:00");
+    EXPECT_EQ(shared[52], "") << "no periods played without a name, on either side";
 }
 
 } // namespace

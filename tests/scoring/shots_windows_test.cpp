@@ -133,7 +133,6 @@ TEST_F(ShotsWindows, ShotsTypedAWarningFixedADecisionChosenAndAllSaved)
         "Please correct the... 'SECOND PERIOD' ...Shots on Goal and Saves for the Moose River goaltender.");
     EXPECT_TRUE(shotsWindow()->isVisible());
     EXPECT_EQ(file("TFGoalieSOG.dat"), repeatLine("\"\"", 76)) << "nothing saved";
-    save(shotsWindow(), "shots_window.png");
     save(warning, "verify_saves.png");
 
     warning->cmdReturn->click();
@@ -146,6 +145,7 @@ TEST_F(ShotsWindows, ShotsTypedAWarningFixedADecisionChosenAndAllSaved)
     EXPECT_EQ(shotsWindow()->lblHWLT[9]->font().pointSizeF(), 8);
     EXPECT_EQ(file("TFGoaliesDecisions.dat"), quotedLines({"H1Win ", "V1Loss"}));
     EXPECT_EQ(file("TFGoaliesHShutouts.dat"), quotedLines({"0"})) << "the visitors scored";
+    save(shotsWindow(), "shots_window.png");
 
     shotsWindow()->cmdReturn->click();
     EXPECT_FALSE(warning->isVisible());
