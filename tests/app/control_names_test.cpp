@@ -14,7 +14,10 @@
 #include "print/fair_play_window.h"
 #include "scoring/goal_window.h"
 #include "scoring/penalty_shot_window.h"
+#include "scoring/quality_chances_window.h"
+#include "scoring/shots_window.h"
 #include "scoring/verify_goal_window.h"
+#include "scoring/verify_saves_window.h"
 #include "setup/coaches_window.h"
 #include "setup/game_setup_window.h"
 #include "setup/officials_window.h"
@@ -112,6 +115,9 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
         {"frmPenaltyShot", make<frmPenaltyShot>(),
             {"cmdAutoCalcTime", "cmdYesPenaltyShot", "cmdNoPenaltyShot", "cmdOTsetup", "cmdEnter", "cmdReturn"}},
         {"frmShootoutresult", make<frmShootoutresult>(), {"cmdNo", "cmdYes", "Command1"}},
+        {"frmShots", make<frmShots>(), {"cmdClear", "cmdReturn", "cmdStartingLineups"}},
+        {"frmverifySaves", make<frmverifySaves>(), {"Command1", "cmdReturn"}},
+        {"frmQualityChances", make<frmQualityChances>(), {"cmdClear", "cmdReturn"}},
         {"frmPowerPlays", make<frmPowerPlays>(), {"cmdChronology", "cmdReturn", "cmdCalculate", "cmdClear"}},
         {"frmRemember", make<frmRemember>(),
             {"cmdStartTime", "cmdSetEnd", "cmdupdaterecords", "cmdCancel", "Command1", "cmdhelp", "cmdPDF", "cmdEnd"}},
@@ -129,11 +135,18 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
     }
 }
 
-TEST(ControlNames, GameLogCellsCarryTheirIndex)
+TEST(ControlNames, IndexedControlsCarryTheirIndex)
 {
     frmDisplay log;
     EXPECT_NE(log.findChild<QLineEdit*>("Text1(0)"), nullptr);
     EXPECT_NE(log.findChild<QLineEdit*>("Text1(429)"), nullptr);
+    frmShots shots;
+    EXPECT_NE(shots.findChild<QLineEdit*>("GoalieShots(0)"), nullptr);
+    EXPECT_NE(shots.findChild<QLineEdit*>("GoalieShots(75)"), nullptr);
+    EXPECT_NE(shots.findChild<QWidget*>("Option2(9)"), nullptr);
+    EXPECT_NE(shots.findChild<QWidget*>("lblScores(9)"), nullptr);
+    frmQualityChances chances;
+    EXPECT_NE(chances.findChild<QLineEdit*>("QualityChances(19)"), nullptr);
     frmMain menu;
     EXPECT_NE(menu.findChild<QWidget*>("Label6"), nullptr);
     EXPECT_NE(menu.findChild<QWidget*>("Label17"), nullptr);
