@@ -80,4 +80,23 @@ std::optional<std::vector<LogLine>> PlaceOutbreakPenalties(const GameLogGrid& ma
     return places;
 }
 
+GameLogLine PenaltyLogLine(const std::string& teamCode, const std::string& player, const std::string& text,
+    const std::string& period, const std::string& time)
+{
+    GameLogLine line;
+    line[logcol::PenaltyTeam] = teamCode;
+    line[logcol::PenaltyPlayer] = player;
+    line[logcol::PenaltyTypeLength] = text;
+    line[logcol::LogPeriod] = period;
+    line[logcol::ExpiredTime] = time;
+    return line;
+}
+
+void WriteLineAt(GameLogGrid& main, GameLogGrid& overflow, const LogLine& place, const GameLogLine& line)
+{
+    GameLogGrid& grid = place.overflow ? overflow : main;
+    for (int column = 0; column < GameLogGrid::kColumns; ++column)
+        grid.cell(place.line, column) = line[column];
+}
+
 } // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log/game_log.h"
+#include "scoring/goal_lines.h"
 
 #include <optional>
 #include <vector>
@@ -22,5 +23,13 @@ std::optional<std::vector<LogLine>> PlaceConfirmedPenalties(const GameLogGrid& m
 // nullopt when any of the lines has no place.
 std::optional<std::vector<LogLine>> PlaceOutbreakPenalties(const GameLogGrid& main, const GameLogGrid& overflow,
     int count);
+
+// A penalty line: team code, player, penalty text, period and time, the
+// goal's cells empty.
+GameLogLine PenaltyLogLine(const std::string& teamCode, const std::string& player, const std::string& text,
+    const std::string& period, const std::string& time);
+
+// Writes the ten cells of a line at its place.
+void WriteLineAt(GameLogGrid& main, GameLogGrid& overflow, const LogLine& place, const GameLogLine& line);
 
 } // namespace tf
