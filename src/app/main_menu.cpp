@@ -7,6 +7,7 @@
 #include "core/current_period.h"
 #include "core/notice_windows.h"
 #include "core/window_style.h"
+#include "penalties/penalty_controller.h"
 #include "scoring/scoring_controller.h"
 
 #include <QColorDialog>
@@ -329,6 +330,7 @@ void MainMenu::cmdTimeOutClick()
     w->Timer2->start();
     showTimeout(w, ctx_.session.menu.timeout);
     ctx_.scoring->showTimeoutLabels();
+    ctx_.penalties->showTimeoutLabels();
 }
 
 void MainMenu::timeoutTick()
@@ -342,6 +344,7 @@ void MainMenu::timeoutTick()
     }
     showTimeout(w, t);
     ctx_.scoring->showTimeoutLabels();
+    ctx_.penalties->showTimeoutLabels();
 }
 
 void MainMenu::cmdStopTimerClick()
@@ -349,6 +352,7 @@ void MainMenu::cmdStopTimerClick()
     StopTimer(ctx_.session.menu.timeout);
     showTimeout(window(), ctx_.session.menu.timeout);
     ctx_.scoring->showTimeoutLabels();
+    ctx_.penalties->showTimeoutLabels();
 }
 
 } // namespace tf

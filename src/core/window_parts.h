@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class QFrame;
 class QPushButton;
 class QWidget;
@@ -14,5 +16,16 @@ void showFittedCentred(QWidget* window);
 
 // A button on a red panel, as the windows' main buttons stand.
 QFrame* onRedPanel(QWidget* parent, const char* panelName, QPushButton* button);
+
+// Unloads a window that may be running one of its own handlers right now:
+// hidden at once, destroyed once that handler is done.
+template <class Window>
+void unloadWindow(std::unique_ptr<Window>& window)
+{
+    if (!window)
+        return;
+    window->hide();
+    window.release()->deleteLater();
+}
 
 } // namespace tf

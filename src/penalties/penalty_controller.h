@@ -1,10 +1,22 @@
 #pragma once
 
 #include "core/context.h"
+#include "penalties/penalty_entry.h"
 
 #include <QObject>
 
+#include <memory>
+#include <string>
+
+class QRadioButton;
+class QWidget;
+
 namespace tf {
+
+class frmPenalties;
+class frmVerifyPenalty;
+class frmMessageBox1;
+class frmCoincidentalPenalties;
 
 // The windows of this part of the program, each created on first use, and
 // the operations other windows call on them.
@@ -14,8 +26,74 @@ public:
     explicit PenaltyController(Context& ctx);
     ~PenaltyController() override;
 
+    // The penalty entry window: created on first use (its load handler
+    // runs), unloaded by its Cancel Entry and by the confirmation's Enter
+    // and Cancel.
+    frmPenalties* penaltyWindow();
+    bool isPenaltyWindowLoaded() const { return penalties_ != nullptr; }
+    void showPenaltyWindow();
+    // The confirmation, created when first needed.
+    frmVerifyPenalty* verifyWindow();
+    bool isVerifyLoaded() const { return verify_ != nullptr; }
+    // The prompt between the penalties of a pair (null while not shown) and
+    // the pair kinds' instruction box (kept once made).
+    frmMessageBox1* prompt() const { return prompt_.get(); }
+    frmCoincidentalPenalties* instructions() const { return instructions_.get(); }
+
+    // What the main menu's commands and the other parts ask of the windows.
+    // A fresh entry: no edit under way, the confirmation's labels emptied.
+    void beginEntry();
+    // Selects a period, side or type in the entry window as a click does.
+    void choosePeriod(const std::string& period);
+    void chooseSide(Side side);
+    void chooseType(QRadioButton* typeOption);
+    // The game setup's minor length: the caption of a loaded entry window's
+    // minor option.
+    void minorLengthChanged(double MinorPenaltyMinutes);
+    // The current period changed elsewhere: a loaded entry window lists it.
+    void currentPeriodChanged();
+    // Redraws the timeout labels from the main menu's timeout state.
+    void showTimeoutLabels();
+
+    // Entry window.
+    void sideClick(Side side);
+    void lstPerClick();
+    void typeClick(QRadioButton* option);
+    void pairKindClick(QRadioButton* option);
+    void lengthClick(QRadioButton* option);
+    void extrasClick(QRadioButton* option);
+    void cmdTimeCalculatorClick();
+    void timerKindPenTimer();
+    void cmdReturnClick();
+    void cmdCancelClick();
+    void SetGameEndTime();
+    void StartTimeoutTimer();
+
+    // Confirmation.
+    void cmdEnterClick();
+    void cmdeditplayer1Click();
+    void cmdeditplayer2Click();
+    void cmdEdittimeClick();
+    void verifyCancelClick();
+    void Label2MouseMove();
+
+    // The prompt between the penalties of a pair.
+    void promptOKClick();
+
 private:
+    void loadPenaltyWindow();
+    void connectVerifyWindow();
+    PenaltyChoices choices() const;
+    void askForSecondPenalty(const std::string& text);
+    void showConfirmation();
+    void unloadPenaltyWindow();
+    void unloadVerifyWindow();
+
     Context& ctx_;
+    std::unique_ptr<frmPenalties> penalties_;
+    std::unique_ptr<frmVerifyPenalty> verify_;
+    std::unique_ptr<frmMessageBox1> prompt_;
+    std::unique_ptr<frmCoincidentalPenalties> instructions_;
 };
 
 } // namespace tf

@@ -9,6 +9,9 @@
 #include "log/log_message_windows.h"
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
+#include "penalties/pair_windows.h"
+#include "penalties/penalty_window.h"
+#include "penalties/verify_penalty_window.h"
 #include "powerplay/power_play_window.h"
 #include "scoring/goal_window.h"
 #include "scoring/penalty_shot_window.h"
@@ -104,6 +107,11 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
             {"cmdAutoCalcTime", "cmdYesPenaltyShot", "cmdNoPenaltyShot", "cmdOTsetup", "cmdEnter", "cmdReturn"}},
         {"frmShootoutresult", make<frmShootoutresult>(), {"cmdNo", "cmdYes", "Command1"}},
         {"frmPowerPlays", make<frmPowerPlays>(), {"cmdChronology", "cmdReturn", "cmdCalculate", "cmdClear"}},
+        {"frmPenalties", make<frmPenalties>(), {"cmdTimeCalculator", "cmdCancel", "cmdTimeOut", "cmdEndTime", "cmdReturn"}},
+        {"frmVerifyPenalty", make<frmVerifyPenalty>(),
+            {"cmdEdittime", "cmdeditplayer1", "cmdeditplayer2", "cmdTimeOut", "cmdEndTime", "cmdCancel", "cmdEnter"}},
+        {"frmMessageBox1", make<frmMessageBox1>(), {"cmdOK"}},
+        {"frmCoincidentalPenalties", make<frmCoincidentalPenalties>(), {"Command1"}},
     };
     for (const WindowNames& w : windows) {
         std::unique_ptr<QWidget> window = w.build();
