@@ -364,6 +364,29 @@ TEST_F(PenaltyWindows, APairFromMainLine43EndsInTheOverflowAndAFullLogIsRefused)
     EXPECT_TRUE(verify()->isVisible()) << "the entry can still be cancelled";
 }
 
+TEST_F(PenaltyWindows, ShortLongAndSpoiltGameRosters)
+{
+    std::string hundredTwenty;
+    for (int n = 0; n < 120; ++n)
+        hundredTwenty += "\"" + std::to_string(10 + n) + " Player" + std::to_string(n) + "  11  C \"\r\n";
+    work.write("app.path TF02/Game/TFVisitorStarters.dat", hundredTwenty);
+    work.write("app.path TF02/Game/TFVisitorAlternates.dat", quotedLines({"05 Al", ""}));
+    work.write("app.path TF02/Game/TFHomeStarters.dat", quotedLines({"04 Eve Moss     10  RD"}) + "12 Ann Lee\r\n");
+    menu()->cmdPenalty->click();
+    std::vector<std::string> listed = items(entry()->lstPenPlayer);
+    EXPECT_EQ(listed.size(), 1u + 100 + 2) << "a hundred starters, the alternates, the bench";
+    EXPECT_EQ(listed[0], "00 Bench Penalty");
+    EXPECT_EQ(listed[1], "") << "an empty line is listed as it stands";
+    EXPECT_EQ(listed[2], "05 Al") << "a short line is listed whole";
+    EXPECT_TRUE(shownWindow("frmmustcreategamerosters")) << "fewer than four alternates";
+
+    // A file that cannot be read lists nothing, not the lines before the fault.
+    entry()->optHomeTeam->click();
+    EXPECT_EQ(items(entry()->lstPenPlayer),
+        (std::vector<std::string>{"00 Bench Penalty", "07 Bo Park     ", "09 Ray Dunn    ", "14 Cal Ives    ",
+            "21 Kit Roe (A) "}));
+}
+
 TEST_F(PenaltyWindows, HintsFollowThePointer)
 {
     menu()->cmdPenalty->click();
