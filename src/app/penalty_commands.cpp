@@ -2,6 +2,7 @@
 #include "core/current_period.h"
 #include "core/session.h"
 #include "core/window_style.h"
+#include "penalties/outbreak_window.h"
 #include "penalties/penalty_controller.h"
 #include "penalties/penalty_text.h"
 #include "penalties/penalty_window.h"
@@ -86,6 +87,37 @@ void MainMenu::cmdCoincidentalClick()
         w->cmdTimeCalculator->click();
 }
 
-void MainMenu::cmd3PenaltiesClick() {}
+void MainMenu::cmd3PenaltiesClick()
+{
+    Session& s = ctx_.session;
+    PenaltyController& penalties = *ctx_.penalties;
+    ctx_.setup->LoadRinkSetup();
+    frmPenaltyOutbreak* w = penalties.openOutbreakWindow();
+    const double minor = s.setup.MinorPenaltyMinutes;
+    for (const OutbreakLineControls& line : w->lines)
+        if (minor == 2.0 || minor == 1.5)
+            line.minor->setText(QString::fromStdString(PenaltyLengthText(minor)) + " Min");
+    showBackdrop();
+    w->showMaximized();
+    w->raise();
+    s.LogOrderState = 0;
+    LoadPeriodLengths();
+    LoadCurrentPeriod(ctx_.store, s.CurrentPeriod);
+    if (ui::chooseText(w->lstPer, QString::fromStdString(s.CurrentPeriod)))
+        penalties.outbreakPerClick();
+    for (const OutbreakLineControls& line : w->lines)
+        line.minor->setChecked(true);
+    penalties.outbreakLengthClick();
+    const QString codes[] = {QString::fromStdString(s.teamCodes.HomeTeamCode),
+        QString::fromStdString(s.teamCodes.VisitingTeamCode)};
+    for (const OutbreakLineControls& line : w->lines) {
+        line.home->setText(codes[0]);
+        line.visiting->setText(codes[1]);
+        for (QRadioButton* side : {line.home, line.visiting})
+            side->setFont(ui::timesFont(10, false));
+    }
+    if (s.ShowCalculator == 1)
+        w->cmdTimeCalculator->click();
+}
 
 } // namespace tf

@@ -7,6 +7,7 @@
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "log/time_calculator_window.h"
+#include "penalties/outbreak_window.h"
 #include "penalties/pair_windows.h"
 #include "penalties/penalty_text.h"
 #include "penalties/penalty_window.h"
@@ -160,9 +161,11 @@ void PenaltyController::sideClick(Side side)
         ctx_.menu->showMustCreateGameRosters(w);
 }
 
-void PenaltyController::lstPerClick()
+void PenaltyController::lstPerClick() { storePeriodChosenIn(penalties_->lstPer); }
+
+void PenaltyController::storePeriodChosenIn(const QListWidget* periods)
 {
-    QString period = ui::chosenText(penalties_->lstPer);
+    QString period = ui::chosenText(periods);
     if (period.isEmpty())
         return;
     ctx_.session.CurrentPeriod = period.toStdString();
@@ -340,17 +343,25 @@ void PenaltyController::cmdCancelClick()
 void PenaltyController::cmdTimeCalculatorClick()
 {
     frmPenalties* w = penaltyWindow();
-    ctx_.log->OpenTimeCalculator(CalculatorTarget::lists(0, w->lstGoalMin, w->lstGoalSec),
-        ui::chosenString(w->lstPer));
+    openCalculator(0, w->lstPer, w->lstGoalMin, w->lstGoalSec);
 }
 
-void PenaltyController::timerKindPenTimer()
+void PenaltyController::openCalculator(std::int16_t target, const QListWidget* periods, QListWidget* minutes,
+    QListWidget* seconds)
 {
-    std::int32_t& count = ctx_.session.scoring.CalcFlashCount;
+    ctx_.log->OpenTimeCalculator(CalculatorTarget::lists(target, minutes, seconds), ui::chosenString(periods));
+}
+
+void PenaltyController::timerKindPenTimer() { blinkCalculateButton(ctx_.session.scoring.CalcFlashCount); }
+
+bool PenaltyController::blinkCalculateButton(std::int32_t& count)
+{
     if (++count > kFlashCountLimit)
         count = 0;
+    bool even = count % 2 == 0;
     if (frmCalculateTime* calculator = ctx_.log->calculator())
-        ui::setButtonColor(calculator->cmdCalculate, count % 2 == 0 ? ui::kLightCyanButton : ui::kYellow);
+        ui::setButtonColor(calculator->cmdCalculate, even ? ui::kLightCyanButton : ui::kYellow);
+    return even;
 }
 
 void PenaltyController::SetGameEndTime() { ctx_.menu->StampGameEndTime(); }

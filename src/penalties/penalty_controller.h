@@ -5,9 +5,11 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+class QListWidget;
 class QRadioButton;
 class QWidget;
 
@@ -17,6 +19,8 @@ class frmPenalties;
 class frmVerifyPenalty;
 class frmMessageBox1;
 class frmCoincidentalPenalties;
+class frmPenaltyOutbreak;
+struct OutbreakEntry;
 
 // The windows of this part of the program, each created on first use, and
 // the operations other windows call on them.
@@ -39,6 +43,10 @@ public:
     // the pair kinds' instruction box (kept once made).
     frmMessageBox1* prompt() const { return prompt_.get(); }
     frmCoincidentalPenalties* instructions() const { return instructions_.get(); }
+    // The three-or-more window: created anew by each opening, unloaded by its
+    // Enter Penalties, Cancel and Clear All.
+    frmPenaltyOutbreak* openOutbreakWindow();
+    frmPenaltyOutbreak* outbreakWindow() const { return outbreak_.get(); }
 
     // What the main menu's commands and the other parts ask of the windows.
     // A fresh entry: no edit under way, the confirmation's labels emptied.
@@ -80,6 +88,19 @@ public:
     // The prompt between the penalties of a pair.
     void promptOKClick();
 
+    // Three-or-more window (line index from 0).
+    void outbreakSelectClick(int index);
+    void outbreakSideClick(int index, Side side);
+    void outbreakLengthClick();
+    void outbreakPerClick();
+    void outbreakCalculatorClick();
+    void TimerOutBreakTimer();
+    void outbreakEnterClick();
+    void outbreakCancelClick();
+    void outbreakClearClick();
+    void Label12MouseMove();
+    void Label17MouseMove();
+
 private:
     void loadPenaltyWindow();
     void connectVerifyWindow();
@@ -88,12 +109,19 @@ private:
     void showConfirmation();
     void unloadPenaltyWindow();
     void unloadVerifyWindow();
+    void connectOutbreakWindow();
+    void storePeriodChosenIn(const QListWidget* periods);
+    void openCalculator(std::int16_t target, const QListWidget* periods, QListWidget* minutes, QListWidget* seconds);
+    // One tick of a blink timer on its counter; true on an even count.
+    bool blinkCalculateButton(std::int32_t& count);
+    OutbreakEntry outbreakEntry() const;
 
     Context& ctx_;
     std::unique_ptr<frmPenalties> penalties_;
     std::unique_ptr<frmVerifyPenalty> verify_;
     std::unique_ptr<frmMessageBox1> prompt_;
     std::unique_ptr<frmCoincidentalPenalties> instructions_;
+    std::unique_ptr<frmPenaltyOutbreak> outbreak_;
 };
 
 } // namespace tf

@@ -9,6 +9,7 @@
 #include "log/log_message_windows.h"
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
+#include "penalties/outbreak_window.h"
 #include "penalties/pair_windows.h"
 #include "penalties/penalty_window.h"
 #include "penalties/verify_penalty_window.h"
@@ -112,6 +113,7 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
             {"cmdEdittime", "cmdeditplayer1", "cmdeditplayer2", "cmdTimeOut", "cmdEndTime", "cmdCancel", "cmdEnter"}},
         {"frmMessageBox1", make<frmMessageBox1>(), {"cmdOK"}},
         {"frmCoincidentalPenalties", make<frmCoincidentalPenalties>(), {"Command1"}},
+        {"frmPenaltyOutbreak", make<frmPenaltyOutbreak>(), {"cmdEnter", "Command1", "cmdClear", "cmdTimeCalculator"}},
     };
     for (const WindowNames& w : windows) {
         std::unique_ptr<QWidget> window = w.build();
