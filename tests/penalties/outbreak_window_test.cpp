@@ -5,6 +5,7 @@
 #include "log/time_calculator_window.h"
 #include "penalties/outbreak_window.h"
 #include "penalties/penalty_controller.h"
+#include "penalties/penalty_lines.h"
 #include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
 #include "scoring/entry_lists.h"
@@ -27,6 +28,8 @@
 namespace tf {
 namespace {
 
+using test::lineOf;
+using test::penaltyLine;
 using test::quotedLines;
 
 // Wolf Lake Falls (WLF, home) against Moose River (MR), with game rosters.
@@ -65,14 +68,6 @@ protected:
         l.players->setCurrentIndex(l.players->findText(player));
         ASSERT_EQ(l.players->currentText(), player);
         l.penalties->setEditText(infraction);
-    }
-
-    std::vector<std::string> lineOf(const GameLogGrid& grid, int line)
-    {
-        std::vector<std::string> cells;
-        for (int column = 0; column < 10; ++column)
-            cells.push_back(grid.cell(line, column));
-        return cells;
     }
 
     static QString hintText()
@@ -131,12 +126,9 @@ TEST_F(OutbreakWindow, ThreePenaltiesFromTheMenuReachTheLogAndThePowerPlays)
     EXPECT_TRUE(line(2).minor->font().bold()) << "other lines keep their length";
 
     window()->cmdEnter->click();
-    EXPECT_EQ(lineOf(session.gameLog, 0),
-        (std::vector<std::string>{"MR", "15 Lou Finn    ", "Roughing (2)", "2", "6:15", "", "", "", "", ""}));
-    EXPECT_EQ(lineOf(session.gameLog, 1),
-        (std::vector<std::string>{"WLF", "12 Ann Lee (C) ", "Roughing (2+10)", "2", "6:15", "", "", "", "", ""}));
-    EXPECT_EQ(lineOf(session.gameLog, 2),
-        (std::vector<std::string>{"MR", "31 Max Gray   ", "Slashing (5)", "2", "6:15", "", "", "", "", ""}));
+    EXPECT_EQ(lineOf(session.gameLog, 0), penaltyLine("MR", "15 Lou Finn    ", "Roughing (2)", "2", "6:15"));
+    EXPECT_EQ(lineOf(session.gameLog, 1), penaltyLine("WLF", "12 Ann Lee (C) ", "Roughing (2+10)", "2", "6:15"));
+    EXPECT_EQ(lineOf(session.gameLog, 2), penaltyLine("MR", "31 Max Gray   ", "Slashing (5)", "2", "6:15"));
     EXPECT_EQ(session.LogOrderState, 1);
     EXPECT_EQ(session.scoring.LogEntryCell, 24);
     EXPECT_EQ(window(), nullptr) << "unloaded";

@@ -1,4 +1,5 @@
 #include "penalties/penalty_entry.h"
+#include "penalties/penalty_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,8 @@ namespace {
 const TeamNames kNames{"Wolf Lake Falls", "Moose River"};
 const TeamCodes kCodes{"WLF", "MR"};
 
-std::vector<std::string> lineOf(const GameLogGrid& grid, int line)
-{
-    std::vector<std::string> cells;
-    for (int column = 0; column < GameLogGrid::kColumns; ++column)
-        cells.push_back(grid.cell(line, column));
-    return cells;
-}
+using test::lineOf;
+using test::penaltyLine;
 
 PenaltyChoices choices(Side side, const char* player, const char* infraction, PenaltyType type,
     LengthChoice length = LengthChoice::Minor)
@@ -63,8 +59,7 @@ TEST_F(PenaltyEntry, ASinglePenaltyIsShownThenWrittenWithItsSidesCode)
     auto places = WriteConfirmedPenalties(state, main, overflow, kCodes);
     ASSERT_TRUE(places);
     ASSERT_EQ(places->size(), 1u);
-    EXPECT_EQ(lineOf(main, 0),
-        (std::vector<std::string>{"MR", "15 Lou Finn", "Cross Checking (5+GMC)", "2", "4:07", "", "", "", "", ""}));
+    EXPECT_EQ(lineOf(main, 0), penaltyLine("MR", "15 Lou Finn", "Cross Checking (5+GMC)", "2", "4:07"));
 
     // The confirmation closed with the write: a second Enter writes nothing.
     auto again = WriteConfirmedPenalties(state, main, overflow, kCodes);
@@ -137,10 +132,8 @@ TEST_F(PenaltyEntry, CoincidentalMinorsTakeTwoStepsAndTheSecondsTime)
     EXPECT_EQ(shown().editPlayer2Caption, "Edit Ann Lee (C)'s Penalty");
 
     ASSERT_TRUE(WriteConfirmedPenalties(state, main, overflow, kCodes));
-    EXPECT_EQ(lineOf(main, 0),
-        (std::vector<std::string>{"MR", "15 Lou Finn", "Roughing  (2)", "2", "5:07", "", "", "", "", ""}));
-    EXPECT_EQ(lineOf(main, 1),
-        (std::vector<std::string>{"WLF", "12 Ann Lee", "Roughing  (2)", "2", "5:07", "", "", "", "", ""}));
+    EXPECT_EQ(lineOf(main, 0), penaltyLine("MR", "15 Lou Finn", "Roughing  (2)", "2", "5:07"));
+    EXPECT_EQ(lineOf(main, 1), penaltyLine("WLF", "12 Ann Lee", "Roughing  (2)", "2", "5:07"));
     EXPECT_EQ(state.PenaltyPairStep, 0);
 
     // The next pair starts with its first step.

@@ -1,3 +1,4 @@
+#include "penalties/penalty_lines.h"
 #include "penalties/penalty_outbreak.h"
 #include "scoring/goal_lines.h"
 #include "store/data_paths.h"
@@ -12,18 +13,12 @@ namespace {
 
 const TeamCodes kCodes{"WLF", "MR"};
 
-std::vector<std::string> lineOf(const GameLogGrid& grid, int line)
-{
-    std::vector<std::string> cells;
-    for (int column = 0; column < GameLogGrid::kColumns; ++column)
-        cells.push_back(grid.cell(line, column));
-    return cells;
-}
+using test::lineOf;
 
-std::vector<std::string> penaltyLine(const char* code, const char* player, const char* text,
-    const char* time = "6:15")
+// A line of the entry below, at 6:15 of the second period.
+std::vector<std::string> penaltyLine(const char* code, const char* player, const char* text)
 {
-    return {code, player, text, "2", time, "", "", "", "", ""};
+    return test::penaltyLine(code, player, text, "2", "6:15");
 }
 
 void useLines(GameLogGrid& grid, int from, int to)

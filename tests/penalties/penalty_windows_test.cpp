@@ -4,6 +4,7 @@
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
 #include "penalties/pair_windows.h"
+#include "penalties/penalty_lines.h"
 #include "penalties/penalty_controller.h"
 #include "penalties/penalty_window.h"
 #include "penalties/verify_penalty_window.h"
@@ -30,6 +31,8 @@
 namespace tf {
 namespace {
 
+using test::lineOf;
+using test::penaltyLine;
 using test::quotedLines;
 
 // A game between Wolf Lake Falls (home) and Moose River, with game rosters.
@@ -64,20 +67,6 @@ protected:
     frmVerifyPenalty* verify() { return penalties().verifyWindow(); }
 
     static void choose(QListWidget* list, const char* text) { ASSERT_TRUE(ui::chooseText(list, text)) << text; }
-
-    std::vector<std::string> lineOf(const GameLogGrid& grid, int line)
-    {
-        std::vector<std::string> cells;
-        for (int column = 0; column < 10; ++column)
-            cells.push_back(grid.cell(line, column));
-        return cells;
-    }
-
-    static std::vector<std::string> penaltyLine(const char* code, const char* player, const char* text,
-        const char* period, const char* time)
-    {
-        return {code, player, text, period, time, "", "", "", "", ""};
-    }
 
     static QWidget* shownWindow(const char* name)
     {
