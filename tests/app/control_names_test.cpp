@@ -9,6 +9,10 @@
 #include "log/log_message_windows.h"
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
+#include "penalties/outbreak_window.h"
+#include "penalties/pair_windows.h"
+#include "penalties/penalty_window.h"
+#include "penalties/verify_penalty_window.h"
 #include "powerplay/power_play_window.h"
 #include "print/checklist_window.h"
 #include "print/fair_play_window.h"
@@ -125,6 +129,12 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
         {"frmPDFnames", make<frmPDFnames>(), {"cmdhidePDF"}},
         {"frmComments", make<frmComments>(), {"cmdClear", "cmdCancel", "cmdReturn"}},
         {"frmSignaturePad", make<frmSignaturePad>(), {"cmdReturn"}},
+        {"frmPenalties", make<frmPenalties>(), {"cmdTimeCalculator", "cmdCancel", "cmdTimeOut", "cmdEndTime", "cmdReturn"}},
+        {"frmVerifyPenalty", make<frmVerifyPenalty>(),
+            {"cmdEdittime", "cmdeditplayer1", "cmdeditplayer2", "cmdTimeOut", "cmdEndTime", "cmdCancel", "cmdEnter"}},
+        {"frmMessageBox1", make<frmMessageBox1>(), {"cmdOK"}},
+        {"frmCoincidentalPenalties", make<frmCoincidentalPenalties>(), {"Command1"}},
+        {"frmPenaltyOutbreak", make<frmPenaltyOutbreak>(), {"cmdEnter", "Command1", "cmdClear", "cmdTimeCalculator"}},
     };
     for (const WindowNames& w : windows) {
         std::unique_ptr<QWidget> window = w.build();
