@@ -12,6 +12,7 @@
 #include "print/print_controller.h"
 #include "printouts/printout_controller.h"
 #include "scoring/scoring_controller.h"
+#include "scoring/shots_controller.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
 #include "teams/announcer_controller.h"
@@ -37,6 +38,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     rosters_ = std::make_unique<RosterController>(ctx_);
     log_ = std::make_unique<LogController>(ctx_);
     scoring_ = std::make_unique<ScoringController>(ctx_);
+    shots_ = std::make_unique<ShotsController>(ctx_);
     penalties_ = std::make_unique<PenaltyController>(ctx_);
     powerplay_ = std::make_unique<PowerPlayController>(ctx_);
     print_ = std::make_unique<PrintController>(ctx_);
@@ -50,6 +52,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     ctx_.rosters = rosters_.get();
     ctx_.log = log_.get();
     ctx_.scoring = scoring_.get();
+    ctx_.shots = shots_.get();
     ctx_.penalties = penalties_.get();
     ctx_.powerplay = powerplay_.get();
     ctx_.print = print_.get();

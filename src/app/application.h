@@ -46,6 +46,7 @@ private:
     std::unique_ptr<class RosterController> rosters_;
     std::unique_ptr<class LogController> log_;
     std::unique_ptr<class ScoringController> scoring_;
+    std::unique_ptr<class ShotsController> shots_;
     std::unique_ptr<class PenaltyController> penalties_;
     std::unique_ptr<class PowerPlayController> powerplay_;
     std::unique_ptr<class PrintController> print_;

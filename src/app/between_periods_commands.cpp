@@ -1,9 +1,41 @@
 #include "app/main_menu.h"
+#include "core/current_period.h"
+#include "core/session.h"
+#include "core/window_parts.h"
+#include "scoring/quality_chances.h"
+#include "scoring/quality_chances_window.h"
+#include "scoring/shots_controller.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace tf {
 
 // Shots and quality-chances commands.
-void MainMenu::cmdShotsOnGoalClick() {}
-void MainMenu::cmdScoringChancesClick() {}
+void MainMenu::cmdShotsOnGoalClick()
+{
+    ctx_.session.ShotsVisited = 1;
+    showBackdrop();
+    ShotsController& shots = *ctx_.shots;
+    shots.showShotsWindow();
+    LoadPeriodLengths();
+    shots.prepareShotsWindow();
+}
+
+void MainMenu::cmdScoringChancesClick()
+{
+    Session& s = ctx_.session;
+    LoadPeriodLengths();
+    frmQualityChances* chances = ctx_.shots->qualityChancesWindow();
+    chances->Label1->setText(QString::fromStdString(s.teamNames.HomeTeamName));
+    chances->Label12->setText(QString::fromStdString(s.teamNames.HomeTeamName));
+    chances->Label2->setText(QString::fromStdString(s.teamNames.VisitingTeamName));
+    chances->Label13->setText(QString::fromStdString(s.teamNames.VisitingTeamName));
+    LoadCurrentPeriod(ctx_.store, s.CurrentPeriod);
+    showBackdrop();
+    backdrop()->raise();
+    showFittedCentred(chances);
+    chances->QualityChancesBoxes[QualityChancesFocusCell(s.CurrentPeriod)]->setFocus();
+}
 
 } // namespace tf

@@ -4,17 +4,15 @@
 #include "core/session.h"
 #include "log/log_operations.h"
 #include "powerplay/power_play_files.h"
+#include "scoring/goaltending_files.h"
+#include "scoring/quality_chances.h"
+#include "scoring/shots_operations.h"
 #include "store/data_paths.h"
-#include "store/load_or_create.h"
 #include "teams/game_roster.h"
 
 namespace tf {
 
 namespace {
-
-constexpr int kGoalieShotsCells = 76;
-constexpr int kTeamShotsCounts = 10;
-constexpr int kQualityChancesCells = 20;
 
 void run(const std::function<void()>& step)
 {
@@ -24,39 +22,15 @@ void run(const std::function<void()>& step)
 
 } // namespace
 
-void ClearGoaltendingFiles(Session& session, const DataStore& store)
-{
-    store.save(paths::GoalieShotsFile, listWriter(std::vector<std::string>(kGoalieShotsCells)));
-    DataWriter shots;
-    for (int i = 0; i < kTeamShotsCounts; ++i)
-        shots.number(0);
-    store.save(paths::TeamShotsFile, shots);
-    session.goalieDecisions = GoalieDecisions{};
-    SaveGoalieDecisions(store, session.goalieDecisions);
-    // Clearing both decisions leaves neither team with a shutout.
-    saveText(store, paths::HomeShutoutFlagFile, "0");
-    saveText(store, paths::VisitorShutoutFlagFile, "0");
-}
-
-void ClearQualityChancesFile(const DataStore& store)
-{
-    store.save(paths::QualityChancesFile, listWriter(std::vector<std::string>(kQualityChancesCells)));
-}
-
-bool SaveAutoGoalieTimes(const DataStore& store, std::int16_t AutoGoalieTimes)
-{
-    DataWriter out;
-    out.number(AutoGoalieTimes);
-    return store.save(paths::AutoGoalieTimesFile, out);
-}
-
 void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState& rosters,
     const ClearGameWindows& windows)
 {
     run(windows.coaches);
     run(windows.officials);
 
-    ClearGoaltendingFiles(session, store);
+    ClearGoalieShots(session, store);
+    ClearGoalieDecisions(session, store);
+    SaveGoalieShots(session, store);
     run(windows.goaltending);
 
     run(windows.records);
@@ -72,7 +46,8 @@ void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState
     ComputeGameWinningGoal(session, store); // an empty log has none
     run(windows.gameLog);
 
-    ClearQualityChancesFile(store);
+    ClearQualityChances(session.scoring.qualityChances);
+    SaveQualityChances(store, session.scoring.qualityChances);
     run(windows.qualityChances);
 
     run(windows.playerStats);
@@ -96,13 +71,15 @@ void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState
     SaveCurrentPeriod(store, session.CurrentPeriod);
     run(windows.periodLights);
 
-    SaveAutoGoalieTimes(store, 1);
+    session.scoring.AutoGoalieTimes = 1;
+    SaveAutoGoalieTimes(store, session.scoring.AutoGoalieTimes);
 
     session.UseAutoPPCalculator = 1;
     SavePowerPlayRunner(store, session.UseAutoPPCalculator);
     run(windows.autoCalculator);
 
-    saveText(store, paths::ShutoutFlagFile, "0");
+    session.scoring.ShutoutFlag = std::string(1, '0');
+    SaveShutoutFlag(store, paths::ShutoutFlagFile, session.scoring.ShutoutFlag);
 }
 
 } // namespace tf

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 namespace tf {
@@ -42,12 +41,5 @@ struct ClearGameWindows {
 // shutout flags.
 void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState& rosters,
     const ClearGameWindows& windows);
-
-// The goaltending and quality chances files as their cleared windows save
-// them: empty cells, no decisions, zero team shots.
-void ClearGoaltendingFiles(Session& session, const DataStore& store);
-void ClearQualityChancesFile(const DataStore& store);
-// The automatic goaltender times flag (1 = filled in automatically).
-bool SaveAutoGoalieTimes(const DataStore& store, std::int16_t AutoGoalieTimes);
 
 } // namespace tf

@@ -7,6 +7,7 @@
 #include "core/current_period.h"
 #include "core/notice_windows.h"
 #include "core/window_style.h"
+#include "penalties/penalty_controller.h"
 #include "print/print_controller.h"
 #include "scoring/scoring_controller.h"
 
@@ -346,6 +347,7 @@ void MainMenu::cmdTimeOutClick()
     w->Timer2->start();
     showTimeout(w, ctx_.session.menu.timeout);
     ctx_.scoring->showTimeoutLabels();
+    ctx_.penalties->showTimeoutLabels();
 }
 
 void MainMenu::timeoutTick()
@@ -359,6 +361,7 @@ void MainMenu::timeoutTick()
     }
     showTimeout(w, t);
     ctx_.scoring->showTimeoutLabels();
+    ctx_.penalties->showTimeoutLabels();
 }
 
 void MainMenu::cmdStopTimerClick()
@@ -366,6 +369,7 @@ void MainMenu::cmdStopTimerClick()
     StopTimer(ctx_.session.menu.timeout);
     showTimeout(window(), ctx_.session.menu.timeout);
     ctx_.scoring->showTimeoutLabels();
+    ctx_.penalties->showTimeoutLabels();
 }
 
 } // namespace tf

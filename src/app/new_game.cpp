@@ -8,6 +8,7 @@
 #include "core/window_parts.h"
 #include "log/log_controller.h"
 #include "powerplay/power_play_controller.h"
+#include "scoring/shots_controller.h"
 #include "setup/list_window_style.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
@@ -122,6 +123,8 @@ void NewGameQuestions::clearPreviousGame()
         lists.SaveGameOfficials();
         lists.LoadOfficials();
     };
+    windows.goaltending = [&ctx] { ctx.shots->goaltendingCleared(); };
+    windows.qualityChances = [&ctx] { ctx.shots->qualityChancesCleared(); };
     windows.records = [&lists] {
         lists.ClearRecords();
         lists.SaveRecords();

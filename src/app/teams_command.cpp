@@ -1,8 +1,8 @@
 #include "app/main_menu.h"
 
-#include "app/clear_game.h"
 #include "app/main_window.h"
 #include "app/menu_look.h"
+#include "scoring/shots_controller.h"
 #include "setup/game_setup.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
@@ -48,7 +48,7 @@ void firstRun(Context& ctx)
         ctx.rosters->RemoveGrade();
 
     ctx.setup->selectPeriodOption(PeriodOption::Minutes17);
-    SaveAutoGoalieTimes(ctx.store, 1);
+    ctx.shots->optgtyesClick();
 
     frmAnnouncements* script = ctx.announcer->scriptWindow();
     script->Text1->setPlainText(kSampleAnnouncerScript);

@@ -16,6 +16,7 @@ class TeamsController;
 class RosterController;
 class LogController;
 class ScoringController;
+class ShotsController;
 class PenaltyController;
 class PowerPlayController;
 class PrintController;
@@ -41,6 +42,7 @@ struct Context {
     RosterController* rosters = nullptr; // team rosters, game rosters
     LogController* log = nullptr;
     ScoringController* scoring = nullptr;
+    ShotsController* shots = nullptr; // shots and saves, goaltending, quality chances
     PenaltyController* penalties = nullptr;
     PowerPlayController* powerplay = nullptr;
     PrintController* print = nullptr;

@@ -1,10 +1,26 @@
 #pragma once
 
 #include "core/context.h"
+#include "penalties/penalty_entry.h"
 
 #include <QObject>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QListWidget;
+class QRadioButton;
+class QWidget;
+
 namespace tf {
+
+class frmPenalties;
+class frmVerifyPenalty;
+class frmMessageBox1;
+class frmCoincidentalPenalties;
+class frmPenaltyOutbreak;
+struct OutbreakEntry;
 
 // The windows of this part of the program, each created on first use, and
 // the operations other windows call on them.
@@ -14,8 +30,98 @@ public:
     explicit PenaltyController(Context& ctx);
     ~PenaltyController() override;
 
+    // The penalty entry window: created on first use (its load handler
+    // runs), unloaded by its Cancel Entry and by the confirmation's Enter
+    // and Cancel.
+    frmPenalties* penaltyWindow();
+    bool isPenaltyWindowLoaded() const { return penalties_ != nullptr; }
+    void showPenaltyWindow();
+    // The confirmation, created when first needed.
+    frmVerifyPenalty* verifyWindow();
+    bool isVerifyLoaded() const { return verify_ != nullptr; }
+    // The prompt between the penalties of a pair (null while not shown) and
+    // the pair kinds' instruction box (kept once made).
+    frmMessageBox1* prompt() const { return prompt_.get(); }
+    frmCoincidentalPenalties* instructions() const { return instructions_.get(); }
+    // The three-or-more window: created anew by each opening, unloaded by its
+    // Enter Penalties, Cancel and Clear All.
+    frmPenaltyOutbreak* openOutbreakWindow();
+    frmPenaltyOutbreak* outbreakWindow() const { return outbreak_.get(); }
+
+    // What the main menu's commands and the other parts ask of the windows.
+    // A fresh entry: no edit under way, the confirmation's labels emptied.
+    void beginEntry();
+    // Selects a period, side or type in the entry window as a click does.
+    void choosePeriod(const std::string& period);
+    void chooseSide(Side side);
+    void chooseType(QRadioButton* typeOption);
+    // The game setup's minor length: the caption of a loaded entry window's
+    // minor option.
+    void minorLengthChanged(double MinorPenaltyMinutes);
+    // The current period changed elsewhere: a loaded entry window lists it.
+    void currentPeriodChanged();
+    // Redraws the timeout labels from the main menu's timeout state.
+    void showTimeoutLabels();
+
+    // Entry window.
+    void sideClick(Side side);
+    void lstPerClick();
+    void typeClick(QRadioButton* option);
+    void pairKindClick(QRadioButton* option);
+    void lengthClick(QRadioButton* option);
+    void extrasClick(QRadioButton* option);
+    void cmdTimeCalculatorClick();
+    void timerKindPenTimer();
+    void cmdReturnClick();
+    void cmdCancelClick();
+    void SetGameEndTime();
+    void StartTimeoutTimer();
+
+    // Confirmation.
+    void cmdEnterClick();
+    void cmdeditplayer1Click();
+    void cmdeditplayer2Click();
+    void cmdEdittimeClick();
+    void verifyCancelClick();
+    void Label2MouseMove();
+
+    // The prompt between the penalties of a pair.
+    void promptOKClick();
+
+    // Three-or-more window (line index from 0).
+    void outbreakSelectClick(int index);
+    void outbreakSideClick(int index, Side side);
+    void outbreakLengthClick();
+    void outbreakPerClick();
+    void outbreakCalculatorClick();
+    void TimerOutBreakTimer();
+    void outbreakEnterClick();
+    void outbreakCancelClick();
+    void outbreakClearClick();
+    void Label12MouseMove();
+    void Label17MouseMove();
+
 private:
+    void loadPenaltyWindow();
+    void connectVerifyWindow();
+    PenaltyChoices choices() const;
+    void askForSecondPenalty(const std::string& text);
+    void showConfirmation();
+    void unloadPenaltyWindow();
+    void unloadVerifyWindow();
+    void connectOutbreakWindow();
+    void storePeriodChosenIn(const QListWidget* periods);
+    void openCalculator(std::int16_t target, const QListWidget* periods, QListWidget* minutes, QListWidget* seconds);
+    // One tick of a blink timer on its counter; true on an even count.
+    bool blinkCalculateButton(std::int32_t& count);
+    OutbreakEntry outbreakEntry() const;
+
     Context& ctx_;
+    std::unique_ptr<frmPenalties> penalties_;
+    std::unique_ptr<frmVerifyPenalty> verify_;
+    std::unique_ptr<frmMessageBox1> prompt_;
+    std::unique_ptr<frmCoincidentalPenalties> instructions_;
+    std::unique_ptr<frmPenaltyOutbreak> outbreak_;
 };
 
 } // namespace tf

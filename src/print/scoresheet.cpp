@@ -6,6 +6,7 @@
 #include "print/scoresheet_title.h"
 #include "print/sheet_text.h"
 #include "setup/period_lengths.h"
+#include "teams/teams_state.h"
 
 #include <array>
 #include <cmath>
@@ -282,7 +283,7 @@ void PrintScoringHeadings(Printer& p, const ScoresheetData& data)
 
 void PrintQualityChances(Printer& p, const ScoresheetData& data)
 {
-    auto value = [&](int slot) -> const std::string& { return data.qualityChances[static_cast<std::size_t>(slot)]; };
+    auto value = [&](int slot) -> const std::string& { return data.qualityChances.cells[static_cast<std::size_t>(slot)]; };
     auto isOneDigit = [](const std::string& t) { return t.size() == 1 && t[0] >= '0' && t[0] <= '9'; };
 
     p.setFontSize(10);
@@ -323,14 +324,14 @@ void PrintQualityChances(Printer& p, const ScoresheetData& data)
 
 void PrintScoringFigures(Printer& p, const ScoresheetData& data)
 {
-    constexpr std::array<int, 6> kGoalieBlocks = {0, 10, 54, 20, 30, 66};
     // A period's figures print once any goaltender has shots or saves entered in it.
     auto hasEntries = [&](int period) {
-        for (int block : kGoalieBlocks) {
-            int cell = block + 2 * (period - 1);
-            if (!shots(data, cell).empty() || !shots(data, cell + 1).empty())
-                return true;
-        }
+        for (TeamSide side : {TeamSide::Home, TeamSide::Visiting})
+            for (int goalie = 1; goalie <= kGoaliesPerSide; ++goalie) {
+                GoalieCells cells = goalieCells(side, goalie);
+                if (!shots(data, cells.shots(period)).empty() || !shots(data, cells.saves(period)).empty())
+                    return true;
+            }
         return false;
     };
     struct Column {
@@ -343,7 +344,7 @@ void PrintScoringFigures(Printer& p, const ScoresheetData& data)
     auto digit = [](int v) { return v >= 0 && v <= 9; };
 
     p.setFontSize(10);
-    const auto& ts = data.teamShots;
+    const auto& ts = data.teamShots.values;
     for (int period = 1; period <= 4; ++period) {
         if (!hasEntries(period))
             continue;

@@ -4,7 +4,9 @@
 #include "log/log_state.h"
 #include "powerplay/power_play_files.h"
 #include "print/print_state.h"
+#include "scoring/goalie_shots.h"
 #include "scoring/goaltending_files.h"
+#include "scoring/quality_chances.h"
 #include "setup/coaches.h"
 #include "setup/records.h"
 #include "setup/rink_setup.h"
@@ -19,9 +21,6 @@
 
 namespace tf {
 
-inline constexpr int kGoalieShotsCells = 76;
-inline constexpr int kTeamShotsValues = 10;
-inline constexpr int kQualityChancesValues = 20;
 // The most starters and alternates a team's column of the lineups holds.
 inline constexpr std::size_t kStartersTable = 20;
 inline constexpr std::size_t kAlternatesTable = 40;
@@ -32,14 +31,14 @@ inline constexpr std::size_t kAlternatesTable = 40;
 struct ScoresheetData {
     // The caller's: the goaltender shots grid (shots on goal and saves by
     // goaltender and period, periods played, minutes, empty-net shots)...
-    std::array<std::string, kGoalieShotsCells> goalieShots;
+    GoalieShotsCells goalieShots;
     // ...team shots (home periods 1, 2, 3, overtime, stored total, then the
     // visitors'), the decisions, and the quality chances and face-offs won
     // (home chances by period and total, visitors' chances, home face-offs,
     // visitors' face-offs).
-    std::array<std::int16_t, kTeamShotsValues> teamShots{};
+    TeamShots teamShots;
     GoalieDecisions decisions;
-    std::array<std::string, kQualityChancesValues> qualityChances;
+    QualityChances qualityChances;
 
     // The loader's: the checklist and the fair-play answers...
     Checklist checklist;

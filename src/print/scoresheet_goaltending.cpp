@@ -1,28 +1,27 @@
 #include "print/scoresheet.h"
 
 #include "print/sheet_text.h"
+#include "scoring/goalie_decisions.h"
+#include "teams/teams_state.h"
 
-#include <array>
+#include <optional>
 #include <vector>
 
 namespace tf {
 
 namespace {
 
-// One goaltender's line of the table: his cells of the shots grid.
+// One goaltender's line of the table.
 struct GoalieRow {
-    bool home;
+    TeamSide side;
     int number; // 1 to 3 within his team
-    int periodsCell;
-    int minutesCell;
-    int firstCell; // shots on goal of period 1; saves, later periods and totals follow
 };
-constexpr GoalieRow kHome1{true, 1, 40, 41, 0};
-constexpr GoalieRow kHome2{true, 2, 42, 43, 10};
-constexpr GoalieRow kHome3{true, 3, 52, 53, 54};
-constexpr GoalieRow kVisiting1{false, 1, 44, 45, 20};
-constexpr GoalieRow kVisiting2{false, 2, 46, 47, 30};
-constexpr GoalieRow kVisiting3{false, 3, 64, 65, 66};
+constexpr GoalieRow kHome1{TeamSide::Home, 1};
+constexpr GoalieRow kHome2{TeamSide::Home, 2};
+constexpr GoalieRow kHome3{TeamSide::Home, 3};
+constexpr GoalieRow kVisiting1{TeamSide::Visiting, 1};
+constexpr GoalieRow kVisiting2{TeamSide::Visiting, 2};
+constexpr GoalieRow kVisiting3{TeamSide::Visiting, 3};
 
 // The table's two shapes: six rows of 200 twips, or four of 250.
 struct GoalieLayout {
@@ -44,13 +43,6 @@ const GoalieLayout& layoutOf(const ScoresheetData& data)
     return third ? kThree : kTwo;
 }
 
-const std::string& nameOf(const Goalies& g, const GoalieRow& row)
-{
-    const std::array<const std::string*, 3> home = {&g.HomeGoalie1, &g.HomeGoalie2, &g.HomeGoalie3};
-    const std::array<const std::string*, 3> visiting = {&g.VisitingGoalie1, &g.VisitingGoalie2, &g.VisitingGoalie3};
-    return *(row.home ? home : visiting)[static_cast<std::size_t>(row.number - 1)];
-}
-
 // The first row of figures stands at the same height in both tables.
 constexpr double kFiguresTop = 6875;
 
@@ -70,9 +62,10 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
     p.setFontSize(9);
     for (std::size_t k = 0; k < layout.rows.size(); ++k) {
         const GoalieRow& row = layout.rows[k];
-        const std::string& code = row.home ? data.teamCodes.HomeTeamCode : data.teamCodes.VisitingTeamCode;
+        bool home = row.side == TeamSide::Home;
+        const std::string& code = home ? data.teamCodes.HomeTeamCode : data.teamCodes.VisitingTeamCode;
         double y = layout.nameTop + layout.pitch * static_cast<double>(k);
-        printAt(p, 750, y, code + "- " + nameOf(data.goalies, row));
+        printAt(p, 750, y, code + "- " + data.goalies.name(row.side, row.number));
     }
 
     // Short values stand a little to the right, under their headings.
@@ -82,18 +75,18 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
     };
     p.setFontSize(9);
     auto printRow = [&](std::size_t k) {
-        const GoalieRow& row = layout.rows[k];
+        const GoalieCells g = goalieCells(layout.rows[k].side, layout.rows[k].number);
         double y = kFiguresTop + layout.pitch * static_cast<double>(k);
-        const std::string& periods = cell(row.periodsCell);
-        const std::string& minutes = cell(row.minutesCell);
+        const std::string& periods = cell(g.periodsPlayed);
+        const std::string& minutes = cell(g.time);
         printAt(p, 3200, y, periods);
         printAt(p, nudged(3600, minutes, 4), y, minutes);
         for (int i = 0; i < 8; ++i)
-            printAt(p, nudged(4300 + 500 * i, cell(row.firstCell + i), 1), y, cell(row.firstCell + i));
+            printAt(p, nudged(4300 + 500 * i, cell(g.first + i), 1), y, cell(g.first + i));
         // Totals only for a goaltender who played: periods and minutes entered.
         if (!periods.empty() && !minutes.empty()) {
-            printAt(p, nudged(8300, cell(row.firstCell + 8), 1), y, cell(row.firstCell + 8));
-            printAt(p, nudged(8800, cell(row.firstCell + 9), 1), y, cell(row.firstCell + 9));
+            printAt(p, nudged(8300, cell(g.totalShots()), 1), y, cell(g.totalShots()));
+            printAt(p, nudged(8800, cell(g.totalSaves()), 1), y, cell(g.totalSaves()));
         }
     };
     // The first two goaltenders of each team, then the third ones.
@@ -138,25 +131,20 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
 void PrintGoalieDecisions(Printer& p, const ScoresheetData& data)
 {
     const GoalieLayout& layout = layoutOf(data);
-    // A code names the side, the goaltender and the word: "H1Win ", "V2Loss",
-    // "H3tie " (the visitors' ties are stored "V3Tie ").
-    auto print = [&](const std::string& code, bool home) {
-        if (code.size() != 6 || code[0] != (home ? 'H' : 'V') || code[1] < '1' || code[1] > '3')
-            return;
-        std::string word = code.substr(2);
-        const char* printed = word == "Win " ? "Win" : word == "Loss" ? "Loss"
-            : (word == "tie " || word == "Tie ")                 ? "Tie"
-                                                                 : nullptr;
-        if (!printed)
+    // The word stands beside the goaltender the code credits; the third
+    // goaltenders have no row in the smaller table.
+    auto print = [&](TeamSide side, const std::string& code) {
+        std::optional<DecisionMark> mark = DecisionMarkOf(side, code);
+        if (!mark)
             return;
         for (std::size_t k = 0; k < layout.rows.size(); ++k)
-            if (layout.rows[k].home == home && layout.rows[k].number == code[1] - '0')
-                printAt(p, 350, layout.nameTop + layout.pitch * static_cast<double>(k), printed);
+            if (layout.rows[k].side == side && layout.rows[k].number == mark->goalie)
+                printAt(p, 350, layout.nameTop + layout.pitch * static_cast<double>(k), mark->word);
     };
     p.setFontBold(true);
     p.setFontSize(8);
-    print(data.decisions.HomeGoalieDecision, true);
-    print(data.decisions.VisitingGoalieDecision, false);
+    print(TeamSide::Home, data.decisions.HomeGoalieDecision.value_or(std::string()));
+    print(TeamSide::Visiting, data.decisions.VisitingGoalieDecision);
 }
 
 } // namespace tf

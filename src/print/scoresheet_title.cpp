@@ -1,7 +1,7 @@
 #include "print/scoresheet_title.h"
 
 #include "print/sheet_text.h"
-#include "setup/period_lengths.h"
+#include "teams/teams_state.h"
 
 #include <array>
 #include <string_view>
@@ -124,10 +124,10 @@ std::string TitleSuffix(const ScoresheetData& data)
     std::string period = data.CurrentPeriod;
     if (!period.starts_with("OT")) {
         // An overtime shot on any goaltender puts the game in overtime.
-        int overtimeShots = 0;
-        for (int cell : {6, 16, 60, 26, 36, 72})
-            overtimeShots += lengthOfBox(data.goalieShots[static_cast<std::size_t>(cell)]);
-        if (overtimeShots != 0)
+        auto overtimeShots = [&](const GoalieCells& g) { return g.shots(kGridPeriods); };
+        if (SumOverGoalies(data.goalieShots, TeamSide::Home, overtimeShots)
+                + SumOverGoalies(data.goalieShots, TeamSide::Visiting, overtimeShots)
+            != 0)
             period = "OT";
     }
     std::string suffix = isOvertimeLabel(period) ? " (" + period + ")" : "";

@@ -1,8 +1,10 @@
 #include "scoring/entry_lists.h"
 
+#include "core/timeout.h"
 #include "core/window_style.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,6 +112,19 @@ void onChosen(QRadioButton* option, QObject* context, std::function<void()> hand
         if (on)
             handler();
     });
+}
+
+QLabel* named(QLabel* label, const char* name)
+{
+    label->setObjectName(name);
+    return label;
+}
+
+void showTimeoutLabel(QLabel* label, const TimeoutLabel& state)
+{
+    label->setText(QString::fromStdString(state.text));
+    paintText(label, state.green ? kGreen : kWhite);
+    label->setVisible(state.visible);
 }
 
 QFrame* redPanel(QWidget* parent, QPushButton* button)

@@ -9,11 +9,16 @@
 #include <vector>
 
 class QFrame;
+class QLabel;
 class QListWidget;
 class QObject;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+namespace tf {
+struct TimeoutLabel;
+}
 
 namespace tf::ui {
 
@@ -45,6 +50,12 @@ void paintSides(QRadioButton* chosen, QRadioButton* other);
 QRadioButton* sideOption(QWidget* parent, const char* name, const QString& caption, double points);
 // Runs the handler when the option becomes the chosen one.
 void onChosen(QRadioButton* option, QObject* context, std::function<void()> handler);
+
+// A label given its object name.
+QLabel* named(QLabel* label, const char* name);
+
+// An entry window's timeout label as the main menu's countdown leaves it.
+void showTimeoutLabel(QLabel* label, const TimeoutLabel& state);
 
 // The Enter button on its red panel.
 QFrame* redPanel(QWidget* parent, QPushButton* button);

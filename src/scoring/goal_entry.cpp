@@ -23,10 +23,12 @@ SideRoster ReadSideRoster(const DataStore& store, bool home)
     // A missing or unreadable file lists no players; the start-up checks
     // normally create all four.
     SideRoster roster;
-    readList(store, home ? paths::HomeStartersFile : paths::VisitorStartersFile, kRosterFileBound,
-        roster.starters);
-    readList(store, home ? paths::HomeAlternatesFile : paths::VisitorAlternatesFile, kRosterFileBound,
-        roster.alternates);
+    if (!readList(store, home ? paths::HomeStartersFile : paths::VisitorStartersFile, kRosterFileBound,
+            roster.starters))
+        roster.starters.clear();
+    if (!readList(store, home ? paths::HomeAlternatesFile : paths::VisitorAlternatesFile, kRosterFileBound,
+            roster.alternates))
+        roster.alternates.clear();
     return roster;
 }
 

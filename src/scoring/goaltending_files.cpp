@@ -2,13 +2,13 @@
 
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
+#include "teams/teams_state.h"
 
 namespace tf {
 
 namespace {
 
-constexpr int kGoalieShotsCells = 76;
-constexpr std::size_t kQualityChancesBound = 20;
+constexpr std::size_t kQualityChancesBound = QualityChances::kCells;
 
 std::vector<Field> goalieFields(Goalies& g)
 {
@@ -17,17 +17,34 @@ std::vector<Field> goalieFields(Goalies& g)
         numberField(g.PeriodsWithShots)};
 }
 
-// The home decision is written as a bare empty line when it holds none.
-std::vector<Field> decisionFields(GoalieDecisions& d)
+DataWriter decisionsWriter(const GoalieDecisions& d)
 {
-    return {Field{&d.HomeGoalieDecision, nullptr, true}, textField(d.VisitingGoalieDecision)};
+    DataWriter out;
+    if (d.HomeGoalieDecision)
+        out.text(*d.HomeGoalieDecision);
+    else
+        out.textOrBlank("");
+    out.text(d.VisitingGoalieDecision);
+    return out;
 }
 
 } // namespace
 
+const std::string& Goalies::name(TeamSide side, int goalie) const
+{
+    const std::string* names[] = {&HomeGoalie1, &HomeGoalie2, &HomeGoalie3, &VisitingGoalie1, &VisitingGoalie2,
+        &VisitingGoalie3};
+    return *names[(side == TeamSide::Home ? 0 : 3) + goalie - 1];
+}
+
 void LoadGoalies(const DataStore& store, Goalies& goalies)
 {
     loadOrCreate(store, paths::GoaliesFile, goalieFields(goalies));
+}
+
+bool ReadGoalies(const DataStore& store, Goalies& goalies)
+{
+    return readFields(store, paths::GoaliesFile, goalieFields(goalies));
 }
 
 bool SaveGoalies(const DataStore& store, const Goalies& goalies)
@@ -37,18 +54,84 @@ bool SaveGoalies(const DataStore& store, const Goalies& goalies)
 
 void EnsureGoalieShotsFile(const DataStore& store)
 {
-    std::array<std::string, kGoalieShotsCells> scratch;
+    GoalieShotsCells scratch;
     loadOrCreate(store, paths::GoalieShotsFile, textFields(scratch));
+}
+
+bool ReadGoalieShotsFile(const DataStore& store, GoalieShotsCells& cells)
+{
+    return readFields(store, paths::GoalieShotsFile, textFields(cells));
+}
+
+bool SaveGoalieShotsFile(const DataStore& store, const GoalieShotsCells& cells)
+{
+    return store.save(paths::GoalieShotsFile, listWriter({cells.begin(), cells.end()}));
+}
+
+bool ReadTeamShots(const DataStore& store, TeamShots& shots)
+{
+    std::vector<Field> fields;
+    for (std::int16_t& value : shots.values)
+        fields.push_back(numberField(value));
+    return readFields(store, paths::TeamShotsFile, fields);
+}
+
+bool SaveTeamShots(const DataStore& store, const TeamShots& shots)
+{
+    DataWriter out;
+    for (std::int16_t value : shots.values)
+        out.number(value);
+    return store.save(paths::TeamShotsFile, out);
+}
+
+bool ReadGoalieDecisions(const DataStore& store, GoalieDecisions& decisions)
+{
+    auto reader = store.open(paths::GoalieDecisionsFile);
+    if (!reader)
+        return false;
+    if (reader->atBareLine()) {
+        reader->readText();
+        decisions.HomeGoalieDecision.reset();
+    } else if (auto home = reader->readText()) {
+        decisions.HomeGoalieDecision = *home;
+    } else {
+        return false;
+    }
+    auto visiting = reader->readText();
+    if (!visiting)
+        return false;
+    decisions.VisitingGoalieDecision = *visiting;
+    return true;
 }
 
 void LoadGoalieDecisions(const DataStore& store, GoalieDecisions& decisions)
 {
-    loadAndWriteBack(store, paths::GoalieDecisionsFile, decisionFields(decisions));
+    if (ReadGoalieDecisions(store, decisions))
+        SaveGoalieDecisions(store, decisions);
+    else
+        rewrite(store, paths::GoalieDecisionsFile, decisionsWriter(decisions));
 }
 
 bool SaveGoalieDecisions(const DataStore& store, const GoalieDecisions& decisions)
 {
-    return saveRecord(store, paths::GoalieDecisionsFile, decisions, decisionFields);
+    return store.save(paths::GoalieDecisionsFile, decisionsWriter(decisions));
+}
+
+bool SaveShutoutFlag(const DataStore& store, std::string_view pathText, const std::string& ShutoutFlag)
+{
+    return saveText(store, pathText, ShutoutFlag);
+}
+
+void LoadAutoGoalieTimes(const DataStore& store, std::int16_t& AutoGoalieTimes)
+{
+    loadAndWriteBack(store, paths::AutoGoalieTimesFile, {numberField(AutoGoalieTimes)});
+}
+
+bool SaveAutoGoalieTimes(const DataStore& store, std::int16_t AutoGoalieTimes)
+{
+    DataWriter out;
+    out.number(AutoGoalieTimes);
+    return store.save(paths::AutoGoalieTimesFile, out);
 }
 
 void EnsureQualityChancesFile(const DataStore& store)
@@ -56,9 +139,18 @@ void EnsureQualityChancesFile(const DataStore& store)
     loadListOrCreate(store, paths::QualityChancesFile, kQualityChancesBound);
 }
 
-bool ReadGoalies(const DataStore& store, Goalies& goalies)
+bool LoadQualityChances(const DataStore& store, QualityChances& chances)
 {
-    return readFields(store, paths::GoaliesFile, goalieFields(goalies));
+    std::vector<std::string> values;
+    bool read = readList(store, paths::QualityChancesFile, kQualityChancesBound, values);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        chances.cells[i] = values[i];
+    return read;
+}
+
+bool SaveQualityChances(const DataStore& store, const QualityChances& chances)
+{
+    return store.save(paths::QualityChancesFile, listWriter({chances.cells.begin(), chances.cells.end()}));
 }
 
 } // namespace tf

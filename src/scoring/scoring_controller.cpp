@@ -27,16 +27,6 @@ namespace {
 
 constexpr int kFlashCountLimit = 10000;
 
-// Unloads a window that may be running one of its own handlers right now.
-template <class Window>
-void unload(std::unique_ptr<Window>& window)
-{
-    if (!window)
-        return;
-    window->hide();
-    window.release()->deleteLater();
-}
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
@@ -97,7 +87,7 @@ void ScoringController::unloadGoalWindow()
 {
     if (goal_)
         goal_->Flasher->stop();
-    unload(goal_);
+    unloadWindow(goal_);
 }
 
 void ScoringController::optHomeTeamClick() { fillGoalPlayers(true); }
@@ -261,15 +251,10 @@ void ScoringController::StartTimeoutTimer()
 void ScoringController::showTimeoutLabels()
 {
     const Timeout& timeout = ctx_.session.menu.timeout;
-    auto show = [](QLabel* label, const TimeoutLabel& state) {
-        label->setText(qs(state.text));
-        ui::paintText(label, state.green ? ui::kGreen : ui::kWhite);
-        label->setVisible(state.visible);
-    };
     if (goal_)
-        show(goal_->lblTimeOut, timeout.entryLabels[kGoalWindow]);
+        ui::showTimeoutLabel(goal_->lblTimeOut, timeout.entryLabels[kGoalWindow]);
     if (verify_)
-        show(verify_->lblTimeOut, timeout.entryLabels[kVerifyGoalWindow]);
+        ui::showTimeoutLabel(verify_->lblTimeOut, timeout.entryLabels[kVerifyGoalWindow]);
 }
 
 // ---------------------------------------------------------------------------
@@ -377,7 +362,7 @@ void ScoringController::cmdEditClick()
 void ScoringController::verifyCancelClick()
 {
     unloadGoalWindow();
-    unload(verify_);
+    unloadWindow(verify_);
     if (penaltyShot_)
         penaltyShot_->hide();
     ctx_.menu->showMenu();

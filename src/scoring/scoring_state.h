@@ -1,9 +1,16 @@
 #pragma once
 
+#include "scoring/goalie_shots.h"
+#include "scoring/quality_chances.h"
+
 #include <cstdint>
 #include <string>
 
 namespace tf {
+
+// Which of the shots window's "Automatically Enter Goalie Times?" options
+// is chosen; none until the window is opened or the first run chooses.
+enum class AutoTimesOption { None, Yes, No };
 
 // Shared values of this part of the program that other parts read or set.
 struct ScoringState {
@@ -21,6 +28,18 @@ struct ScoringState {
 
     // Time cell (10 * line + 4) of the last line found free by a writer.
     std::int16_t LogEntryCell = 0;
+
+    // The goaltender shots grid (the shots window shows it) and the team
+    // shots last computed from it.
+    GoalieShotsCells GoalieShots;
+    TeamShots teamShots;
+    std::int16_t AutoGoalieTimes = 0; // 1: goaltender times are filled in automatically
+    AutoTimesOption autoTimesOption = AutoTimesOption::None;
+    std::int16_t SavesMismatch = 0;   // 1 when leaving the shots window found a mismatch
+    std::string ShutoutFlag;          // "1" when the side whose decision was chosen last has a shutout
+
+    // The quality chances window's cells while it is loaded.
+    QualityChances qualityChances;
 
     // Tick counters of the blink timers.
     std::int32_t CalcFlashCount = 0;

@@ -4,6 +4,7 @@
 #include "core/current_period.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
+#include "penalties/penalty_controller.h"
 #include "powerplay/power_play_controller.h"
 #include "setup/game_setup_window.h"
 #include "setup/period_lengths_window.h"
@@ -172,6 +173,7 @@ void SetupController::minorSelected(MinorOption option)
     bool minutes15 = option == MinorOption::Minutes15;
     paintChosen(button(option), button(minutes15 ? MinorOption::Minutes2 : MinorOption::Minutes15), 14, 10);
     ctx_.session.setup.MinorPenaltyMinutes = minutes15 ? 1.5 : 2.0;
+    ctx_.penalties->minorLengthChanged(ctx_.session.setup.MinorPenaltyMinutes);
     QLineEdit* box = gameSetup_->RinkTimeAtt[5];
     QString text = minorLengthText(option);
     if (box->text() == text)
@@ -287,6 +289,7 @@ void SetupController::cmdEnterClick()
     if (entry.currentPeriod) {
         ctx_.session.CurrentPeriod = *entry.currentPeriod;
         SaveCurrentPeriod(ctx_.store, ctx_.session.CurrentPeriod);
+        ctx_.penalties->currentPeriodChanged();
     }
 
     Menu& menu = *ctx_.menu;

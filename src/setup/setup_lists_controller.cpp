@@ -31,14 +31,6 @@ int selectedRow(const QListWidget* box)
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-// Closes a window that is left for good; it goes once its handler is done.
-template <class Window>
-void unload(std::unique_ptr<Window>& window)
-{
-    window->hide();
-    window.release()->deleteLater();
-}
-
 } // namespace
 
 bool SetupListsController::addFromBox(QLineEdit* box, const std::function<std::string(const std::string&)>& add)
@@ -177,7 +169,7 @@ void SetupListsController::cmdReturnOfficialsClick()
     SaveGameOfficials();
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Officials);
-    unload(officials_);
+    unloadWindow(officials_);
     ctx_.menu->ShowCurrentPeriod();
 }
 
@@ -395,7 +387,7 @@ void SetupListsController::cmdReturnTitlesClick()
     SaveCurrentConference(ctx_.store, ctx_.session.ScoresheetTitle);
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Conferences);
-    unload(titles_);
+    unloadWindow(titles_);
     ctx_.menu->ShowCurrentPeriod();
 }
 

@@ -19,6 +19,8 @@ DataReader::DataReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
 bool DataReader::atEnd() const { return pos_ >= bytes_.size(); }
 
+bool DataReader::atBareLine() const { return !atEnd() && isLineEndAt(bytes_, pos_); }
+
 void DataReader::skipLineEnd()
 {
     if (pos_ < bytes_.size() && bytes_[pos_] == '\r')

@@ -16,6 +16,9 @@ public:
     explicit DataReader(std::string bytes);
 
     bool atEnd() const;
+    // True when the next line is bare and empty, which one stored file
+    // tells apart from an empty text between quotes.
+    bool atBareLine() const;
     // Both fail (nullopt) at the end of the file or when the next line does
     // not hold a value of that kind; the position is then left unchanged.
     std::optional<std::string> readText();

@@ -82,14 +82,16 @@ TEST_F(ClearingTheGame, LeavesEveryGameFileEmptiedOrReset)
 
     EXPECT_EQ(file("TFGoalieSOG.dat"), repeatLine(kEmptyText, 76));
     EXPECT_EQ(file("TFTeamShots.dat"), repeatLine("0", 10));
-    EXPECT_EQ(file("TFGoaliesDecisions.dat"), "\r\n\"\"\r\n");
+    EXPECT_EQ(file("TFGoaliesDecisions.dat"), repeatLine(kEmptyText, 2)) << "both sides on \"Clear\"";
     EXPECT_EQ(file("TFGoaliesHShutouts.dat"), "\"0\"\r\n");
     EXPECT_EQ(file("TFGoaliesVShutouts.dat"), "\"0\"\r\n");
     EXPECT_EQ(file("TFDisplay.dat"), repeatLine(kEmptyText, 430));
     EXPECT_EQ(file("TFOverflow.dat"), repeatLine(kEmptyText, 430));
     EXPECT_EQ(work.read("app.path TF02/Game/TFGameWinner.dat"), "\"\"\r\n")
         << "no printout shows the previous game's winner";
-    EXPECT_EQ(file("TFQualityChances.dat"), repeatLine(kEmptyText, 20));
+    const std::string emptyGroup = repeatLine(kEmptyText, 4) + "\" 0\"\r\n";
+    EXPECT_EQ(file("TFQualityChances.dat"), emptyGroup + emptyGroup + emptyGroup + emptyGroup)
+        << "empty periods, totals of 0";
     EXPECT_EQ(file("TFGoalies.dat"),
         quotedLines({"01 Micah Torvik  ", "30 Ben Sorlie  ", "", "01 Evan Lindgren  ", "", ""}) + "0\r\n")
         << "the previous game's goaltenders";

@@ -9,12 +9,19 @@
 #include "log/log_message_windows.h"
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
+#include "penalties/outbreak_window.h"
+#include "penalties/pair_windows.h"
+#include "penalties/penalty_window.h"
+#include "penalties/verify_penalty_window.h"
 #include "powerplay/power_play_window.h"
 #include "print/checklist_window.h"
 #include "print/fair_play_window.h"
 #include "scoring/goal_window.h"
 #include "scoring/penalty_shot_window.h"
+#include "scoring/quality_chances_window.h"
+#include "scoring/shots_window.h"
 #include "scoring/verify_goal_window.h"
+#include "scoring/verify_saves_window.h"
 #include "setup/coaches_window.h"
 #include "setup/game_setup_window.h"
 #include "setup/officials_window.h"
@@ -112,6 +119,9 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
         {"frmPenaltyShot", make<frmPenaltyShot>(),
             {"cmdAutoCalcTime", "cmdYesPenaltyShot", "cmdNoPenaltyShot", "cmdOTsetup", "cmdEnter", "cmdReturn"}},
         {"frmShootoutresult", make<frmShootoutresult>(), {"cmdNo", "cmdYes", "Command1"}},
+        {"frmShots", make<frmShots>(), {"cmdClear", "cmdReturn", "cmdStartingLineups"}},
+        {"frmverifySaves", make<frmverifySaves>(), {"Command1", "cmdReturn"}},
+        {"frmQualityChances", make<frmQualityChances>(), {"cmdClear", "cmdReturn"}},
         {"frmPowerPlays", make<frmPowerPlays>(), {"cmdChronology", "cmdReturn", "cmdCalculate", "cmdClear"}},
         {"frmRemember", make<frmRemember>(),
             {"cmdStartTime", "cmdSetEnd", "cmdupdaterecords", "cmdCancel", "Command1", "cmdhelp", "cmdPDF", "cmdEnd"}},
@@ -119,6 +129,12 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
         {"frmPDFnames", make<frmPDFnames>(), {"cmdhidePDF"}},
         {"frmComments", make<frmComments>(), {"cmdClear", "cmdCancel", "cmdReturn"}},
         {"frmSignaturePad", make<frmSignaturePad>(), {"cmdReturn"}},
+        {"frmPenalties", make<frmPenalties>(), {"cmdTimeCalculator", "cmdCancel", "cmdTimeOut", "cmdEndTime", "cmdReturn"}},
+        {"frmVerifyPenalty", make<frmVerifyPenalty>(),
+            {"cmdEdittime", "cmdeditplayer1", "cmdeditplayer2", "cmdTimeOut", "cmdEndTime", "cmdCancel", "cmdEnter"}},
+        {"frmMessageBox1", make<frmMessageBox1>(), {"cmdOK"}},
+        {"frmCoincidentalPenalties", make<frmCoincidentalPenalties>(), {"Command1"}},
+        {"frmPenaltyOutbreak", make<frmPenaltyOutbreak>(), {"cmdEnter", "Command1", "cmdClear", "cmdTimeCalculator"}},
     };
     for (const WindowNames& w : windows) {
         std::unique_ptr<QWidget> window = w.build();
@@ -129,11 +145,18 @@ TEST(ControlNames, EveryWindowAndButtonCarriesItsName)
     }
 }
 
-TEST(ControlNames, GameLogCellsCarryTheirIndex)
+TEST(ControlNames, IndexedControlsCarryTheirIndex)
 {
     frmDisplay log;
     EXPECT_NE(log.findChild<QLineEdit*>("Text1(0)"), nullptr);
     EXPECT_NE(log.findChild<QLineEdit*>("Text1(429)"), nullptr);
+    frmShots shots;
+    EXPECT_NE(shots.findChild<QLineEdit*>("GoalieShots(0)"), nullptr);
+    EXPECT_NE(shots.findChild<QLineEdit*>("GoalieShots(75)"), nullptr);
+    EXPECT_NE(shots.findChild<QWidget*>("Option2(9)"), nullptr);
+    EXPECT_NE(shots.findChild<QWidget*>("lblScores(9)"), nullptr);
+    frmQualityChances chances;
+    EXPECT_NE(chances.findChild<QLineEdit*>("QualityChances(19)"), nullptr);
     frmMain menu;
     EXPECT_NE(menu.findChild<QWidget*>("Label6"), nullptr);
     EXPECT_NE(menu.findChild<QWidget*>("Label17"), nullptr);

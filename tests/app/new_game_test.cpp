@@ -122,7 +122,8 @@ TEST_F(NewGameTest, ClearingLeavesTheGameFilesEmptyAndAppliesTheTeams)
     EXPECT_EQ(file("TFRecords.dat"), repeatLine(empty, 18));
     EXPECT_EQ(file("TFGoalieSOG.dat"), repeatLine(empty, 76));
     EXPECT_EQ(file("TFTeamShots.dat"), repeatLine("0", 10));
-    EXPECT_EQ(file("TFQualityChances.dat"), repeatLine(empty, 20));
+    const std::string emptyGroup = repeatLine(empty, 4) + "\" 0\"\r\n";
+    EXPECT_EQ(file("TFQualityChances.dat"), emptyGroup + emptyGroup + emptyGroup + emptyGroup);
     EXPECT_EQ(file("TFPlayerStats.dat"), repeatLine(empty, 44));
     EXPECT_EQ(file("TFHPlayerStats.dat").substr(0, 16), "\"01 Micah T    \"")
         << "the statistics window's players, with empty counts";

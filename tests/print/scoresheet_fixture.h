@@ -5,6 +5,7 @@
 #include "print/scoresheet.h"
 #include "print/scoresheet_data.h"
 #include "powerplay/special_teams_tally.h"
+#include "penalties/penalty_placement.h"
 #include "scoring/goal_lines.h"
 #include "teams/sample_data.h"
 
@@ -15,19 +16,7 @@
 
 namespace tf::test {
 
-inline GameLogLine penaltyLine(const std::string& team, const std::string& player, const std::string& text,
-    const std::string& period, const std::string& time)
-{
-    GameLogLine line;
-    line[logcol::PenaltyTeam] = team;
-    line[logcol::PenaltyPlayer] = player;
-    line[logcol::PenaltyTypeLength] = text;
-    line[logcol::LogPeriod] = period;
-    line[logcol::ExpiredTime] = time;
-    return line;
-}
-
-inline GameLogLine goalLine(const std::string& team, const std::string& type, const std::string& period,
+inline GameLogLine goalLogLine(const std::string& team, const std::string& type, const std::string& period,
     const std::string& time, const std::string& scorer, const std::string& assist1 = "",
     const std::string& assist2 = "")
 {
@@ -64,25 +53,25 @@ inline std::vector<GameLogLine> SampleGameLog()
     ShootoutEntry shootout{"OT", "5:00", "MR", true, "08 Jacob Strand", false,
         ShootoutResultText("MR", "2", "1"), ShootersText("6")};
     return {
-        goalLine("WLF", "ES", "1", "3:15", "12 Noah Fenske", "07 Hunter Voss", "03 Brady Lundeen"),
-        penaltyLine("MR", "02 Caleb Marsh", "Tripping (2)", "1", "5:40"),
-        goalLine("WLF", "PP", "1", "6:10", "14 Parker Stenberg", "12 Noah Fenske"),
-        penaltyLine("WLF", "04 Cole Amundsen", "Roughing Goalie (2+10)", "1", "11:02"),
-        goalLine("WLF", "SH", "1", "12:30", "07 Hunter Voss"),
-        penaltyLine("MR", "09 Lucas Ferris", "Cross Checking (5+GMC)", "2", "2:05"),
-        penaltyLine("WLF", "16 Reid Kostick", "Misconduct (0+10)", "2", "8:45"),
-        goalLine("MR", "ES", "2", "10:10", "08 Jacob Strand", "13 Wyatt Kessler", "02 Caleb Marsh"),
-        penaltyLine("MR", "12 Isaac Dunmore", "Hooking (1.5)", "3", "4:44"),
-        penaltyLine("WLF", "05 Drew Kallas", "Fighting (5+GDQ)", "3", "7:20"),
-        penaltyLine("MR", "18 Connor Haugen", "Fighting (5+GDQ)", "3", "7:20"),
-        goalLine("MR", "ES", "3", "9:00", "10 Henry Vold", "14 Carter Nyberg"),
-        goalLine("MR", "EN", "3", "16:30", "27 Samuel Odegard", "10 Henry Vold"),
-        penaltyLine("WLF", "21 Zach Merrill", "Spearing (2+GEJ)", "3", "17:00"),
-        penaltyLine("MR", "23 Jonah Ritter", "Boarding (5)", "3", "17:30"),
-        penaltyLine("WLF", "11 Max Rudquist", "Abuse (0+GMC)", "3", "18:10"),
-        penaltyLine("MR", "19 Eli Sandvik", "Slashing (1.5+10)", "3", "18:10"),
-        penaltyLine("WLF", "18 Seth Wahlberg", "Checking (0+GEJ)", "OT", "1:15"),
-        penaltyLine("MR", "13 Wyatt Kessler", "Kneeing (0+GDQ)", "OT", "3:40"),
+        goalLogLine("WLF", "ES", "1", "3:15", "12 Noah Fenske", "07 Hunter Voss", "03 Brady Lundeen"),
+        PenaltyLogLine("MR", "02 Caleb Marsh", "Tripping (2)", "1", "5:40"),
+        goalLogLine("WLF", "PP", "1", "6:10", "14 Parker Stenberg", "12 Noah Fenske"),
+        PenaltyLogLine("WLF", "04 Cole Amundsen", "Roughing Goalie (2+10)", "1", "11:02"),
+        goalLogLine("WLF", "SH", "1", "12:30", "07 Hunter Voss"),
+        PenaltyLogLine("MR", "09 Lucas Ferris", "Cross Checking (5+GMC)", "2", "2:05"),
+        PenaltyLogLine("WLF", "16 Reid Kostick", "Misconduct (0+10)", "2", "8:45"),
+        goalLogLine("MR", "ES", "2", "10:10", "08 Jacob Strand", "13 Wyatt Kessler", "02 Caleb Marsh"),
+        PenaltyLogLine("MR", "12 Isaac Dunmore", "Hooking (1.5)", "3", "4:44"),
+        PenaltyLogLine("WLF", "05 Drew Kallas", "Fighting (5+GDQ)", "3", "7:20"),
+        PenaltyLogLine("MR", "18 Connor Haugen", "Fighting (5+GDQ)", "3", "7:20"),
+        goalLogLine("MR", "ES", "3", "9:00", "10 Henry Vold", "14 Carter Nyberg"),
+        goalLogLine("MR", "EN", "3", "16:30", "27 Samuel Odegard", "10 Henry Vold"),
+        PenaltyLogLine("WLF", "21 Zach Merrill", "Spearing (2+GEJ)", "3", "17:00"),
+        PenaltyLogLine("MR", "23 Jonah Ritter", "Boarding (5)", "3", "17:30"),
+        PenaltyLogLine("WLF", "11 Max Rudquist", "Abuse (0+GMC)", "3", "18:10"),
+        PenaltyLogLine("MR", "19 Eli Sandvik", "Slashing (1.5+10)", "3", "18:10"),
+        PenaltyLogLine("WLF", "18 Seth Wahlberg", "Checking (0+GEJ)", "OT", "1:15"),
+        PenaltyLogLine("MR", "13 Wyatt Kessler", "Kneeing (0+GDQ)", "OT", "3:40"),
         ShootoutLine(shootout),
     };
 }
@@ -152,8 +141,8 @@ inline std::vector<GameLogLine> LogOfLines(int lines)
     for (int i = 0; i < lines; ++i) {
         std::string time = std::to_string(i % 17) + ":" + (i % 2 ? "30" : "00");
         std::string period = std::to_string(1 + i * 3 / (lines + 1));
-        log.push_back(i % 2 ? goalLine("MR", "ES", period, time, "10 Henry Vold")
-                            : penaltyLine("WLF", "05 Drew Kallas", "Tripping (2)", period, time));
+        log.push_back(i % 2 ? goalLogLine("MR", "ES", period, time, "10 Henry Vold")
+                            : PenaltyLogLine("WLF", "05 Drew Kallas", "Tripping (2)", period, time));
     }
     return log;
 }

@@ -7,7 +7,7 @@
 namespace tf {
 namespace {
 
-using test::goalLine;
+using test::goalLogLine;
 using test::SampleGameData;
 using test::setLog;
 
@@ -84,7 +84,7 @@ TEST(ScoresheetTitle, WithoutWordsTheTitleStillNamesTheTeamsAndTheScore)
     ScoresheetData data = SampleGameData();
     data.checklist.highSchool = HighSchoolTeam::None;
     data.CurrentPeriod = "3";
-    setLog(data, {goalLine("WLF", "ES", "1", "3:15", "12 Noah Fenske")});
+    setLog(data, {goalLogLine("WLF", "ES", "1", "3:15", "12 Noah Fenske")});
     EXPECT_EQ(TitleLine(data), "Moose River (0) at Wolf Lake Falls (1) (OT)") << "an overtime shot makes it overtime";
     data.goalieShots = {};
     EXPECT_EQ(TitleLine(data), "Moose River (0) at Wolf Lake Falls (1)");

@@ -13,8 +13,7 @@
 namespace tf {
 namespace {
 
-using test::goalLine;
-using test::penaltyLine;
+using test::goalLogLine;
 
 class ScoresheetWindowTest : public test::FirstRunFixture {
 protected:
@@ -29,12 +28,12 @@ protected:
     void playTwoPeriods()
     {
         const std::vector<GameLogLine> lines = {
-            goalLine("WLF", "ES", "1", "3:15", "12 Noah Fenske", "07 Hunter Voss", "03 Brady Lundeen"),
-            penaltyLine("MR", "02 Caleb Marsh", "Tripping (2)", "1", "5:40"),
-            goalLine("WLF", "PP", "1", "6:10", "14 Parker Stenberg", "12 Noah Fenske"),
-            penaltyLine("WLF", "04 Cole Amundsen", "Roughing Goalie (2+10)", "2", "4:00"),
-            goalLine("WLF", "SH", "2", "5:30", "07 Hunter Voss"),
-            goalLine("MR", "ES", "2", "10:10", "08 Jacob Strand", "13 Wyatt Kessler"),
+            goalLogLine("WLF", "ES", "1", "3:15", "12 Noah Fenske", "07 Hunter Voss", "03 Brady Lundeen"),
+            PenaltyLogLine("MR", "02 Caleb Marsh", "Tripping (2)", "1", "5:40"),
+            goalLogLine("WLF", "PP", "1", "6:10", "14 Parker Stenberg", "12 Noah Fenske"),
+            PenaltyLogLine("WLF", "04 Cole Amundsen", "Roughing Goalie (2+10)", "2", "4:00"),
+            goalLogLine("WLF", "SH", "2", "5:30", "07 Hunter Voss"),
+            goalLogLine("MR", "ES", "2", "10:10", "08 Jacob Strand", "13 Wyatt Kessler"),
         };
         for (std::size_t line = 0; line < lines.size(); ++line)
             for (int c = 0; c < GameLogGrid::kColumns; ++c)

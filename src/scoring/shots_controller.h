@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/context.h"
+#include "scoring/goalie_shots.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace tf {
+
+class frmShots;
+class frmverifySaves;
+class frmQualityChances;
+enum class ShotsHint;
+
+// The between-periods windows (shots and saves with the decisions and the
+// goaltender times, its warning, quality chances and face-offs) and the
+// operations other windows call on them. Their figures live in the
+// session; these windows show them and hand typed changes to the model.
+class ShotsController : public QObject {
+    Q_OBJECT
+public:
+    explicit ShotsController(Context& ctx);
+    ~ShotsController() override;
+
+    // The SOG/Saves window: created on first use (its load handler runs)
+    // and never unloaded.
+    frmShots* shotsWindow();
+    bool isShotsLoaded() const { return shots_ != nullptr; }
+    // The SOG/Saves command, after the backdrop: the window shown, then,
+    // once the menu has read the period lengths, filled and prepared.
+    void showShotsWindow();
+    void prepareShotsWindow();
+
+    frmverifySaves* verifySavesWindow();
+
+    // SOG/Saves window.
+    void cellChanged(int index, const QString& text);
+    void cmdClearClick();
+    void cmdReturnClick();
+    void cmdStartingLineupsClick();
+    void decisionClick(TeamSide side, int option);
+    void optgtyesClick();
+    void optgtnoClick();
+    void hintAreaEntered(ShotsHint area);
+    void backgroundMouseMove();
+    // The game was cleared: an open window shows the emptied grid.
+    void goaltendingCleared();
+
+    // The warning's buttons.
+    void verifyOkClick();
+    void verifyIgnoreClick();
+
+    // The quality chances window: created on first use (its load handler
+    // fills it from its file), unloaded by its return.
+    frmQualityChances* qualityChancesWindow();
+    bool isQualityChancesLoaded() const { return quality_ != nullptr; }
+    void qualityCellChanged(int index, const QString& text);
+    void qualityClearClick();
+    void qualityReturnClick();
+    void qualityChancesCleared();
+
+private:
+    void loadShotsWindow();
+    void refreshCells();
+    void refreshNames();
+    void refreshScores();
+    void showDecision(TeamSide side, std::optional<int> option);
+    void paintAutoTimes();
+    void highlightPeriod(int period);
+    void loadQualityChances();
+    void refreshQualityCells();
+
+    Context& ctx_;
+    std::unique_ptr<frmShots> shots_;
+    std::unique_ptr<frmverifySaves> verify_;
+    std::unique_ptr<frmQualityChances> quality_;
+    bool refreshing_ = false; // the view is being written from the model
+};
+
+} // namespace tf
