@@ -22,7 +22,6 @@ namespace tf {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumStarters = 5;
 
 // The side options of an entry window: home chosen and yellow, both captioned.
@@ -84,7 +83,7 @@ void MainMenu::cmdGoalScoredClick()
     if (s.teams.classification.is(Age::Juniors))
         twips = 6683;
     for (QListWidget* list : {goal->lstGoal, goal->lstAssist1, goal->lstAssist2})
-        list->setFixedHeight(twips / kTwipsPerPixel);
+        list->setFixedHeight(twips / ui::kTwipsPerPixel);
     scoring.showGoalWindow();
 
     frmVerifyGoal* verify = scoring.verifyGoalWindow();

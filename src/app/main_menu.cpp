@@ -129,6 +129,13 @@ void MainMenu::showHint(const QString& text)
     hint_->raise();
 }
 
+void MainMenu::placeHint(int leftTwips, int topTwips)
+{
+    if (!hint_)
+        hint_ = std::make_unique<frmRememberLevelandAge>();
+    hint_->move(ui::px(leftTwips), ui::px(topTwips));
+}
+
 void MainMenu::hideHint()
 {
     if (hint_)

@@ -42,6 +42,7 @@ public:
     QWidget* backdrop() override;
     void showHint(const QString& text) override;
     void hideHint() override;
+    void placeHint(int leftTwips, int topTwips) override;
     void hideStepHint() override;
     void ShowCurrentPeriod() override;
     void LoadPeriodLengths() override;

@@ -19,7 +19,6 @@ namespace tf {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kPlayerListTwips = 6666;
 constexpr int kJuniorsPlayerListTwips = 6983;
 
@@ -56,7 +55,7 @@ void MainMenu::cmdPenaltyClick()
     frmPenalties* w = penalties.penaltyWindow();
     int twips = s.teams.classification.is(Age::Juniors) ? kJuniorsPlayerListTwips : kPlayerListTwips;
     // Shorter only where the screen leaves no room for it.
-    w->lstPenPlayer->setMaximumHeight(twips / kTwipsPerPixel);
+    w->lstPenPlayer->setMaximumHeight(twips / ui::kTwipsPerPixel);
     penalties.showPenaltyWindow();
     prepareSides(ctx_, w);
     w->Label5->setText(QString::fromStdString(s.teamNames.VisitingTeamName));

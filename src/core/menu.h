@@ -37,6 +37,9 @@ public:
     virtual QWidget* backdrop() = 0;
     virtual void showHint(const QString& text) = 0;
     virtual void hideHint() = 0;
+    // Moves the hint window, shown or not, to a place on the screen in
+    // twips; the next hint opens there.
+    virtual void placeHint(int leftTwips, int topTwips) = 0;
     virtual void hideStepHint() = 0;
 
     // Period lights, lengths and the score line.

@@ -4,7 +4,11 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cmath>
+
 namespace tf::ui {
+
+int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 QFont timesFont(double points, bool bold, bool italic)
 {

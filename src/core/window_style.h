@@ -23,6 +23,18 @@ inline const QColor kPurple(192, 0, 192);
 inline const QColor kLightRed(255, 128, 128);    // clear and cancel buttons
 inline const QColor kLightYellow(255, 255, 192); // boxes and lists to type into
 
+// Windows are designed in twips; a screen pixel is taken as 15 of them.
+inline constexpr int kTwipsPerPixel = 15;
+int px(double twips);
+// Places a control as the design gives it: left, top, width and height in
+// twips.
+template <class W>
+W* place(W* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+    return widget;
+}
+
 QFont timesFont(double points, bool bold = false, bool italic = false);
 
 // Background and text colour of a window or control.

@@ -28,6 +28,12 @@ namespace tf {
 
 namespace {
 
+// Where the hint window stands for these windows, in twips of the screen.
+constexpr int kParkedHintLeft = 10995;
+constexpr int kParkedHintTop = 3105;
+constexpr int kTimeHintLeft = 7000;
+constexpr int kTimeHintTop = 7000;
+
 constexpr int kFlashCountLimit = 10000;
 constexpr int kFewestAlternates = 4;
 constexpr const char* kBenchPenalty = "00 Bench Penalty";
@@ -416,7 +422,7 @@ void PenaltyController::connectVerifyWindow()
     connect(v->cmdEndTime, &QPushButton::clicked, this, &PenaltyController::SetGameEndTime);
     connect(v->cmdTimeOut, &QPushButton::clicked, this, &PenaltyController::StartTimeoutTimer);
     connect(v->pointer, &PointerAreas::overArea, this, &PenaltyController::Label2MouseMove);
-    connect(v->pointer, &PointerAreas::overBareSurface, this, [this] { ctx_.menu->hideHint(); });
+    connect(v->pointer, &PointerAreas::overBareSurface, this, &PenaltyController::parkHint);
 }
 
 void PenaltyController::unloadVerifyWindow() { unloadWindow(verify_); }
@@ -515,8 +521,18 @@ void PenaltyController::verifyCancelClick()
 
 void PenaltyController::Label2MouseMove()
 {
-    if (verify_->lblTime->text() == ":")
+    if (verify_->lblTime->text() == ":") {
+        ctx_.menu->placeHint(kTimeHintLeft, kTimeHintTop);
         ctx_.menu->showHint(" 'Edit Time' to Enter the Expired Time");
+    }
+}
+
+// Crossing the bare surface of the confirmation or the three-or-more window
+// hides the hint and parks it where the next hint of these windows opens.
+void PenaltyController::parkHint()
+{
+    ctx_.menu->hideHint();
+    ctx_.menu->placeHint(kParkedHintLeft, kParkedHintTop);
 }
 
 } // namespace tf

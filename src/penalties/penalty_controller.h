@@ -84,6 +84,7 @@ public:
     void cmdEdittimeClick();
     void verifyCancelClick();
     void Label2MouseMove();
+    void parkHint();
 
     // The prompt between the penalties of a pair.
     void promptOKClick();

@@ -77,7 +77,7 @@ void PenaltyController::connectOutbreakWindow()
     connect(w->cmdEnter, &QPushButton::clicked, this, &PenaltyController::outbreakEnterClick);
     connect(w->Command1, &QPushButton::clicked, this, &PenaltyController::outbreakCancelClick);
     connect(w->cmdClear, &QPushButton::clicked, this, &PenaltyController::outbreakClearClick);
-    connect(w->pointer, &PointerAreas::overBareSurface, this, [this] { ctx_.menu->hideHint(); });
+    connect(w->pointer, &PointerAreas::overBareSurface, this, &PenaltyController::parkHint);
     connect(w->pointer, &PointerAreas::overArea, this, [this, w](QWidget* area) {
         if (area == w->Label17)
             Label17MouseMove();

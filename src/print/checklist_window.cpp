@@ -19,7 +19,6 @@ namespace tf {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 const QColor kBoxYellow(255, 255, 128);
 const QColor kSalmon(255, 128, 128);
 const QColor kLightGreen(192, 255, 192);
@@ -29,23 +28,13 @@ const QColor kFlashGrey(128, 128, 128);
 const Qt::WindowFlags kFixedDialog =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
-int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
-// Places a control as the design gives it: left, top, width and height in twips.
-template <class W>
-W* place(W* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(px(left), px(top), px(width), px(height));
-    return widget;
-}
-
 // A label sized to its text at the given place.
 QLabel* textLabel(QWidget* parent, const char* name, const QString& text, double points, const QColor& color,
     double left, double top, bool italic = false)
 {
     QLabel* l = ui::label(parent, text, points, color, true, italic);
     l->setObjectName(name);
-    l->move(px(left), px(top));
+    l->move(ui::px(left), ui::px(top));
     l->adjustSize();
     return l;
 }
@@ -58,7 +47,7 @@ QLabel* wrapLabel(QWidget* parent, const char* name, const QString& text, double
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return place(l, left, top, width, height);
+    return ui::place(l, left, top, width, height);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QColor& color, double points)
@@ -193,69 +182,69 @@ frmRemember::frmRemember(QWidget* parent) : QWidget(parent)
     setWindowTitle("Printing Checklist");
     setWindowFlags(kFixedDialog);
     ui::paint(this, ui::kBlack, ui::kWhite);
-    setFixedSize(px(11000), px(8940));
+    setFixedSize(ui::px(11000), ui::px(8940));
     setMouseTracking(true);
 
     Label5 = textLabel(this, "Label5", "Printing Checklist", 48, ui::kGreen, 240, 120, true);
 
     Label6 = textLabel(this, "Label6", "Game Start Time", 12, ui::kWhite, 708, 1440);
-    txtStartTime = place(timeBox(this, "txtStartTime", 13.8), 972, 1860, 1260, 420);
-    cmdStartTime = place(button(this, "cmdStartTime", "Set Start Time", ui::kLightBlue, 13.8), 528, 1764, 2136, 612);
+    txtStartTime = ui::place(timeBox(this, "txtStartTime", 13.8), 972, 1860, 1260, 420);
+    cmdStartTime = ui::place(button(this, "cmdStartTime", "Set Start Time", ui::kLightBlue, 13.8), 528, 1764, 2136, 612);
     Label17 = textLabel(this, "Label17", "Game End Time", 12, ui::kWhite, 3072, 1440);
-    txtEndTime = place(timeBox(this, "txtEndTime", 13.8), 3276, 1860, 1260, 420);
-    cmdSetEnd = place(button(this, "cmdSetEnd", "Set End Time", ui::kLightBlue, 13.8), 2916, 1752, 2136, 648);
+    txtEndTime = ui::place(timeBox(this, "txtEndTime", 13.8), 3276, 1860, 1260, 420);
+    cmdSetEnd = ui::place(button(this, "cmdSetEnd", "Set End Time", ui::kLightBlue, 13.8), 2916, 1752, 2136, 648);
 
-    fraHSGames = place(frame(this, "fraHSGames", "High School Games"), 708, 2520, 3996, 1548);
-    optJV = place(option(fraHSGames, "optJV", "Junior Varsity", 12), 120, 480, 2988, 375);
-    optVarsity = place(option(fraHSGames, "optVarsity", "Varsity ", 12), 120, 960, 2532, 345);
+    fraHSGames = ui::place(frame(this, "fraHSGames", "High School Games"), 708, 2520, 3996, 1548);
+    optJV = ui::place(option(fraHSGames, "optJV", "Junior Varsity", 12), 120, 480, 2988, 375);
+    optVarsity = ui::place(option(fraHSGames, "optVarsity", "Varsity ", 12), 120, 960, 2532, 345);
 
     cmdupdaterecords =
-        place(button(this, "cmdupdaterecords", "Update Team Records", ui::kYellow, 13.8), 1200, 4200, 3132, 492);
-    cmdCancel = place(button(this, "cmdCancel", "&Cancel Printing", kSalmon, 16.2), 1440, 4800, 2460, 492);
+        ui::place(button(this, "cmdupdaterecords", "Update Team Records", ui::kYellow, 13.8), 1200, 4200, 3132, 492);
+    cmdCancel = ui::place(button(this, "cmdCancel", "&Cancel Printing", kSalmon, 16.2), 1440, 4800, 2460, 492);
 
     fraPrintingbyPeriods =
-        place(frame(this, "fraPrintingbyPeriods", "Partial Game Summary?"), 6120, 1320, 4392, 2232);
-    opt1stPer = place(option(fraPrintingbyPeriods, "opt1stPer", "1st Period Summary", 13.8), 120, 600, 2805, 345);
-    opt2ndPer = place(option(fraPrintingbyPeriods, "opt2ndPer", "2nd Period Summary", 13.8), 120, 960, 2865, 345);
-    optFinal = place(option(fraPrintingbyPeriods, "optFinal", "Game Final", 13.8), 120, 1320, 1845, 345);
-    optOther = place(option(fraPrintingbyPeriods, "optOther", "Other", 13.8), 120, 1680, 1125, 345);
+        ui::place(frame(this, "fraPrintingbyPeriods", "Partial Game Summary?"), 6120, 1320, 4392, 2232);
+    opt1stPer = ui::place(option(fraPrintingbyPeriods, "opt1stPer", "1st Period Summary", 13.8), 120, 600, 2805, 345);
+    opt2ndPer = ui::place(option(fraPrintingbyPeriods, "opt2ndPer", "2nd Period Summary", 13.8), 120, 960, 2865, 345);
+    optFinal = ui::place(option(fraPrintingbyPeriods, "optFinal", "Game Final", 13.8), 120, 1320, 1845, 345);
+    optOther = ui::place(option(fraPrintingbyPeriods, "optOther", "Other", 13.8), 120, 1680, 1125, 345);
 
     lblTime = textLabel(this, "lblTime", "Time Remaining in Game", 16.8, ui::kWhite, 6396, 3780);
-    txtPer = place(timeBox(this, "txtPer", 16.8), 6912, 4200, 885, 420);
-    txtTime = place(timeBox(this, "txtTime", 16.8), 8088, 4200, 1365, 420);
+    txtPer = ui::place(timeBox(this, "txtPer", 16.8), 6912, 4200, 885, 420);
+    txtTime = ui::place(timeBox(this, "txtTime", 16.8), 8088, 4200, 1365, 420);
     lblPer = textLabel(this, "lblPer", "Period", 13.8, ui::kWhite, 6948, 4680);
     lblMinSec = textLabel(this, "lblMinSec", "Min:Sec", 13.8, ui::kWhite, 8256, 4680);
     Label4 = textLabel(this, "Label4", "Partial Game Summary?", 19.8, kFlashGrey, 6360, 5040, true);
 
-    Shape1 = place(bar(this, "Shape1", ui::kRed), 7320, 5640, 2172, 732);
-    Command1 = place(button(this, "Command1", "&Print", ui::kYellow, 18), 7428, 5760, 1965, 525);
+    Shape1 = ui::place(bar(this, "Shape1", ui::kRed), 7320, 5640, 2172, 732);
+    Command1 = ui::place(button(this, "Command1", "&Print", ui::kYellow, 18), 7428, 5760, 1965, 525);
 
     // The yellow rules, 14 and 15 pixels wide.
     Line1 = bar(this, "Line1", ui::kYellow);
-    Line1->setGeometry(px(240), px(5520) - 7, px(5880 - 240), 14);
+    Line1->setGeometry(ui::px(240), ui::px(5520) - 7, ui::px(5880 - 240), 14);
     Line2 = bar(this, "Line2", ui::kYellow);
-    Line2->setGeometry(px(5880) - 7, px(5520), 15, px(8400 - 5520));
+    Line2->setGeometry(ui::px(5880) - 7, ui::px(5520), 15, ui::px(8400 - 5520));
     Line3 = bar(this, "Line3", ui::kYellow);
-    Line3->setGeometry(px(240), px(6960) - 7, px(9960 - 240), 14);
+    Line3->setGeometry(ui::px(240), ui::px(6960) - 7, ui::px(9960 - 240), 14);
 
     Label3 = wrapLabel(this, "Label3",
         "For consistency, it is recommended that you create a \"Scoresheets\" folder on your desktop and that you "
         "always print your PDF scoresheets to your desktop \"Scoresheets\" folder. ",
         12, ui::kWhite, true, 240, 5640, 5412, 1212);
-    Label1 = place(ui::label(this, "Won't Print?", 18, ui::kWhite), 6960, 7200, 2892, 492);
+    Label1 = ui::place(ui::label(this, "Won't Print?", 18, ui::kWhite), 6960, 7200, 2892, 492);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    cmdhelp = place(button(this, "cmdhelp", "Help", ui::kLightBlue, 13.8), 480, 7320, 1095, 495);
-    cmdPDF = place(button(this, "cmdPDF", "Suggested PDF Names", kLightGreen, 13.8), 1800, 7320, 3492, 495);
-    Label2 = place(ui::label(this, "To change printers...END...and Re-Open Tallyforge.", 13.8, ui::kWhite), 6000,
+    cmdhelp = ui::place(button(this, "cmdhelp", "Help", ui::kLightBlue, 13.8), 480, 7320, 1095, 495);
+    cmdPDF = ui::place(button(this, "cmdPDF", "Suggested PDF Names", kLightGreen, 13.8), 1800, 7320, 3492, 495);
+    Label2 = ui::place(ui::label(this, "To change printers...END...and Re-Open Tallyforge.", 13.8, ui::kWhite), 6000,
         7680, 4692, 732);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     Label8 = textLabel(this, "Label8", "Add to Scoresheet?:", 16.8, kCyan, 840, 7800);
-    chkPrintOptions = place(checkBox(this, "chkPrintOptions", "Comments"), 1020, 8160, 3615, 315);
-    chkSignatures = place(checkBox(this, "chkSignatures", "Blanks for Official's Signatures?"), 1020, 8520, 4332, 315);
-    cmdEnd = place(button(this, "cmdEnd", "&End", kLightCyan, 16.2), 7776, 8400, 1260, 408);
+    chkPrintOptions = ui::place(checkBox(this, "chkPrintOptions", "Comments"), 1020, 8160, 3615, 315);
+    chkSignatures = ui::place(checkBox(this, "chkSignatures", "Blanks for Official's Signatures?"), 1020, 8520, 4332, 315);
+    cmdEnd = ui::place(button(this, "cmdEnd", "&End", kLightCyan, 16.2), 7776, 8400, 1260, 408);
 
     Shape1->lower();
     Timer1 = new QTimer(this);
@@ -275,7 +264,7 @@ frmhelpprinting::frmhelpprinting(QWidget* parent) : QWidget(parent)
     setWindowTitle("Printing Help");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     ui::paint(this, ui::kBlack, ui::kWhite);
-    setFixedSize(px(10452), px(8076));
+    setFixedSize(ui::px(10452), ui::px(8076));
 
     auto text = [this](const char* name, const QString& caption, double top, double height) {
         return wrapLabel(this, name, caption, 16.2, ui::kWhite, false, 120, top, 10212, height);
@@ -301,7 +290,7 @@ frmhelpprinting::frmhelpprinting(QWidget* parent) : QWidget(parent)
     Label6 = text("Label6",
         "It also works great to print your paper copies from the PDF files in your \"Scoresheets\" folder.", 5880,
         960);
-    frmexit = place(button(this, "frmexit", "Exit", ui::kYellow, 16.2), 8640, 7080, 1215, 495);
+    frmexit = ui::place(button(this, "frmexit", "Exit", ui::kYellow, 16.2), 8640, 7080, 1215, 495);
 }
 
 frmPDFnames::frmPDFnames(QWidget* parent) : QWidget(parent)
@@ -309,10 +298,10 @@ frmPDFnames::frmPDFnames(QWidget* parent) : QWidget(parent)
     setObjectName("frmPDFnames");
     setWindowTitle("Naming PDF Files");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(px(9420), px(8616));
+    setFixedSize(ui::px(9420), ui::px(8616));
     setAutoFillBackground(true);
 
-    Label5 = place(ui::label(this, "Naming PDF Files", 24, ui::kBlue), 0, 0, 8292, 612);
+    Label5 = ui::place(ui::label(this, "Naming PDF Files", 24, ui::kBlue), 0, 0, 8292, 612);
     Label5->setObjectName("Label5");
     Label5->setAlignment(Qt::AlignCenter);
     auto text = [this](const char* name, const QString& caption, double top, double height) {
@@ -328,26 +317,26 @@ frmPDFnames::frmPDFnames(QWidget* parent) : QWidget(parent)
         1140);
     Label4 = text("Label4", "Look at the URL for your scoresheet... (Sample shown below)", 3720, 540);
 
-    Picture1 = place(new QLabel(this), 1200, 4320, 6975, 372);
+    Picture1 = ui::place(new QLabel(this), 1200, 4320, 6975, 372);
     Picture1->setObjectName("Picture1");
     Picture1->setPixmap(addressPicture());
     for (const char* name : {"Shape2", "Shape3"}) {
-        auto* mark = place(new QFrame(this), 3720, 4320, 852, 372);
+        auto* mark = ui::place(new QFrame(this), 3720, 4320, 852, 372);
         mark->setObjectName(name);
         mark->setStyleSheet(QString("QFrame#%1 { border: 2px solid rgb(0,255,0); background: transparent; }").arg(name));
     }
     Label7 = text("Label7", "The PDF name for your scoresheet follows your username.", 5040, 480);
-    auto* nameMark = place(new QFrame(this), 5880, 5040, 1332, 372);
+    auto* nameMark = ui::place(new QFrame(this), 5880, 5040, 1332, 372);
     nameMark->setObjectName("Shape1");
     nameMark->setStyleSheet("QFrame#Shape1 { border: 2px solid rgb(0,255,0); background: transparent; }");
-    Picture2 = place(new QLabel(this), 5280, 5520, 151 * kTwipsPerPixel, 25 * kTwipsPerPixel);
+    Picture2 = ui::place(new QLabel(this), 5280, 5520, 151 * ui::kTwipsPerPixel, 25 * ui::kTwipsPerPixel);
     Picture2->setObjectName("Picture2");
     Picture2->setPixmap(pdfNamePicture());
     Label3 = text("Label3",
         "Each game has it's own PDF name...and you will use that same PDF name throughout a game...even if you "
         "upload the scoresheet several times during a game.",
         6120, 1200);
-    cmdhidePDF = place(button(this, "cmdhidePDF", "Exit", ui::kYellow, 16.8), 6840, 7680, 1335, 555);
+    cmdhidePDF = ui::place(button(this, "cmdhidePDF", "Exit", ui::kYellow, 16.8), 6840, 7680, 1335, 555);
 }
 
 } // namespace tf

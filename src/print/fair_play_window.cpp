@@ -14,17 +14,7 @@ namespace tf {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 const QColor kSalmon(255, 128, 128);
-
-int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
-template <class W>
-W* place(W* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(px(left), px(top), px(width), px(height));
-    return widget;
-}
 
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption)
 {
@@ -40,7 +30,7 @@ QFrame* group(QWidget* parent, double left, double top, double width, double hei
 {
     auto* f = new QFrame(parent);
     ui::paint(f, ui::kBlack, ui::kWhite);
-    return place(f, left, top, width, height);
+    return ui::place(f, left, top, width, height);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QColor& color, double points)
@@ -66,11 +56,11 @@ frmComments::frmComments(QWidget* parent) : QWidget(parent)
     setWindowTitle("Fair Play Points");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui::paint(this, ui::kBlack, ui::kWhite);
-    setFixedSize(px(12200), px(4140));
+    setFixedSize(ui::px(12200), ui::px(4140));
 
-    Shape2 = place(shape(this, "Shape2", "border: 4px solid rgb(255,0,0); background: transparent;"), 1440, 240,
+    Shape2 = ui::place(shape(this, "Shape2", "border: 4px solid rgb(255,0,0); background: transparent;"), 1440, 240,
         9372, 1332);
-    Label1 = place(ui::label(this, "Click on the appropriate buttons to enter Fair Play Points for each team.", 19.8,
+    Label1 = ui::place(ui::label(this, "Click on the appropriate buttons to enter Fair Play Points for each team.", 19.8,
                        ui::kGreen),
         1680, 480, 8892, 972);
     Label1->setObjectName("Label1");
@@ -78,18 +68,18 @@ frmComments::frmComments(QWidget* parent) : QWidget(parent)
     Label1->setWordWrap(true);
 
     QFrame* left = group(this, 120, 1680, 3375, 1455);
-    optFairPlayPts = place(option(left, "optFairPlayPts", "Fair Play Points"), 120, 240, 3135, 315);
+    optFairPlayPts = ui::place(option(left, "optFairPlayPts", "Fair Play Points"), 120, 240, 3135, 315);
     QFrame* middle = group(this, 3600, 1680, 4212, 1455);
-    optHomeYes = place(option(middle, "optHomeYes", QString()), 120, 240, 3972, 315);
-    optHomeNo = place(option(middle, "optHomeNo", QString()), 120, 600, 3972, 315);
+    optHomeYes = ui::place(option(middle, "optHomeYes", QString()), 120, 240, 3972, 315);
+    optHomeNo = ui::place(option(middle, "optHomeNo", QString()), 120, 600, 3972, 315);
     QFrame* right = group(this, 8040, 1680, 3972, 1455);
-    optVisitorYes = place(option(right, "optVisitorYes", QString()), 120, 240, 3732, 315);
-    optVisitorNo = place(option(right, "optVisitorNo", QString()), 120, 600, 3732, 315);
+    optVisitorYes = ui::place(option(right, "optVisitorYes", QString()), 120, 240, 3732, 315);
+    optVisitorNo = ui::place(option(right, "optVisitorNo", QString()), 120, 600, 3732, 315);
 
-    cmdClear = place(button(this, "cmdClear", "&Clear All", kSalmon, 12), 3960, 3480, 1380, 528);
-    cmdCancel = place(button(this, "cmdCancel", "Ca&ncel", kSalmon, 12), 6720, 3465, 1260, 525);
-    Shape1 = place(shape(this, "Shape1", "background: rgb(255,0,0); border: none;"), 9360, 3360, 1932, 732);
-    cmdReturn = place(button(this, "cmdReturn", "&Continue", ui::kYellow, 13.8), 9480, 3480, 1695, 495);
+    cmdClear = ui::place(button(this, "cmdClear", "&Clear All", kSalmon, 12), 3960, 3480, 1380, 528);
+    cmdCancel = ui::place(button(this, "cmdCancel", "Ca&ncel", kSalmon, 12), 6720, 3465, 1260, 525);
+    Shape1 = ui::place(shape(this, "Shape1", "background: rgb(255,0,0); border: none;"), 9360, 3360, 1932, 732);
+    cmdReturn = ui::place(button(this, "cmdReturn", "&Continue", ui::kYellow, 13.8), 9480, 3480, 1695, 495);
 }
 
 frmSignaturePad::frmSignaturePad(QWidget* parent) : QWidget(parent)

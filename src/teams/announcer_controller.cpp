@@ -28,7 +28,6 @@ namespace tf {
 namespace {
 
 // Twips of the design at 15 to the pixel.
-constexpr int kTwipsPerPixel = 15;
 constexpr double kPAStartersPoints = 24;
 constexpr double kOfficialsPoints = 18;
 constexpr int kListPadding = 24;
@@ -102,7 +101,7 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
 
     w->lstOfficials->setFont(ui::timesFont(kOfficialsPoints, true));
     fill(w->lstOfficials, shown.officials, kOfficialsShown, Qt::AlignCenter);
-    w->lstOfficials->setFixedHeight(std::max(OfficialsListTwips(shown.officials.size()) / kTwipsPerPixel,
+    w->lstOfficials->setFixedHeight(std::max(OfficialsListTwips(shown.officials.size()) / ui::kTwipsPerPixel,
         rowsHigh(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
     fitWidth(w->lstOfficials, 300);
 
@@ -112,7 +111,7 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
         list->setFont(ui::timesFont(kPAStartersPoints, true));
     const int startersHeight =
-        std::max(startersTwips / kTwipsPerPixel, rowsHigh(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
+        std::max(startersTwips / ui::kTwipsPerPixel, rowsHigh(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
     for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
         list->setFixedHeight(startersHeight);
     fill(w->lstHPAStarters, shown.homeStarters, kPAStartersShown);

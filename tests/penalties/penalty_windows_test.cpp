@@ -386,10 +386,16 @@ TEST_F(PenaltyWindows, HintsFollowThePointer)
     EXPECT_EQ(hintText(), "") << "the button keeps the pointer to itself";
     movePointerOver(v->Label2);
     EXPECT_EQ(hintText(), " 'Edit Time' to Enter the Expired Time");
+    EXPECT_EQ(shownWindow("frmRememberLevelandAge")->pos(), QPoint(467, 467))
+        << "the time hint stands apart";
     movePointerOver(v->lblPlayer1);
     EXPECT_EQ(hintText(), " 'Edit Time' to Enter the Expired Time") << "a caption leaves it";
     movePointerOver(v);
     EXPECT_EQ(hintText(), "");
+    // Parked where the next hint of these windows opens.
+    app.menu().showHint("next");
+    EXPECT_EQ(shownWindow("frmRememberLevelandAge")->pos(), QPoint(733, 207));
+    app.menu().hideHint();
 
     // With a time there is nothing to say.
     v->cmdEdittime->click();
