@@ -26,11 +26,10 @@ inline constexpr std::size_t kStartersTable = 20;
 inline constexpr std::size_t kAlternatesTable = 40;
 
 // Everything the official scoresheet prints. The loader fills the game's
-// record from the data files and the printing checklist's choices from the
-// session; the caller fills the shots part's figures.
+// record from the data files and the session.
 struct ScoresheetData {
-    // The caller's: the goaltender shots grid (shots on goal and saves by
-    // goaltender and period, periods played, minutes, empty-net shots)...
+    // The goaltender shots grid (shots on goal and saves by goaltender and
+    // period, periods played, minutes, empty-net shots)...
     GoalieShotsCells goalieShots;
     // ...team shots (home periods 1, 2, 3, overtime, stored total, then the
     // visitors'), the decisions, and the quality chances and face-offs won
@@ -40,7 +39,7 @@ struct ScoresheetData {
     GoalieDecisions decisions;
     QualityChances qualityChances;
 
-    // The loader's: the checklist and the fair-play answers...
+    // ...the checklist and the fair-play answers...
     Checklist checklist;
     std::int16_t FairPlayEntered = 0; // 1: the fair-play line takes the signature line's place
     std::string HomeFairPlay;         // "  Yes ", "  No " or empty

@@ -8,6 +8,7 @@
 #include "powerplay/special_teams_tally.h"
 #include "print/page.h"
 #include "print/scoresheet.h"
+#include "scoring/goaltending_files.h"
 #include "printouts/sheet_files.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
@@ -132,6 +133,13 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
         return failed;
     if (!ReadGoalies(store, data.goalies))
         return unreadableFileText(paths::GoaliesFile);
+    data.goalieShots = session.scoring.GoalieShots;
+    if (!ReadTeamShots(store, data.teamShots))
+        return unreadableFileText(paths::TeamShotsFile);
+    if (!ReadGoalieDecisions(store, data.decisions))
+        return unreadableFileText(paths::GoalieDecisionsFile);
+    if (!LoadQualityChances(store, data.qualityChances))
+        return unreadableFileText(paths::QualityChancesFile);
     return recount(store, session, data);
 }
 

@@ -13,8 +13,9 @@ struct Session;
 // sheet prints fresh figures: the power-play calculator gives the power-play
 // time and attempts when it runs automatically, the summary file keeps them
 // otherwise. The classification options, the game times, the printing
-// checklist's choices and the fair-play answers come from the session; the
-// shots part's figures are left for the caller. Writes no file. Returns what
+// checklist's choices, the fair-play answers and the goaltender shots grid
+// (which Print Scoresheet fills from its file) come from the session. Writes
+// no file. Returns what
 // could not be read (a missing or short file); nullopt when everything was.
 LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data);
 

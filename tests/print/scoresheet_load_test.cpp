@@ -1,4 +1,5 @@
 #include "print/scoresheet_load.h"
+#include "scoring/goaltending_files.h"
 
 #include "core/current_period.h"
 #include "core/session.h"
@@ -44,6 +45,10 @@ protected:
         writeList(paths::GameOfficialsFile, s.officials);
         SaveRecords(store, s.records);
         SaveGoalies(store, s.goalies);
+        SaveTeamShots(store, s.teamShots);
+        SaveGoalieDecisions(store, s.decisions);
+        SaveQualityChances(store, s.qualityChances);
+        session.scoring.GoalieShots = s.goalieShots;
         SpecialTeamsSummary stored;
         stored.HomePPTimeText = "7:45";
         stored.VisitingPPTimeText = "2:00";
@@ -114,10 +119,14 @@ TEST_F(ScoresheetLoad, TheSampleGameFromItsFilesWithFreshFigures)
     EXPECT_EQ(st.VisitingPPAttemptsText, std::to_string(figures.VisitingPPAttempts));
     EXPECT_NE(st.HomePPTimeText, "7:45");
 
-    // The checklist's choices are the session's; the shots part's figures are the caller's.
+    // The checklist's choices and the shots grid are the session's; team
+    // shots, decisions and quality chances come from their files.
     EXPECT_EQ(data.checklist.moment, SheetMoment::Final);
     EXPECT_EQ(data.checklist.highSchool, HighSchoolTeam::Varsity);
-    EXPECT_TRUE(data.goalieShots[0].empty());
+    EXPECT_EQ(data.goalieShots, sample.goalieShots);
+    EXPECT_EQ(data.teamShots.values, sample.teamShots.values);
+    EXPECT_EQ(data.decisions.HomeGoalieDecision, sample.decisions.HomeGoalieDecision);
+    EXPECT_EQ(data.qualityChances.cells, sample.qualityChances.cells);
 }
 
 TEST_F(ScoresheetLoad, WithoutTheAutomaticCalculatorThePowerPlayFiguresAreThoseStored)
@@ -169,6 +178,9 @@ TEST_F(ScoresheetLoad, AMissingOrShortFileIsNamed)
         {"TFGameOfficials.dat", ""},
         {"TFRecords.dat", "\"1\"\r\n\"2\"\r\n"},
         {"TFGoalies.dat", "\"01 Micah Torvik\"\r\n"},
+        {"TFTeamShots.dat", "3\r\n"},
+        {"TFGoaliesDecisions.dat", ""},
+        {"TFQualityChances.dat", ""},
     };
     for (auto [name, shortContents] : missing) {
         std::string relative = "app.path TF02/Game/" + std::string(name);

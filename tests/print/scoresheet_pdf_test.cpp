@@ -42,6 +42,7 @@ TEST(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
     ASSERT_EQ(runPrintout(ctx, nullptr, [&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
     EXPECT_TRUE(prompts.notices.empty());
     const std::filesystem::path& pdf = dialog.pdfFile;
+    test::keepPictures(pdf, "scoresheet");
     ASSERT_EQ(test::pdfPageCount(pdf), 2);
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
 

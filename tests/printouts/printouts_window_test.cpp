@@ -40,15 +40,6 @@ protected:
         return dialog.pdfFile;
     }
 
-    // Keeps a picture of the first page beside the test's files when asked
-    // (TF_KEEP_PRINTOUTS names a folder), to look at the sheet.
-    static void keepPicture(const std::filesystem::path& pdf, const std::string& name)
-    {
-        if (const char* folder = std::getenv("TF_KEEP_PRINTOUTS"))
-            test::commandOutput("pdftoppm -png -r 100 -f 1 -l 1 '" + pdf.string() + "' '"
-                + (std::filesystem::path(folder) / name).string() + "'");
-    }
-
     static void expectAt(const std::vector<test::PdfWord>& words, const std::string& text, double x, double y)
     {
         const test::PdfWord* word = test::findWords(words, text);
@@ -86,7 +77,7 @@ TEST_F(PrintoutsTest, MainMenuPrintsThePregameRostersOfTheSampleTeams)
     EXPECT_EQ(dialog.shownOver, menu());
     EXPECT_TRUE(menu()->isVisible());
     ASSERT_EQ(test::pdfPageCount(pdf), 1);
-    keepPicture(pdf, "rosters");
+    test::keepPictures(pdf, "rosters");
 
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
     expectAt(words, "Tallyforge Pregame Rosters", 500, 150);
@@ -113,7 +104,7 @@ TEST_F(PrintoutsTest, MainMenuPrintsTheGameWorksheet)
     EXPECT_TRUE(prompts.notices.empty());
     EXPECT_EQ(dialog.shownOver, menu());
     ASSERT_EQ(test::pdfPageCount(pdf), 2); // one page a copy
-    keepPicture(pdf, "worksheet");
+    test::keepPictures(pdf, "worksheet");
 
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
     expectAt(words, "Tallyforge Worksheet -", 450, 250);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -122,6 +123,15 @@ inline int pdfPageCount(const std::filesystem::path& pdf)
     if (std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")))
         return std::stoi(m[1]);
     return 0;
+}
+
+// Keeps pictures of a printout's pages when asked (TF_KEEP_PRINTOUTS names a
+// folder), to look at the sheet as a scorekeeper would.
+inline void keepPictures(const std::filesystem::path& pdf, const std::string& name)
+{
+    if (const char* folder = std::getenv("TF_KEEP_PRINTOUTS"))
+        commandOutput("pdftoppm -png -r 100 '" + pdf.string() + "' '" + (std::filesystem::path(folder) / name).string()
+            + "'");
 }
 
 } // namespace tf::test

@@ -1,0 +1,291 @@
+// Times, in-process and offscreen, what the scorekeeper waits for: the start
+// to the main menu (beside a bare maximised window), the start-up loaders,
+// leaving a full game log, the power-play calculator, a goal and a penalty
+// written through their confirmations, and the full two-page scoresheet.
+#include "app/application.h"
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "core/clock.h"
+#include "core/prompts.h"
+#include "log/game_log.h"
+#include "log/log_controller.h"
+#include "penalties/penalty_controller.h"
+#include "penalties/penalty_window.h"
+#include "penalties/verify_penalty_window.h"
+#include "powerplay/power_play_calculator.h"
+#include "scoring/entry_lists.h"
+#include "scoring/goal_window.h"
+#include "scoring/scoring_controller.h"
+#include "scoring/verify_goal_window.h"
+#include "setup/period_lengths.h"
+#include "store/data_paths.h"
+#include "store/load_or_create.h"
+#include "teams/roster_file.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tallyforge-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        path = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+class FixedClock : public Clock {
+public:
+    LocalDateTime now() const override { return {2026, 12, 12, 19, 5, 32, 6}; }
+};
+
+class SilentPrompts : public Prompts {
+public:
+    void notice(const std::string&) override {}
+    bool ask(const std::string&) override { return false; }
+};
+
+const std::string kHome = "Wolf Lake Falls Boys H.S. RS";
+const std::string kVisitors = "Moose River Boys H.S. RS";
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// 86 lines over three 17-minute periods: penalties and goals by turns.
+void fillLog(GameLogGrid& main, GameLogGrid& overflow)
+{
+    for (int i = 0; i < 86; ++i) {
+        GameLogGrid& grid = i < 43 ? main : overflow;
+        int line = i % 43;
+        int period = 1 + i / 29;
+        int seconds = (i % 29) * 35;
+        bool home = i % 2 == 0;
+        grid.cell(line, 3) = std::to_string(period);
+        grid.cell(line, 4) = std::to_string(seconds / 60) + ":" + twoDigits(seconds % 60);
+        if (i % 3 == 2) {
+            grid.cell(line, 5) = home ? "WLF" : "MR";
+            grid.cell(line, 6) = "ES";
+            grid.cell(line, 7) = twoDigits(i % 30 + 1) + " Skater Number";
+            grid.cell(line, 8) = "12 Helper One";
+        } else {
+            grid.cell(line, 0) = home ? "WLF" : "MR";
+            grid.cell(line, 1) = twoDigits(i % 30 + 1) + " Skater Number";
+            grid.cell(line, 2) = "Tripping (2)";
+        }
+    }
+}
+
+std::vector<std::string> numberedLines(const std::string& what, int count)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back(what + " " + std::to_string(1000 + i));
+    return lines;
+}
+
+// A folder as after a long game: the first run's teams, 86 log lines, 100
+// players a roster and full master lists.
+void makeFullFolder(const fs::path& root)
+{
+    DataStore store{DataFolder(root)};
+    Session session;
+    FixedClock clock;
+    SilentPrompts prompts;
+    {
+        Application app(session, store, clock, prompts, [] {});
+        app.start();
+        app.proceed();
+    }
+    GameLogGrid main, overflow;
+    fillLog(main, overflow);
+    SaveGridFile(store, paths::GameLogFile, main);
+    SaveGridFile(store, paths::OverflowLogFile, overflow);
+    for (const std::string& team : {kHome, kVisitors}) {
+        std::vector<std::string> roster;
+        for (int i = 0; i < 100; ++i)
+            roster.push_back(twoDigits(i) + " Player Number" + std::to_string(i) + "    Sr  F");
+        WriteRosterFile(store, *TeamRosterFile("HS", team), roster);
+    }
+    store.save(paths::OfficialsListFile, listWriter(numberedLines("Official", 1001)));
+    store.save(paths::CoachListFile, listWriter(numberedLines("Coach", 1000)));
+    store.save(paths::TitleListFile, listWriter(numberedLines("League Title", 500)));
+}
+
+const fs::path& fullFolder()
+{
+    static TempDir dir;
+    static bool made = (makeFullFolder(dir.path), true);
+    (void)made;
+    return dir.path;
+}
+
+// The whole program over a folder, started to its main menu.
+struct Program {
+    explicit Program(const fs::path& root) : store(DataFolder(root)), app(session, store, clock, prompts, [] {})
+    {
+        app.start();
+        app.proceed();
+        QApplication::processEvents();
+    }
+    Session session;
+    DataStore store;
+    FixedClock clock;
+    SilentPrompts prompts;
+    Application app;
+};
+
+void BM_BareMaximisedWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto w = std::make_unique<QWidget>();
+        w->showMaximized();
+        QApplication::processEvents();
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareMaximisedWindow)->Unit(benchmark::kMillisecond);
+
+// From the start screen through its proceed button to the main menu.
+void BM_StartToMainMenu(benchmark::State& state, bool full)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempDir dir;
+        if (full)
+            fs::copy(fullFolder(), dir.path, fs::copy_options::recursive);
+        state.ResumeTiming();
+        auto program = std::make_unique<Program>(dir.path);
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_StartToMainMenu, first_run, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToMainMenu, full_folder, true)->Unit(benchmark::kMillisecond);
+
+// The 36 loaders of the start alone.
+void BM_StartupLoaders(benchmark::State& state, bool full)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempDir dir;
+        if (full)
+            fs::copy(fullFolder(), dir.path, fs::copy_options::recursive);
+        DataStore store{DataFolder(dir.path)};
+        Session session;
+        state.ResumeTiming();
+        MainMenuLoad(session, store);
+    }
+}
+BENCHMARK_CAPTURE(BM_StartupLoaders, first_run, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupLoaders, full_folder, true)->Unit(benchmark::kMillisecond);
+
+void BM_PowerPlayCalculator(benchmark::State& state)
+{
+    GameLogGrid main, overflow;
+    fillLog(main, overflow);
+    PeriodLengths lengths;
+    lengths.minutes = {17, 17, 17};
+    lengths.GameLengthSeconds = 3 * 17 * 60;
+    TeamCodes codes{"WLF", "MR"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalculatePowerPlays(main, overflow, codes, lengths));
+}
+BENCHMARK(BM_PowerPlayCalculator)->Unit(benchmark::kMicrosecond);
+
+// Leaving a full game log: its save, checks, the calculator and the tally.
+void BM_LeaveFullGameLog(benchmark::State& state)
+{
+    TempDir dir;
+    fs::copy(fullFolder(), dir.path, fs::copy_options::recursive);
+    Program program(dir.path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.app.menu().cmdDisplayClick();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        program.app.context().log->cmdReturnClick();
+    }
+}
+BENCHMARK(BM_LeaveFullGameLog)->Unit(benchmark::kMillisecond);
+
+// The confirmation's Enter of a goal, on a log with room for it.
+void BM_GoalEnter(benchmark::State& state)
+{
+    TempDir dir;
+    Program program(dir.path);
+    ScoringController& scoring = *program.app.context().scoring;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearGrid(program.session.gameLog);
+        program.app.menu().cmdGoalScoredClick();
+        frmGoal* goal = scoring.goalWindow();
+        ui::chooseText(goal->lstGoalMin, "4");
+        ui::chooseText(goal->lstGoalSec, "07");
+        goal->lstGoal->setCurrentRow(1);
+        goal->cmdReturn->click();
+        state.ResumeTiming();
+        scoring.verifyGoalWindow()->cmdEnter->click();
+    }
+}
+BENCHMARK(BM_GoalEnter)->Unit(benchmark::kMillisecond);
+
+// The confirmation's Enter of a penalty.
+void BM_PenaltyEnter(benchmark::State& state)
+{
+    TempDir dir;
+    Program program(dir.path);
+    PenaltyController& penalties = *program.app.context().penalties;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearGrid(program.session.gameLog);
+        program.app.menu().cmdPenaltyClick();
+        frmPenalties* w = penalties.penaltyWindow();
+        ui::chooseText(w->lstGoalMin, "4");
+        ui::chooseText(w->lstGoalSec, "07");
+        w->lstPenPlayer->setCurrentRow(1);
+        w->lstPenalty->setCurrentRow(3);
+        w->cmdReturn->click();
+        state.ResumeTiming();
+        penalties.verifyWindow()->cmdEnter->click();
+    }
+}
+BENCHMARK(BM_PenaltyEnter)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tf
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
