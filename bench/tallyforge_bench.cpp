@@ -30,7 +30,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -155,6 +161,62 @@ struct Program {
     SilentPrompts prompts;
     Application app;
 };
+
+// Side by side, as whole processes: this program started again to show a
+// bare maximised Qt window, or to run Tally Forge from its start screen to
+// its main menu over a continued game; each child ends as soon as its window
+// is shown. Reported per run, with their ratio.
+double runChild(const std::string& mode)
+{
+    auto started = std::chrono::steady_clock::now();
+    pid_t child = fork();
+    if (child == 0) {
+        std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::string folder = fullFolder().string();
+        execl(self.c_str(), self.c_str(), "--start-child", mode.c_str(), folder.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_ProcessStartSideBySide(benchmark::State& state)
+{
+    fullFolder();
+    std::vector<double> bare, program;
+    for (auto _ : state) {
+        double b = runChild("bare");
+        double p = runChild("program");
+        bare.push_back(b);
+        program.push_back(p);
+        state.SetIterationTime((b + p) / 1000);
+    }
+    state.counters["bare_ms"] = median(bare);
+    state.counters["program_ms"] = median(program);
+    state.counters["ratio"] = median(program) / median(bare);
+}
+BENCHMARK(BM_ProcessStartSideBySide)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+// The child's side of the comparison.
+int startChild(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    if (std::strcmp(argv[2], "bare") == 0) {
+        QWidget w;
+        w.showMaximized();
+        QApplication::processEvents();
+        _exit(w.isVisible() ? 0 : 1);
+    }
+    Program program(argv[3]);
+    _exit(program.app.mainMenu() && program.app.mainMenu()->isVisible() ? 0 : 1);
+}
 
 void BM_BareMaximisedWindow(benchmark::State& state)
 {
@@ -283,6 +345,8 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 4 && std::strcmp(argv[1], "--start-child") == 0)
+        return tf::startChild(argc, argv);
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -80,12 +80,16 @@ void Application::proceed()
     menu_->showMenu();
     menu_->window()->setEnabled(false);
     ctx_.teams->LoadTeamsList();
-    question_ = std::make_unique<frmClear>();
-    connect(question_->cmdNo, &QPushButton::clicked, this, &Application::continueGame);
-    connect(question_->cmdYes, &QPushButton::clicked, this, &Application::beginNewGame);
-    question_->show();
-    if (ContinueIsPressedAtOnce(ctx_.session))
-        question_->cmdNo->click();
+    // With two teams or fewer the game is continued at once: the question
+    // would never be seen.
+    if (ContinueIsPressedAtOnce(ctx_.session)) {
+        continueGame();
+    } else {
+        question_ = std::make_unique<frmClear>();
+        connect(question_->cmdNo, &QPushButton::clicked, this, &Application::continueGame);
+        connect(question_->cmdYes, &QPushButton::clicked, this, &Application::beginNewGame);
+        question_->show();
+    }
     if (splash_)
         splash_->close();
 }
@@ -98,16 +102,18 @@ void Application::continueGame()
     menu_->window()->setEnabled(true);
     // Continuing re-applies the saved pair of teams (a first run sets up the
     // sample game first) and brings the game log's counts up to date.
-    menu_->cmdTeamsClick();
+    menu_->teamsCommand(false);
     teams_->cmdReturnMainClick();
-    question_->close();
+    if (question_)
+        question_->close();
 }
 
 void Application::beginNewGame()
 {
     NewGame(ctx_.session, ctx_.store);
     menu_->window()->setEnabled(true);
-    question_->close();
+    if (question_)
+        question_->close();
 }
 
 } // namespace tf

@@ -134,6 +134,7 @@ public:
     // Teams, new game, rosters, announcer (teams_command.cpp, new_game.cpp,
     // roster_commands.cpp, announcer_commands.cpp).
     void cmdTeamsClick();
+    void teamsCommand(bool showWindow);
     void cmdRostersClick();
     void cmdStartingLineupsClick() override;
     void cmdStatsClick();

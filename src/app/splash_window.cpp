@@ -4,10 +4,32 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tf {
+
+namespace {
+
+// Two yellow pucks joined by a stick, drawn rather than typed: no font of
+// the program's holds the round glyph, and a fallback font costs the start.
+QPixmap logoMark()
+{
+    QPixmap mark(96, 30);
+    mark.fill(Qt::transparent);
+    QPainter p(&mark);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ui::kYellow, 3));
+    p.drawLine(24, 15, 72, 15);
+    p.setBrush(ui::kYellow);
+    p.drawEllipse(QPointF(12, 15), 10, 10);
+    p.drawEllipse(QPointF(84, 15), 10, 10);
+    return mark;
+}
+
+} // namespace
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent)
 {
@@ -42,8 +64,9 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent)
 
     auto* creating = ui::label(panel, "Software developed for creating", 16.8, ui::kWhite);
     auto* sheets = ui::label(panel, "Official Hockey Game Scoresheets", 24, ui::kWhite);
-    auto* logo = ui::label(panel, QString::fromUtf8("\u25CF \u2014 \u25CF"), 28, ui::kYellow);
+    auto* logo = new QLabel(panel);
     logo->setObjectName("imgLogo");
+    logo->setPixmap(logoMark());
     auto* designed = ui::label(panel, "Designed for Windows operating systems", 12, ui::kWhite, false);
     lblVersion = ui::label(panel, kVersionText, 12, ui::kWhite);
     lblVersion->setObjectName("lblVersion");

@@ -76,15 +76,23 @@ void firstRun(Context& ctx)
 
 // The Teams command: the Teams window with the game's teams, the saved menu
 // colours, the list of teams reloaded, and the first run when it is short.
-void MainMenu::cmdTeamsClick()
+void MainMenu::cmdTeamsClick() { teamsCommand(true); }
+
+// Continuing a game runs the command and returns from it at once: the
+// window, which the main menu would cover, is not built for it.
+void MainMenu::teamsCommand(bool showWindow)
 {
     Session& s = ctx_.session;
     TeamsController& teams = *ctx_.teams;
     showBackdrop();
-    frmTeams* w = teams.window();
-    w->show();
-    w->raise();
-    w->cmdReturnMain->setVisible(true);
+    if (showWindow) {
+        frmTeams* w = teams.window();
+        w->show();
+        w->raise();
+        w->cmdReturnMain->setVisible(true);
+    } else {
+        teams.ensureLoaded();
+    }
 
     s.teams.HomeTeamShort = TeamShort(s.gameTeams.HomeTeam);
     s.teams.VisitingTeamShort = TeamShort(s.gameTeams.VisitingTeam);

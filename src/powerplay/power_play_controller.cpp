@@ -91,6 +91,7 @@ void PowerPlayController::formLoad()
     w->Label1->setText(qs(ctx_.session.teamNames.HomeTeamName));
     w->Label2->setText(qs(ctx_.session.teamNames.VisitingTeamName));
     SpecialTeamsSummary& tally = ctx_.session.powerplay.SpecialTeamsTally;
+    tempRead_ = true;
     if (LoadPowerPlayTemp(ctx_.store, tally) != LoadOutcome::Read)
         return; // written anew from memory; the boxes keep what they hold
     w->txthomePPTime->setText(qs(tally.HomePPTimeText));
@@ -166,14 +167,19 @@ void PowerPlayController::countIntoLabels()
 
 void PowerPlayController::cmdCalculateClick()
 {
-    Session& s = ctx_.session;
     window();
     figures_ = PowerPlayFigures{};
     clearBoxes();
+    calculate();
+    DisplayPPTimes();
+}
+
+void PowerPlayController::calculate()
+{
+    Session& s = ctx_.session;
     figures_ = CalculatePowerPlays(s.gameLog, s.overflowLog, s.teamCodes, s.lengths);
     // A game won in overtime ends at the winning goal; Return stores that length.
     s.lengths.GameLengthSeconds = figures_.gameEnd;
-    DisplayPPTimes();
 
     // A penalty text without its parenthesis has no length: show the scorekeeper the log.
     for (int line = 0; line < GameLogGrid::kLines; ++line) {
@@ -257,13 +263,32 @@ void PowerPlayController::cmdChronologyClick()
 void PowerPlayController::storeSummaryAfterGameLog()
 {
     Session& s = ctx_.session;
-    // Without the automatic calculator the boxes keep the figures typed
-    // into them.
-    countIntoLabels();
-    if (s.UseAutoPPCalculator == 1)
-        cmdCalculateClick();
-    takeSummaryFromWindow();
-    SaveSpecialTeamsSummary(ctx_.store, s.powerplay.SpecialTeamsTally);
+    SpecialTeamsSummary& tally = s.powerplay.SpecialTeamsTally;
+    if (window_) {
+        // Without the automatic calculator the boxes keep the figures typed
+        // into them.
+        countIntoLabels();
+        if (s.UseAutoPPCalculator == 1)
+            cmdCalculateClick();
+        takeSummaryFromWindow();
+    } else {
+        // The window is not built: its boxes would hold what its temporary
+        // copy holds, so the figures come from there.
+        if (!tempRead_)
+            LoadPowerPlayTemp(ctx_.store, tally);
+        tempRead_ = true;
+        CountSpecialTeams(s.gameLog, s.overflowLog, s.teamCodes, tally);
+        if (s.UseAutoPPCalculator == 1) {
+            calculate();
+            tally.HomePPTimeText = PowerPlayTimeText(figures_.HomePPSeconds);
+            tally.VisitingPPTimeText = PowerPlayTimeText(figures_.VisitingPPSeconds);
+            tally.HomePPAttemptsText = std::to_string(figures_.HomePPAttempts);
+            tally.VisitingPPAttemptsText = std::to_string(figures_.VisitingPPAttempts);
+        }
+        tally.HomePenaltyMinutesText = StorableText(tally.HomePenaltyMinutesText);
+        tally.VisitingPenaltyMinutesText = StorableText(tally.VisitingPenaltyMinutesText);
+    }
+    SaveSpecialTeamsSummary(ctx_.store, tally);
 }
 
 void PowerPlayController::optYesOTClick() { window()->optYesOT->setChecked(true); }

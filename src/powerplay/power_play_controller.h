@@ -51,6 +51,8 @@ public:
     void showGorP(QWidget* over);
 
 private:
+    // Runs the calculator over the log into figures_ and the game length.
+    void calculate();
     void connectWindow();
     void formLoad();
     void showWindow();
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<frmGorP> notice_;
     QPointer<QWidget> noticeOver_;
     PowerPlayFigures figures_; // the counters of the last calculator run
+    bool tempRead_ = false;    // the temporary copy was read in this run
 };
 
 } // namespace tf

@@ -56,6 +56,7 @@ frmRemember* PrintController::checklist()
         checklist_ = std::make_unique<frmRemember>();
         connectChecklist();
         showGameTimes();
+        showHighSchoolChoice();
         checklist_->Timer1->start();
     }
     return checklist_.get();
@@ -128,9 +129,12 @@ frmSignaturePad* PrintController::dispatcherWindow()
 
 // The time boxes --------------------------------------------------------
 
+// The checklist, built on first use, shows the times then.
 void PrintController::showGameTimes()
 {
-    frmRemember* w = checklist();
+    if (!checklist_)
+        return;
+    frmRemember* w = checklist_.get();
     const GameTimes& times = ctx_.session.teams.times;
     w->txtStartTime->setText(qs(times.GameStartTime));
     w->txtEndTime->setText(qs(times.GameEndTime));
@@ -251,21 +255,31 @@ void PrintController::ShowClockAtLastEntry()
 
 void PrintController::optVarsityClick()
 {
-    frmRemember* w = checklist();
-    refreshHighSchoolFrame();
     ctx_.session.print.checklist.highSchool = HighSchoolTeam::Varsity;
-    w->optVarsity->setChecked(true);
-    paintCaption(w->optVarsity, ui::kYellow, 18);
-    paintCaption(w->optJV, ui::kWhite, 12);
+    showHighSchoolChoice();
 }
 
 void PrintController::optJVClick()
 {
-    frmRemember* w = checklist();
     ctx_.session.print.checklist.highSchool = HighSchoolTeam::JuniorVarsity;
-    w->optJV->setChecked(true);
-    paintCaption(w->optJV, ui::kYellow, 18);
-    paintCaption(w->optVarsity, ui::kWhite, 12);
+    showHighSchoolChoice();
+}
+
+// The chosen squad stands out; the checklist, built on first use, shows it then.
+void PrintController::showHighSchoolChoice()
+{
+    if (!checklist_)
+        return;
+    frmRemember* w = checklist_.get();
+    refreshHighSchoolFrame();
+    const HighSchoolTeam squad = ctx_.session.print.checklist.highSchool;
+    if (squad == HighSchoolTeam::None)
+        return;
+    QRadioButton* chosen = squad == HighSchoolTeam::Varsity ? w->optVarsity : w->optJV;
+    QRadioButton* other = chosen == w->optVarsity ? w->optJV : w->optVarsity;
+    chosen->setChecked(true);
+    paintCaption(chosen, ui::kYellow, 18);
+    paintCaption(other, ui::kWhite, 12);
 }
 
 // The frame "High School Games" belongs to high-school games only.

@@ -71,6 +71,7 @@ private:
     void showChecklist();
     void showTimeOptions(bool shown);
     void refreshHighSchoolFrame();
+    void showHighSchoolChoice();
     void openFairPlay();
 
     Context& ctx_;

@@ -179,9 +179,7 @@ frmCoaches* SetupListsController::coachesWindow()
 {
     if (!coaches_) {
         coaches_ = std::make_unique<frmCoaches>();
-        const TeamNames& names = ctx_.session.teamNames;
-        coaches_->Label1->setText(qs(names.HomeTeamName + " Head Coach(es)"));
-        coaches_->Label2->setText(qs(names.VisitingTeamName + " Head Coach(es)"));
+        showCoachTeamNames();
         connectCoaches();
         showCoaches();
     }
@@ -454,14 +452,23 @@ void SetupListsController::cmdReturnRecordsClick()
 
 // ---- Team names ------------------------------------------------------------
 
+// The windows not built yet take the names when they are.
 void SetupListsController::ShowTeamNames()
 {
+    teamNamesShown_ = true;
+    if (coaches_)
+        showCoachTeamNames();
+    if (records_)
+        showRecordTeamNames();
+}
+
+void SetupListsController::showCoachTeamNames()
+{
     const TeamNames& names = ctx_.session.teamNames;
-    frmCoaches* coaches = coachesWindow();
-    coaches->Label1->setText(qs(names.HomeTeamName + " Head Coach"));
-    coaches->Label2->setText(qs(names.VisitingTeamName + " Head Coach"));
-    recordsWindow();
-    showRecordTeamNames();
+    // Until the teams are applied the captions leave the number open.
+    const std::string head = teamNamesShown_ ? " Head Coach" : " Head Coach(es)";
+    coaches_->Label1->setText(qs(names.HomeTeamName + head));
+    coaches_->Label2->setText(qs(names.VisitingTeamName + head));
 }
 
 void SetupListsController::showRecordTeamNames()

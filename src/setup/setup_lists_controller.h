@@ -94,6 +94,7 @@ private:
 
     void showRecords();
     void showRecordTeamNames();
+    void showCoachTeamNames();
     void cmdClearRecordsClick();
     void cmdReturnRecordsClick();
 
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<frmCoaches> coaches_;
     std::unique_ptr<frmConferences> titles_;
     std::unique_ptr<frmRecord> records_;
+    bool teamNamesShown_ = false; // the teams were applied since the start
 };
 
 } // namespace tf

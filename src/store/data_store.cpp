@@ -101,6 +101,14 @@ bool replaceFile(const FileSystem& files, const fs::path& target, const std::str
 bool DataStore::save(std::string_view pathText, const DataWriter& values) const
 {
     auto path = folder_.resolve(pathText);
+    // A file that already holds these very bytes is left as it is: nothing
+    // to wait for the disk for, nothing to risk.
+    std::error_code ec;
+    if (path && fs::is_regular_file(*path, ec) && fs::file_size(*path, ec) == values.bytes().size()) {
+        auto current = files_->readFile(*path);
+        if (current && *current == values.bytes())
+            return true;
+    }
     bool ok = path && replaceFile(*files_, *path, values.bytes());
     if (!ok && onSaveFailure_)
         onSaveFailure_(std::string(pathText));

@@ -44,7 +44,8 @@ public:
     std::optional<DataReader> open(std::string_view pathText) const;
     bool exists(std::string_view pathText) const;
 
-    // False (after reporting) when the file could not be replaced.
+    // False (after reporting) when the file could not be replaced. A file
+    // that already holds exactly these bytes is not written again.
     bool save(std::string_view pathText, const DataWriter& values) const;
 
     // Copies an existing file aside (its name plus ".bad") before a loader

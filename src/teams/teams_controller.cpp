@@ -73,10 +73,23 @@ void centre(QWidget* w)
 TeamsController::TeamsController(Context& ctx) : ctx_(ctx) {}
 TeamsController::~TeamsController() = default;
 
+// The Teams window's loading steps on the game's record, run once whether or
+// not the window itself is ever built.
+void TeamsController::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    restoreClassification(ctx_.session, ctx_.store);
+    sortTeamList(ctx_.session.teamList);
+    ctx_.rosters->RemoveGrade();
+}
+
 frmTeams* TeamsController::window()
 {
     if (window_)
         return window_.get();
+    ensureLoaded();
     window_ = std::make_unique<frmTeams>();
     frmTeams* w = window_.get();
     for (std::size_t i = 0; i < w->genderOptions.size(); ++i)
@@ -98,16 +111,15 @@ frmTeams* TeamsController::window()
     connect(w, &frmTeams::hintAreaLeft, this, &TeamsController::hideChosenHint);
 
     centre(w);
-    restoreClassification(ctx_.session, ctx_.store);
-    sortTeamList(ctx_.session.teamList);
     refreshTeamsWindow();
-    ctx_.rosters->RemoveGrade();
     return w;
 }
 
 void TeamsController::refreshTeamsWindow()
 {
-    frmTeams* w = window();
+    if (!window_)
+        return; // the window shows the record when it is built
+    frmTeams* w = window_.get();
     const Session& s = ctx_.session;
     const Classification& c = s.teams.classification;
 
@@ -139,7 +151,9 @@ void TeamsController::refreshTeamsWindow()
 
 void TeamsController::refreshList()
 {
-    QListWidget* list = window()->lstSelectTeams;
+    if (!window_)
+        return;
+    QListWidget* list = window_->lstSelectTeams;
     const auto& names = ctx_.session.teamList;
     bool same = list->count() == static_cast<int>(names.size());
     for (int i = 0; same && i < list->count(); ++i)
@@ -153,7 +167,7 @@ void TeamsController::refreshList()
 
 void TeamsController::LoadTeamsList()
 {
-    window();
+    ensureLoaded();
     tf::LoadTeamsList(ctx_.session, ctx_.store);
     refreshList();
 }

@@ -25,11 +25,13 @@ public:
     explicit TeamsController(Context& ctx);
     ~TeamsController() override;
 
-    // The Teams window; its creation reads the teams of the game back and
-    // restores the last classification.
+    // The Teams window's loading steps: the last classification restored and
+    // the list sorted, once, without building the window.
+    void ensureLoaded();
+    // The Teams window, built on first use after its loading steps.
     frmTeams* window();
     bool isLoaded() const { return window_ != nullptr; }
-    // Shows the session's teams state in the window.
+    // Shows the session's teams state in the window, when it is built.
     void refreshTeamsWindow();
 
     // Fills the list of teams from its file (an unreadable file keeps it).
@@ -60,6 +62,7 @@ private:
 
     Context& ctx_;
     std::unique_ptr<frmTeams> window_;
+    bool loaded_ = false;
     std::unique_ptr<frmRemoveTeam> removeTeam_;
     std::unique_ptr<frmNameHelp> nameHelp_;
     std::unique_ptr<frmVerifyTeams> chosenHint_;

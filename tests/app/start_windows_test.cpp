@@ -53,7 +53,7 @@ TEST_F(StartWindows, FirstStartContinuesAtOnceWithTheSampleGame)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->isEnabled()) << "Continue was pressed at once";
-    EXPECT_FALSE(app.question()->isVisible());
+    EXPECT_TRUE(app.question() == nullptr || !app.question()->isVisible()) << "no question is shown";
     EXPECT_FALSE(app.splash()->isVisible());
     EXPECT_EQ(find<QLabel>(menu, "lblTime")->text(), "7:05:32 PM");
     EXPECT_EQ(find<QLabel>(menu, "lblDate")->text(), "Saturday, December 12, 2026");

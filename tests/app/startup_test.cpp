@@ -102,7 +102,9 @@ TEST(Startup, FirstStartLeavesEveryFileWithItsExactBytes)
     EXPECT_TRUE(session.teamList.empty()) << "the empty line of a new team list is skipped";
 }
 
-TEST(Startup, SecondStartMakesNoFolderAndRewritesOnlyTheTwoWrittenBackFiles)
+// The two files a start always writes back hold what they held, so not even
+// they are replaced: a second start waits for no disk.
+TEST(Startup, SecondStartMakesNoFolderAndReplacesNoFile)
 {
     TempFolder work;
     DataStore store = work.store();
@@ -122,7 +124,7 @@ TEST(Startup, SecondStartMakesNoFolderAndRewritesOnlyTheTwoWrittenBackFiles)
     for (const auto& [name, inode] : before)
         if (inodeOf(work, name) != inode)
             rewritten.insert(name);
-    EXPECT_EQ(rewritten, (std::set<std::string>{kGame + "TFGoaliesDecisions.dat", kGame + "TFPowerPlayRunner.dat"}));
+    EXPECT_EQ(rewritten, std::set<std::string>{});
     for (const auto& [name, bytes] : firstStartFiles())
         EXPECT_EQ(work.read(name), bytes) << name;
 }

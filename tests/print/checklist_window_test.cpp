@@ -104,9 +104,12 @@ TEST_F(ChecklistTest, Look)
     save(print().pdfNamesWindow(), "pdf_names.png");
 }
 
-TEST_F(ChecklistTest, IsLoadedAtStartWithVarsityChosenAndItsTimerRunning)
+// Nothing of it shows before Print Scoresheet, so the start does not build
+// it; built, it shows what the start chose.
+TEST_F(ChecklistTest, IsBuiltOnFirstUseWithVarsityChosenAndItsTimerRunning)
 {
-    ASSERT_TRUE(print().isChecklistLoaded());
+    EXPECT_FALSE(print().isChecklistLoaded());
+    EXPECT_EQ(session.print.checklist.highSchool, HighSchoolTeam::Varsity);
     frmRemember* w = checklist();
     EXPECT_TRUE(w->isHidden());
     EXPECT_TRUE(w->Timer1->isActive());
