@@ -14,6 +14,9 @@
 #include "penalties/penalty_window.h"
 #include "penalties/verify_penalty_window.h"
 #include "powerplay/power_play_calculator.h"
+#include "print/page.h"
+#include "print/print_backend.h"
+#include "print/scoresheet_load.h"
 #include "scoring/entry_lists.h"
 #include "scoring/goal_window.h"
 #include "scoring/scoring_controller.h"
@@ -24,6 +27,7 @@
 #include "teams/roster_file.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -285,10 +289,14 @@ void BM_LeaveFullGameLog(benchmark::State& state)
     TempDir dir;
     fs::copy(fullFolder(), dir.path, fs::copy_options::recursive);
     Program program(dir.path);
+    int entry = 0;
     for (auto _ : state) {
         state.PauseTiming();
         program.app.menu().cmdDisplayClick();
         QApplication::processEvents();
+        // A changed cell, as after an entry, so that the log is saved anew.
+        program.session.gameLog.cell(0, 1) = "0" + std::to_string(entry++ % 10) + " Skater Number";
+        program.app.context().log->refreshGrids();
         state.ResumeTiming();
         program.app.context().log->cmdReturnClick();
     }
@@ -337,6 +345,30 @@ void BM_PenaltyEnter(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PenaltyEnter)->Unit(benchmark::kMillisecond);
+
+// The full two-page scoresheet of the long game: laid out on the printer's
+// metrics, then rendered to a PDF file.
+void BM_ScoresheetToPdf(benchmark::State& state)
+{
+    TempDir dir;
+    fs::copy(fullFolder(), dir.path, fs::copy_options::recursive);
+    Program program(dir.path);
+    program.app.menu().cmdShotsOnGoalClick();
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((dir.path / "sheet.pdf").string()));
+        preparePrinter(printer);
+        PrinterFontMetrics metrics(printer);
+        Printer page(metrics);
+        if (LayOutScoresheet(page, program.session, program.store))
+            state.SkipWithError("the scoresheet was not laid out");
+        if (page.document().pages.size() != 2)
+            state.SkipWithError("the long game should take two pages");
+        renderDocument(page.document(), printer);
+    }
+}
+BENCHMARK(BM_ScoresheetToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tf
