@@ -87,15 +87,8 @@ void printRows(Printer& printer, const std::vector<std::string>& roster, const H
 LayoutFailure LoadRostersSheet(Session& s, const DataStore& store, RostersSheetData& data)
 {
     data = RostersSheetData{};
-    if (LayoutFailure failed = ReadSheetTitle(store, s.ScoresheetTitle))
+    if (LayoutFailure failed = LoadPregameSheetHeader(s, store, data))
         return failed;
-    data.ScoresheetTitle = s.ScoresheetTitle;
-    data.GameGender = s.gameTeams.GameGender;
-    data.GameAge = s.gameTeams.GameAge;
-    data.GameLevel = s.teams.GameLevel;
-    data.rinkName = s.rinkSetup.RinkTimeAtt[1];
-    data.VisitingTeamName = s.teamNames.VisitingTeamName;
-    data.HomeTeamName = s.teamNames.HomeTeamName;
     data.schoolGame = s.teams.classification.is(Age::HighSchool) || s.teams.classification.is(Age::Collegiate);
 
     HeadCoaches& heads = s.headCoaches;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/page.h"
+#include "printouts/sheet_files.h"
 #include "setup/records.h"
 
 #include <cstddef>
@@ -17,14 +18,7 @@ inline constexpr std::size_t kSheetAssistantsBound = 51;
 inline constexpr std::size_t kSheetRosterRows = 101;
 
 // What the pregame rosters sheet prints.
-struct RostersSheetData {
-    std::string ScoresheetTitle;
-    std::string GameGender;
-    std::string GameAge;
-    std::string GameLevel;
-    std::string rinkName;
-    std::string VisitingTeamName;
-    std::string HomeTeamName;
+struct RostersSheetData : PregameSheetHeader {
     std::string HomeHeadCoach;
     std::string VisitingHeadCoach;
     std::vector<std::string> homeAssistants;     // file lines, empty ones included

@@ -1,5 +1,7 @@
 #include "printouts/sheet_files.h"
 
+#include "core/session.h"
+
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 
@@ -47,6 +49,20 @@ LayoutFailure ReadSheetRecords(const DataStore& store, TeamRecords& RecordsBuffe
         return unreadableFileText(paths::TeamRecordsFile);
     RecordsBuffer = read;
     return {};
+}
+
+LayoutFailure LoadPregameSheetHeader(Session& s, const DataStore& store, PregameSheetHeader& header)
+{
+    if (LayoutFailure failed = ReadSheetTitle(store, s.ScoresheetTitle))
+        return failed;
+    header.ScoresheetTitle = s.ScoresheetTitle;
+    header.GameGender = s.gameTeams.GameGender;
+    header.GameAge = s.gameTeams.GameAge;
+    header.GameLevel = s.teams.GameLevel;
+    header.rinkName = s.rinkSetup.RinkTimeAtt[1];
+    header.VisitingTeamName = s.teamNames.VisitingTeamName;
+    header.HomeTeamName = s.teamNames.HomeTeamName;
+    return std::nullopt;
 }
 
 } // namespace tf

@@ -11,6 +11,8 @@
 
 namespace tf {
 
+struct Session;
+
 // Readers of the data files the pregame sheets print. Each gives back
 // nothing when it read all, and otherwise what failed, naming the file; the
 // value in memory is replaced only by a whole read.
@@ -21,5 +23,19 @@ LayoutFailure ReadSheetHeadCoaches(const DataStore& store, std::string& home, st
 LayoutFailure ReadSheetList(const DataStore& store, std::string_view pathText, std::size_t bound,
     std::vector<std::string>& lines);
 LayoutFailure ReadSheetRecords(const DataStore& store, TeamRecords& RecordsBuffer);
+
+// The header the pregame rosters sheet and the worksheet share: the title
+// (read again from its file into the session), the classification words,
+// the rink and the team names.
+struct PregameSheetHeader {
+    std::string ScoresheetTitle;
+    std::string GameGender;
+    std::string GameAge;
+    std::string GameLevel;
+    std::string rinkName;
+    std::string VisitingTeamName;
+    std::string HomeTeamName;
+};
+LayoutFailure LoadPregameSheetHeader(Session& s, const DataStore& store, PregameSheetHeader& header);
 
 } // namespace tf

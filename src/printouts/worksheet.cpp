@@ -178,16 +178,7 @@ void printChartsAndNotes(Printer& printer)
 LayoutFailure LoadWorksheet(Session& s, const DataStore& store, WorksheetData& data)
 {
     data = WorksheetData{};
-    if (LayoutFailure failed = ReadSheetTitle(store, s.ScoresheetTitle))
-        return failed;
-    data.ScoresheetTitle = s.ScoresheetTitle;
-    data.GameGender = s.gameTeams.GameGender;
-    data.GameAge = s.gameTeams.GameAge;
-    data.GameLevel = s.teams.GameLevel;
-    data.rinkName = s.rinkSetup.RinkTimeAtt[1];
-    data.VisitingTeamName = s.teamNames.VisitingTeamName;
-    data.HomeTeamName = s.teamNames.HomeTeamName;
-    return {};
+    return LoadPregameSheetHeader(s, store, data);
 }
 
 void PrintWorksheet(Printer& printer, const WorksheetData& data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/page.h"
+#include "printouts/sheet_files.h"
 
 #include <string>
 
@@ -10,15 +11,7 @@ struct Session;
 class DataStore;
 
 // What the game worksheet prints of the game: its header and team names.
-struct WorksheetData {
-    std::string ScoresheetTitle;
-    std::string GameGender;
-    std::string GameAge;
-    std::string GameLevel;
-    std::string rinkName;
-    std::string VisitingTeamName;
-    std::string HomeTeamName;
-};
+struct WorksheetData : PregameSheetHeader {};
 
 // Reads the title file into the session and takes the rest from it.
 // Gives back what failed, naming the file, or nothing.
