@@ -3,6 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -68,18 +75,91 @@ QPushButton* button(QWidget* parent, const char* objectName, const QString& capt
     return b;
 }
 
+namespace {
+
+// Draws a push button's face flat in its palette's button colour with a
+// raised two-pixel edge, sunken while pressed and black with the focus.
+// One shared style rather than a style sheet per button: a style sheet is
+// parsed and matched again for every button, which slowed every window's
+// first showing, the main menu's most of all.
+class FlatButtonStyle : public QProxyStyle {
+public:
+    FlatButtonStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element != CE_PushButtonBevel) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect r = option->rect;
+        painter->fillRect(r, option->palette.color(QPalette::Button));
+        if (option->state & State_HasFocus) {
+            painter->setPen(QPen(Qt::black, kEdge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(r).adjusted(kEdge / 2.0, kEdge / 2.0, -kEdge / 2.0, -kEdge / 2.0));
+        } else {
+            qDrawShadePanel(painter, r, option->palette, option->state & State_Sunken, kEdge, nullptr);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        // The black edge shows the focus; no dotted rectangle inside it.
+        if (element == PE_FrameFocusRect && qobject_cast<const QPushButton*>(widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+        const QWidget* widget) const override
+    {
+        if (type == CT_PushButton)
+            return size + QSize(2 * (kPadX + kEdge), 2 * (kPadY + kEdge));
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // The caption stays put when pressed; the edge alone shows it.
+        if (metric == PM_ButtonShiftHorizontal || metric == PM_ButtonShiftVertical)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int kEdge = 2;
+    static constexpr int kPadX = 12;
+    static constexpr int kPadY = 4;
+};
+
+QStyle* flatButtonStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new FlatButtonStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 void setButtonColor(QPushButton* button, const QColor& background)
 {
-    // A style sheet that sets the border makes Qt draw the face flat, in
-    // the very colour given; the border then shows focus and pressing.
-    const QString face = background.name();
-    const QString edge = background.darker(160).name();
-    button->setStyleSheet(QString("QPushButton { background-color: %1; color: black; padding: 4px 12px;"
-                                  " border: 2px outset %2; }"
-                                  "QPushButton:focus { border: 2px solid black; }"
-                                  "QPushButton:pressed { border: 2px inset %2; }"
-                                  "QPushButton:disabled { color: #808080; }")
-                              .arg(face, edge));
+    if (button->style() != flatButtonStyle())
+        button->setStyle(flatButtonStyle());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, background);
+    palette.setColor(QPalette::Light, background.lighter(150));
+    palette.setColor(QPalette::Dark, background.darker(160));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    button->setPalette(palette);
 }
+
+QColor buttonColor(const QPushButton* button) { return button->palette().color(QPalette::Button); }
 
 } // namespace tf::ui

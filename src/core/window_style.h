@@ -43,6 +43,7 @@ void paintText(QWidget* widget, const QColor& text);
 
 // A button's face colour; its caption stays black.
 void setButtonColor(QPushButton* button, const QColor& background);
+QColor buttonColor(const QPushButton* button);
 
 QLabel* label(QWidget* parent, const QString& text, double points, const QColor& color,
     bool bold = true, bool italic = false);

@@ -50,14 +50,6 @@ QLabel* wrapLabel(QWidget* parent, const char* name, const QString& text, double
     return ui::place(l, left, top, width, height);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QColor& color, double points)
-{
-    QPushButton* b = ui::button(parent, name, caption, color, points);
-    // The designed sizes leave no room for the common padding.
-    b->setStyleSheet(b->styleSheet().replace("padding: 4px 12px;", "padding: 0px;"));
-    return b;
-}
-
 QLineEdit* timeBox(QWidget* parent, const char* name, double points)
 {
     auto* box = new QLineEdit(parent);
@@ -189,18 +181,18 @@ frmRemember::frmRemember(QWidget* parent) : QWidget(parent)
 
     Label6 = textLabel(this, "Label6", "Game Start Time", 12, ui::kWhite, 708, 1440);
     txtStartTime = ui::place(timeBox(this, "txtStartTime", 13.8), 972, 1860, 1260, 420);
-    cmdStartTime = ui::place(button(this, "cmdStartTime", "Set Start Time", ui::kLightBlue, 13.8), 528, 1764, 2136, 612);
+    cmdStartTime = ui::place(ui::button(this, "cmdStartTime", "Set Start Time", ui::kLightBlue, 13.8), 528, 1764, 2136, 612);
     Label17 = textLabel(this, "Label17", "Game End Time", 12, ui::kWhite, 3072, 1440);
     txtEndTime = ui::place(timeBox(this, "txtEndTime", 13.8), 3276, 1860, 1260, 420);
-    cmdSetEnd = ui::place(button(this, "cmdSetEnd", "Set End Time", ui::kLightBlue, 13.8), 2916, 1752, 2136, 648);
+    cmdSetEnd = ui::place(ui::button(this, "cmdSetEnd", "Set End Time", ui::kLightBlue, 13.8), 2916, 1752, 2136, 648);
 
     fraHSGames = ui::place(frame(this, "fraHSGames", "High School Games"), 708, 2520, 3996, 1548);
     optJV = ui::place(option(fraHSGames, "optJV", "Junior Varsity", 12), 120, 480, 2988, 375);
     optVarsity = ui::place(option(fraHSGames, "optVarsity", "Varsity ", 12), 120, 960, 2532, 345);
 
     cmdupdaterecords =
-        ui::place(button(this, "cmdupdaterecords", "Update Team Records", ui::kYellow, 13.8), 1200, 4200, 3132, 492);
-    cmdCancel = ui::place(button(this, "cmdCancel", "&Cancel Printing", kSalmon, 16.2), 1440, 4800, 2460, 492);
+        ui::place(ui::button(this, "cmdupdaterecords", "Update Team Records", ui::kYellow, 13.8), 1200, 4200, 3132, 492);
+    cmdCancel = ui::place(ui::button(this, "cmdCancel", "&Cancel Printing", kSalmon, 16.2), 1440, 4800, 2460, 492);
 
     fraPrintingbyPeriods =
         ui::place(frame(this, "fraPrintingbyPeriods", "Partial Game Summary?"), 6120, 1320, 4392, 2232);
@@ -217,7 +209,7 @@ frmRemember::frmRemember(QWidget* parent) : QWidget(parent)
     Label4 = textLabel(this, "Label4", "Partial Game Summary?", 19.8, kFlashGrey, 6360, 5040, true);
 
     Shape1 = ui::place(bar(this, "Shape1", ui::kRed), 7320, 5640, 2172, 732);
-    Command1 = ui::place(button(this, "Command1", "&Print", ui::kYellow, 18), 7428, 5760, 1965, 525);
+    Command1 = ui::place(ui::button(this, "Command1", "&Print", ui::kYellow, 18), 7428, 5760, 1965, 525);
 
     // The yellow rules, 14 and 15 pixels wide.
     Line1 = bar(this, "Line1", ui::kYellow);
@@ -234,8 +226,8 @@ frmRemember::frmRemember(QWidget* parent) : QWidget(parent)
     Label1 = ui::place(ui::label(this, "Won't Print?", 18, ui::kWhite), 6960, 7200, 2892, 492);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    cmdhelp = ui::place(button(this, "cmdhelp", "Help", ui::kLightBlue, 13.8), 480, 7320, 1095, 495);
-    cmdPDF = ui::place(button(this, "cmdPDF", "Suggested PDF Names", kLightGreen, 13.8), 1800, 7320, 3492, 495);
+    cmdhelp = ui::place(ui::button(this, "cmdhelp", "Help", ui::kLightBlue, 13.8), 480, 7320, 1095, 495);
+    cmdPDF = ui::place(ui::button(this, "cmdPDF", "Suggested PDF Names", kLightGreen, 13.8), 1800, 7320, 3492, 495);
     Label2 = ui::place(ui::label(this, "To change printers...END...and Re-Open Tallyforge.", 13.8, ui::kWhite), 6000,
         7680, 4692, 732);
     Label2->setObjectName("Label2");
@@ -244,7 +236,7 @@ frmRemember::frmRemember(QWidget* parent) : QWidget(parent)
     Label8 = textLabel(this, "Label8", "Add to Scoresheet?:", 16.8, kCyan, 840, 7800);
     chkPrintOptions = ui::place(checkBox(this, "chkPrintOptions", "Comments"), 1020, 8160, 3615, 315);
     chkSignatures = ui::place(checkBox(this, "chkSignatures", "Blanks for Official's Signatures?"), 1020, 8520, 4332, 315);
-    cmdEnd = ui::place(button(this, "cmdEnd", "&End", kLightCyan, 16.2), 7776, 8400, 1260, 408);
+    cmdEnd = ui::place(ui::button(this, "cmdEnd", "&End", kLightCyan, 16.2), 7776, 8400, 1260, 408);
 
     Shape1->lower();
     Timer1 = new QTimer(this);
@@ -290,7 +282,7 @@ frmhelpprinting::frmhelpprinting(QWidget* parent) : QWidget(parent)
     Label6 = text("Label6",
         "It also works great to print your paper copies from the PDF files in your \"Scoresheets\" folder.", 5880,
         960);
-    frmexit = ui::place(button(this, "frmexit", "Exit", ui::kYellow, 16.2), 8640, 7080, 1215, 495);
+    frmexit = ui::place(ui::button(this, "frmexit", "Exit", ui::kYellow, 16.2), 8640, 7080, 1215, 495);
 }
 
 frmPDFnames::frmPDFnames(QWidget* parent) : QWidget(parent)
@@ -336,7 +328,7 @@ frmPDFnames::frmPDFnames(QWidget* parent) : QWidget(parent)
         "Each game has it's own PDF name...and you will use that same PDF name throughout a game...even if you "
         "upload the scoresheet several times during a game.",
         6120, 1200);
-    cmdhidePDF = ui::place(button(this, "cmdhidePDF", "Exit", ui::kYellow, 16.8), 6840, 7680, 1335, 555);
+    cmdhidePDF = ui::place(ui::button(this, "cmdhidePDF", "Exit", ui::kYellow, 16.8), 6840, 7680, 1335, 555);
 }
 
 } // namespace tf

@@ -33,13 +33,6 @@ QFrame* group(QWidget* parent, double left, double top, double width, double hei
     return ui::place(f, left, top, width, height);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QColor& color, double points)
-{
-    QPushButton* b = ui::button(parent, name, caption, color, points);
-    b->setStyleSheet(b->styleSheet().replace("padding: 4px 12px;", "padding: 0px;"));
-    return b;
-}
-
 QFrame* shape(QWidget* parent, const char* name, const QString& look)
 {
     auto* f = new QFrame(parent);
@@ -76,10 +69,10 @@ frmComments::frmComments(QWidget* parent) : QWidget(parent)
     optVisitorYes = ui::place(option(right, "optVisitorYes", QString()), 120, 240, 3732, 315);
     optVisitorNo = ui::place(option(right, "optVisitorNo", QString()), 120, 600, 3732, 315);
 
-    cmdClear = ui::place(button(this, "cmdClear", "&Clear All", kSalmon, 12), 3960, 3480, 1380, 528);
-    cmdCancel = ui::place(button(this, "cmdCancel", "Ca&ncel", kSalmon, 12), 6720, 3465, 1260, 525);
+    cmdClear = ui::place(ui::button(this, "cmdClear", "&Clear All", kSalmon, 12), 3960, 3480, 1380, 528);
+    cmdCancel = ui::place(ui::button(this, "cmdCancel", "Ca&ncel", kSalmon, 12), 6720, 3465, 1260, 525);
     Shape1 = ui::place(shape(this, "Shape1", "background: rgb(255,0,0); border: none;"), 9360, 3360, 1932, 732);
-    cmdReturn = ui::place(button(this, "cmdReturn", "&Continue", ui::kYellow, 13.8), 9480, 3480, 1695, 495);
+    cmdReturn = ui::place(ui::button(this, "cmdReturn", "&Continue", ui::kYellow, 13.8), 9480, 3480, 1695, 495);
 }
 
 frmSignaturePad::frmSignaturePad(QWidget* parent) : QWidget(parent)

@@ -143,11 +143,11 @@ QFrame* redPanel(QWidget* parent, QPushButton* button)
 QFrame* calculatorFrame(QWidget* parent, QPushButton* button)
 {
     auto* red = new QFrame(parent);
-    red->setStyleSheet("background: rgb(255,0,0);");
+    ui::paint(red, ui::kRed, ui::kBlack);
     auto* redLayout = new QVBoxLayout(red);
     redLayout->setContentsMargins(6, 6, 6, 6);
     auto* blue = new QFrame(red);
-    blue->setStyleSheet("background: rgb(0,0,255);");
+    ui::paint(blue, ui::kBlue, ui::kBlack);
     auto* blueLayout = new QVBoxLayout(blue);
     blueLayout->setContentsMargins(6, 6, 6, 6);
     button->setParent(blue);

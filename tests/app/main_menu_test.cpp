@@ -130,12 +130,12 @@ TEST_F(MainMenuWindow, EachPeriodLightWritesTheCurrentPeriodFile)
         EXPECT_EQ(session.CurrentPeriod, std::to_string(period));
         EXPECT_EQ(work.read("app.path TF02/Game/TFPeriodsDefault.dat"), quotedLines({std::to_string(period)}));
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(lights[i]->styleSheet().contains(i == period - 1 ? ui::kGreen.name() : ui::kGrey.name()))
+            EXPECT_EQ(ui::buttonColor(lights[i]), i == period - 1 ? ui::kGreen : ui::kGrey)
                 << period << " " << i;
     }
     menu()->optOTlight->click();
     EXPECT_EQ(work.read("app.path TF02/Game/TFPeriodsDefault.dat"), quotedLines({"2"}));
-    EXPECT_TRUE(menu()->opt2light->styleSheet().contains(ui::kGreen.name()));
+    EXPECT_EQ(ui::buttonColor(menu()->opt2light), ui::kGreen);
     ASSERT_NE(ctx().setup->periodLengthsWindow(), nullptr) << "the OT light opens the overtime setup";
     EXPECT_TRUE(ctx().setup->periodLengthsWindow()->isVisible());
 }

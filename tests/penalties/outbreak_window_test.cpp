@@ -215,7 +215,7 @@ TEST_F(OutbreakWindow, TheBlinkFlashesTheLinesNotSelected)
     ctx().penalties->TimerOutBreakTimer();
     EXPECT_EQ(line(1).select->palette().color(QPalette::WindowText), ui::kBlack);
     ASSERT_NE(ctx().log->calculator(), nullptr);
-    EXPECT_TRUE(ctx().log->calculator()->cmdCalculate->styleSheet().contains(ui::kYellow.name()));
+    EXPECT_EQ(ui::buttonColor(ctx().log->calculator()->cmdCalculate), ui::kYellow);
 }
 
 TEST_F(OutbreakWindow, TheWindowShowsWholeOnCommonScreens)

@@ -436,9 +436,9 @@ TEST_F(PenaltyWindows, TheTimeToolsReachTheMenuAndTheCalculator)
     session.scoring.CalcFlashCount = 10000;
     penalties().timerKindPenTimer();
     EXPECT_EQ(session.scoring.CalcFlashCount, 0);
-    EXPECT_TRUE(ctx().log->calculator()->cmdCalculate->styleSheet().contains(ui::kLightCyanButton.name()));
+    EXPECT_EQ(ui::buttonColor(ctx().log->calculator()->cmdCalculate), ui::kLightCyanButton);
     penalties().timerKindPenTimer();
-    EXPECT_TRUE(ctx().log->calculator()->cmdCalculate->styleSheet().contains(ui::kYellow.name()));
+    EXPECT_EQ(ui::buttonColor(ctx().log->calculator()->cmdCalculate), ui::kYellow);
 
     // An overtime set up while the window is open becomes its period.
     ctx().log->showLenPerClick();

@@ -32,7 +32,7 @@ protected:
         // What the printer dialog sees behind it.
         dialog.whileShown = [this] {
             printerButtonShown = !menu()->cmdPrint->isHidden() && menu()->cmdCallRemember->isHidden();
-            printerButtonFace = menu()->cmdPrint->styleSheet();
+            printerButtonFace = ui::buttonColor(menu()->cmdPrint);
         };
     }
 
@@ -47,7 +47,7 @@ protected:
     test::FakePrinterDialog dialog;
     std::filesystem::path pdf = work.path() / "lineups.pdf";
     bool printerButtonShown = false;
-    QString printerButtonFace;
+    QColor printerButtonFace;
 };
 
 TEST_F(LineupsWindowTest, PrintsTheSheetIntoThePdfChosenWhereItWasLaidOut)
@@ -59,7 +59,7 @@ TEST_F(LineupsWindowTest, PrintsTheSheetIntoThePdfChosenWhereItWasLaidOut)
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_EQ(dialog.shownOver, menu());
     EXPECT_TRUE(printerButtonShown) << "the printer button stands in for Print Scoresheet during the printout";
-    EXPECT_TRUE(printerButtonFace.contains(ui::kYellow.name()));
+    EXPECT_EQ(printerButtonFace, ui::kYellow);
     expectMenuAtRest();
     EXPECT_EQ(session.print.PendingPrintout, "pressreport");
     EXPECT_EQ(session.GameLogVisited, 0);

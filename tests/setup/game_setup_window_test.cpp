@@ -199,7 +199,7 @@ TEST_F(GameSetupWindow, ReturnSavesAndPaintsTheStepDone)
     window()->cmdReturn->click();
     EXPECT_FALSE(window()->isVisible());
     EXPECT_TRUE(menu()->isVisible());
-    EXPECT_TRUE(menu()->cmdRinkTimeAtt->styleSheet().contains(ui::kLightBlue.name()));
+    EXPECT_EQ(ui::buttonColor(menu()->cmdRinkTimeAtt), ui::kLightBlue);
 }
 
 TEST_F(GameSetupWindow, OvertimeSetupFromTheMenuReturnsToTheMenu)
@@ -237,7 +237,7 @@ TEST_F(GameSetupWindow, OvertimeSetupFromTheMenuReturnsToTheMenu)
     EXPECT_EQ(work.read(kPeriodFile), quotedLines({"OT2"}));
     EXPECT_EQ(menu()->cmdOvertime->text(), "Overtime 2 is Set Up");
     EXPECT_EQ(menu()->cmdmin->text(), "2");
-    EXPECT_TRUE(menu()->optOTlight->styleSheet().contains(ui::kGreen.name()));
+    EXPECT_EQ(ui::buttonColor(menu()->optOTlight), ui::kGreen);
 }
 
 TEST_F(GameSetupWindow, ResetOvertimesKeepsThePeriodsAndDropsTheOvertimes)

@@ -63,7 +63,7 @@ protected:
     void markToDo(QPushButton* menuButton) { app.menu().paintButton(menuButton, ui::kYellow); }
     static bool isLightBlue(QPushButton* menuButton)
     {
-        return menuButton->styleSheet().contains(ui::kLightBlue.name());
+        return ui::buttonColor(menuButton) == ui::kLightBlue;
     }
 };
 

@@ -50,7 +50,7 @@ protected:
     }
     static QColor face(const QPushButton* button)
     {
-        return QColor(button->styleSheet().section("background-color: ", 1).section(';', 0, 0));
+        return ui::buttonColor(button);
     }
 };
 

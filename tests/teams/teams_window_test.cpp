@@ -1,3 +1,4 @@
+#include "core/window_style.h"
 #include "support/app_fixture.h"
 #include "teams/classification.h"
 #include "teams/team_dialogs.h"
@@ -103,10 +104,10 @@ TEST_F(TeamsWindowTest, PickingTwoTeamsAndReturningAppliesThem)
              static_cast<QWidget*>(m->lblTimeOutTimer), static_cast<QWidget*>(m->cmdOvertime)})
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(m->cmdRosters->hasFocus() || !m->isActiveWindow());
-    EXPECT_TRUE(m->cmdCoaches->styleSheet().contains("#ffff00")) << "a step still to do";
-    EXPECT_TRUE(m->cmdNext->styleSheet().contains("#ffff00"));
-    EXPECT_FALSE(m->cmdGoalScored->styleSheet().contains("#ffff00"));
-    EXPECT_TRUE(m->cmdTeams->styleSheet().contains("#c0c0ff"));
+    EXPECT_EQ(ui::buttonColor(m->cmdCoaches), ui::kYellow) << "a step still to do";
+    EXPECT_EQ(ui::buttonColor(m->cmdNext), ui::kYellow);
+    EXPECT_NE(ui::buttonColor(m->cmdGoalScored), ui::kYellow);
+    EXPECT_EQ(ui::buttonColor(m->cmdTeams), ui::kLightBlue);
     EXPECT_TRUE(m->cmdPrint->isHidden());
     EXPECT_FALSE(m->cmdStartTime->isHidden()) << "no start time on file";
 }
