@@ -25,7 +25,7 @@ namespace tf {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string text(const QLineEdit* box) { return StorableText(box->text().toStdString()); }
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 // A count label's leading number, 0 when it holds none.
 std::int16_t number(const QLabel* label)
 {
@@ -225,8 +225,8 @@ void PowerPlayController::takeSummaryFromWindow()
     tally.VisitingENGoals = number(w->lblVENG);
     tally.HomePenaltyCount = number(w->lblHPen);
     tally.VisitingPenaltyCount = number(w->lblVPen);
-    tally.HomePenaltyMinutesText = StorableText(w->lblHPenMin->text().toStdString());
-    tally.VisitingPenaltyMinutesText = StorableText(w->lblVPenMin->text().toStdString());
+    tally.HomePenaltyMinutesText = w->lblHPenMin->text().toStdString();
+    tally.VisitingPenaltyMinutesText = w->lblVPenMin->text().toStdString();
 }
 
 void PowerPlayController::takeAutoCalculatorChoice()
@@ -285,8 +285,6 @@ void PowerPlayController::storeSummaryAfterGameLog()
             tally.HomePPAttemptsText = std::to_string(figures_.HomePPAttempts);
             tally.VisitingPPAttemptsText = std::to_string(figures_.VisitingPPAttempts);
         }
-        tally.HomePenaltyMinutesText = StorableText(tally.HomePenaltyMinutesText);
-        tally.VisitingPenaltyMinutesText = StorableText(tally.VisitingPenaltyMinutesText);
     }
     SaveSpecialTeamsSummary(ctx_.store, tally);
 }

@@ -67,13 +67,4 @@ bool SavePowerPlayTemp(const DataStore& store, const SpecialTeamsSummary& summar
     return saveRecord(store, paths::PowerPlayTempFile, summary, tempFields);
 }
 
-std::string StorableText(std::string_view typed)
-{
-    std::string text;
-    for (char c : typed)
-        if (c != '"' && c != '\r' && c != '\n')
-            text += c;
-    return text;
-}
-
 } // namespace tf

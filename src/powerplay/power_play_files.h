@@ -39,7 +39,4 @@ bool ReadPowerPlayTemp(const DataStore& store, SpecialTeamsSummary& summary);
 LoadOutcome LoadPowerPlayTemp(const DataStore& store, SpecialTeamsSummary& summary);
 bool SavePowerPlayTemp(const DataStore& store, const SpecialTeamsSummary& summary);
 
-// A typed text as the summary files can hold it: one line, without double quotes.
-std::string StorableText(std::string_view typed);
-
 } // namespace tf

@@ -18,20 +18,43 @@ const std::array<std::pair<const char*, const char*>, 7> kPositions = {{{"Center
 constexpr std::string_view kNameToGrade = "    ";
 constexpr std::string_view kGradeToPosition = "  ";
 
+bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
 // Characters, not bytes, so that a typed accent counts once.
 std::size_t characterCount(std::string_view text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), startsCharacter));
 }
 
-std::string mapCase(std::string_view text, int (*convert)(int))
+// The bytes the first `count` characters take.
+std::size_t bytesOfCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size(); ++i)
+        if (startsCharacter(text[i]) && seen++ == count)
+            break;
+    return i;
+}
+
+// ASCII and Latin-1 letters change case, as the team-name rules read them;
+// other characters stay as they are.
+enum class Case { Upper, Lower };
+std::string mapCase(std::string_view text, Case to)
 {
     std::string out(text);
-    for (char& c : out) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 128)
-            c = static_cast<char>(convert(u));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        unsigned char u = static_cast<unsigned char>(out[i]);
+        if (u < 128) {
+            out[i] = static_cast<char>(to == Case::Upper ? std::toupper(u) : std::tolower(u));
+        } else if (u == 0xC3 && i + 1 < out.size() && !startsCharacter(out[i + 1])) {
+            // U+00C0 to U+00DE and U+00E0 to U+00FE, less the multiplication
+            // and division signs, pair up 0x20 apart.
+            unsigned char low = static_cast<unsigned char>(out[++i]);
+            if (to == Case::Upper && low >= 0xA0 && low <= 0xBE && low != 0xB7)
+                out[i] = static_cast<char>(low - 0x20);
+            else if (to == Case::Lower && low >= 0x80 && low <= 0x9E && low != 0x97)
+                out[i] = static_cast<char>(low + 0x20);
+        }
     }
     return out;
 }
@@ -100,8 +123,10 @@ bool isGoaltender(std::string_view line) { return !line.empty() && line.back() =
 RosterFields splitRosterLine(std::string_view line)
 {
     RosterFields fields;
-    fields.number = std::string(line.substr(0, std::min<std::size_t>(2, line.size())));
-    std::string_view rest = line.size() > 3 ? line.substr(3) : std::string_view();
+    // The number is two characters, whatever bytes they take.
+    const std::size_t numberBytes = bytesOfCharacters(line, 2);
+    fields.number = std::string(line.substr(0, numberBytes));
+    std::string_view rest = line.size() > numberBytes + 1 ? line.substr(numberBytes + 1) : std::string_view();
 
     std::size_t positionWidth = (endsWith(rest, "LW") || endsWith(rest, "RW")) ? 2 : 1;
     positionWidth = std::min(positionWidth, rest.size());
@@ -140,7 +165,7 @@ PlayerEntry checkPlayerEntry(std::string_view numberTyped, std::string_view name
     if (digits != 2) {
         entry.message = "The Player's number must have exactly 2 digits" + std::to_string(digits);
         entry.refused = true;
-    } else if (name == mapCase(name, std::toupper) || name == mapCase(name, std::tolower)) {
+    } else if (name == mapCase(name, Case::Upper) || name == mapCase(name, Case::Lower)) {
         entry.message = "Please Enter Names with Upper and Lower Case Letters";
         entry.refused = true;
     } else if (name.find(',') != std::string::npos) {

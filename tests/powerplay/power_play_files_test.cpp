@@ -53,10 +53,24 @@ TEST(PowerPlayFiles, AShortSummaryKeepsTheValuesNotRead)
     EXPECT_EQ(flag, 1);
 }
 
-TEST(PowerPlayFiles, ATypedTextIsStoredOnOneLineWithoutQuotes)
+TEST(PowerPlayFiles, TypedTextsWithQuotesAndLineBreaksReadBackWhole)
 {
-    EXPECT_EQ(StorableText("4:30 \"about\"\r\nmore"), "4:30 aboutmore");
-    EXPECT_EQ(StorableText("2:45"), "2:45");
+    test::TempFolder work;
+    DataStore store = work.store();
+    store.folder().makeTree();
+    SpecialTeamsSummary typed;
+    typed.HomePPTimeText = "4:30 \"about\"\r\nmore";
+    typed.VisitingPPAttemptsText = "\"";
+    ASSERT_TRUE(SavePowerPlayTemp(store, typed));
+    ASSERT_TRUE(SaveSpecialTeamsSummary(store, typed));
+
+    SpecialTeamsSummary temp, summary;
+    ASSERT_TRUE(ReadPowerPlayTemp(store, temp));
+    ASSERT_TRUE(ReadSpecialTeamsSummary(store, summary));
+    for (const SpecialTeamsSummary* read : {&temp, &summary}) {
+        EXPECT_EQ(read->HomePPTimeText, typed.HomePPTimeText);
+        EXPECT_EQ(read->VisitingPPAttemptsText, typed.VisitingPPAttemptsText);
+    }
 }
 
 } // namespace

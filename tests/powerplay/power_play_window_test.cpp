@@ -115,11 +115,11 @@ TEST_F(PowerPlayWindow, WithTheCalculatorOffTypedFiguresAreKeptAsTyped)
     find<QLineEdit>(pp(), "txthomePPTime")->setText("2:15 \"approx\"");
     find<QLineEdit>(pp(), "txtVAttptPP")->setText("1");
     find<QPushButton>(pp(), "cmdReturn")->click();
-    EXPECT_EQ(work.read(kTemp), quotedLines({"2:15 approx", "0:00", "1", "1"}));
+    EXPECT_EQ(work.read(kTemp), quotedLines({"2:15 \"\"approx\"\"", "0:00", "1", "1"}));
     EXPECT_EQ(work.read(kRunner), "0\r\n");
 
     openFromMenu();
-    EXPECT_EQ(box("txthomePPTime"), "2:15 approx");
+    EXPECT_EQ(box("txthomePPTime"), "2:15 \"approx\"");
     EXPECT_EQ(box("txtVAttptPP"), "1");
 }
 

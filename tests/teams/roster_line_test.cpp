@@ -29,6 +29,9 @@ TEST(RosterLine, EntriesMakeLinesOrTheirMessages)
         {"07", "first last", "NA", "NA", nullptr, "Please Enter Names with Upper and Lower Case Letters", true},
         {"07", "12 34", "NA", "NA", nullptr, "Please Enter Names with Upper and Lower Case Letters", true},
         {"07", "Last, First", "NA", "NA", nullptr, "You Must Enter First Name followed by Last Name", true},
+        {"07", "\xc3\x85sa \xc3\x96" "berg", "NA", "NA", "07 \xc3\x85sa \xc3\x96" "berg         ", nullptr, false},
+        {"07", "\xc3\x85SA \xc3\x96" "BERG", "NA", "NA", nullptr, "Please Enter Names with Upper and Lower Case Letters", true},
+        {"07", "\xc3\xa5sa \xc3\xb6" "berg", "NA", "NA", nullptr, "Please Enter Names with Upper and Lower Case Letters", true},
         {"07", "   ", "NA", "NA", nullptr, "Please Enter Player", false},
         {"", "", "NA", "NA", nullptr, "Please Enter Player", false},
         {"", "First Last", "NA", "NA", nullptr, nullptr, false},
@@ -77,6 +80,8 @@ TEST(RosterLine, SplitGivesBackWhatTheLineWasMadeOf)
         {"05", "Al Ma", "Sr", ""},
         {"05", "Al Ma", "", ""},
         {"09", "Cy Wu", "So", "Wing"},
+        {"\xc3\x96" "7", "Ann Lee", "Fr", "Defense"},
+        {"\xe2\x84\x96" "\xc3\xa9", "\xc3\x85sa \"Ace\"\r\nLee", "", "Goaltender"},
     };
     for (const Case& c : cases) {
         std::string line = makeRosterLine(c.number, c.name, *c.grade ? c.grade : "NA", *c.position ? c.position : "NA");
