@@ -1,3 +1,4 @@
+#include "app/new_game.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "powerplay/power_play_controller.h"
@@ -9,7 +10,6 @@
 #include "setup/titles_window.h"
 #include "teams/announcements_window.h"
 #include "teams/announcer_controller.h"
-#include "app/new_game.h"
 #include "teams/first_run_fixture.h"
 #include "teams/roster_controller.h"
 #include "teams/roster_window.h"
