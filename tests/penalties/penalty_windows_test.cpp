@@ -319,6 +319,86 @@ TEST_F(PenaltyWindows, TheEditRoadsAndCancelsWriteOnlyWhatIsConfirmed)
     EXPECT_TRUE(IsFreeLine(session.gameLog, 0));
 }
 
+TEST_F(PenaltyWindows, CoincidentalMajorsWriteTwoLinesOfFiveMinutes)
+{
+    useLines(session.gameLog, 3);
+    menu()->cmdCoincidental->click();
+    frmPenalties* w = entry();
+    w->optCoincidMajors->click();
+    EXPECT_TRUE(w->opt5Min->isChecked());
+    EXPECT_EQ(w->opt5Min->palette().color(QPalette::Window), ui::kWhite) << "shown chosen";
+    EXPECT_EQ(w->opt2Min->palette().color(QPalette::Window), ui::kBlack);
+    frmCoincidentalPenalties* box = penalties().instructions();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->Label3->text(), "Coincidental Majors");
+    EXPECT_EQ(box->Label2->text(), "First, select and 'Enter' the penalty on Moose River  (Set as Default)");
+    EXPECT_EQ(box->Label1->text(),
+        "...'Enter'and then you will be prompted to 'Enter' the second penalty... on Wolf Lake Falls");
+
+    choose(w->lstPer, "2");
+    choose(w->lstGoalMin, "7");
+    choose(w->lstGoalSec, "15");
+    choose(w->lstPenPlayer, "19 Dot Kerr    ");
+    choose(w->lstPenalty, "Fighting");
+    w->cmdReturn->click();
+    EXPECT_EQ(penalties().prompt()->Label1->text(), "Enter Offsetting Penalty or Second Penalty");
+    EXPECT_EQ(verify()->lblPenalty1->text(), "Fighting  (5)");
+    penalties().prompt()->cmdOK->click();
+    EXPECT_TRUE(w->optHomeTeam->isChecked());
+    EXPECT_TRUE(w->opt5Min->isChecked()) << "the first penalty's length stays";
+    choose(w->lstPenPlayer, "21 Kit Roe (A) ");
+    w->cmdReturn->click();
+    frmVerifyPenalty* v = verify();
+    EXPECT_EQ(v->lblPenType1->text(), "Coincidental Majors");
+    EXPECT_EQ(v->lblTeam1->text(), "Moose River");
+    EXPECT_EQ(v->lblTeam2->text(), "Wolf Lake Falls");
+    EXPECT_EQ(v->lblPenalty2->text(), "Fighting  (5)");
+
+    // Edit Player 2 changes the second line and the shared time only.
+    v->cmdeditplayer2->click();
+    EXPECT_EQ(session.penalties.PenaltyEditMode, 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(v->isVisible());
+    choose(w->lstPenPlayer, "09 Ray Dunn    ");
+    choose(w->lstGoalMin, "8");
+    w->cmdReturn->click();
+    EXPECT_FALSE(penalties().prompt()) << "no new pair begins";
+    EXPECT_EQ(v->lblPlayer1->text(), "19 Dot Kerr    ");
+    EXPECT_EQ(v->lblPlayer2->text(), "09 Ray Dunn    ");
+    EXPECT_EQ(v->cmdeditplayer2->text(), "Edit Ray Dunn's Penalty");
+    EXPECT_EQ(v->lblTime->text(), "8:15");
+
+    v->cmdEnter->click();
+    EXPECT_EQ(lineOf(session.gameLog, 3), penaltyLine("MR", "19 Dot Kerr", "Fighting  (5)", "2", "8:15"));
+    EXPECT_EQ(lineOf(session.gameLog, 4), penaltyLine("WLF", "09 Ray Dunn", "Fighting  (5)", "2", "8:15"));
+    EXPECT_TRUE(IsFreeLine(session.gameLog, 5));
+    EXPECT_EQ(session.scoring.LogEntryCell, 44);
+}
+
+TEST_F(PenaltyWindows, EachAdditionalPenaltyOptionWritesItsCode)
+{
+    const struct {
+        const char* option;
+        const char* text;
+    } cases[] = {
+        {"optAdd10Minutes", "Hooking (2+10)"},
+        {"optAddGameDQ", "Hooking (2+GDQ)"},
+        {"optAddGameEJ", "Hooking (2+GEJ)"},
+    };
+    int line = 0;
+    for (const auto& c : cases) {
+        menu()->cmdPenalty->click();
+        frmPenalties* w = entry();
+        choose(w->lstPenPlayer, "05 Jo Wren     ");
+        choose(w->lstPenalty, "Hooking");
+        find<QRadioButton>(w, c.option)->click();
+        w->cmdReturn->click();
+        verify()->cmdEnter->click();
+        EXPECT_EQ(lineOf(session.gameLog, line++), penaltyLine("MR", "05 Jo Wren", c.text, "1", ":")) << c.option;
+        flushDeletes();
+    }
+}
+
 TEST_F(PenaltyWindows, APairFromMainLine43EndsInTheOverflowAndAFullLogIsRefused)
 {
     useLines(session.gameLog, 42);
