@@ -15,7 +15,7 @@ static DataWriter gridWriter(const GameLogGrid& grid)
 
 bool IsFreeLine(const GameLogGrid& grid, int line) { return grid.cell(line, logcol::ExpiredTime).empty(); }
 
-static std::optional<int> firstFreeLineOf(const GameLogGrid& grid, int lastLine)
+std::optional<int> FirstFreeLineOf(const GameLogGrid& grid, int lastLine)
 {
     for (int line = 0; line <= lastLine; ++line)
         if (IsFreeLine(grid, line))
@@ -25,10 +25,10 @@ static std::optional<int> firstFreeLineOf(const GameLogGrid& grid, int lastLine)
 
 std::optional<LogLine> FirstFreeLine(const GameLogGrid& main, const GameLogGrid& overflow, LogWriter writer)
 {
-    if (auto line = firstFreeLineOf(main, GameLogGrid::kLines - 1))
+    if (auto line = FirstFreeLineOf(main, GameLogGrid::kLines - 1))
         return LogLine{false, *line};
     int lastOverflowLine = writer == LogWriter::Goal ? GameLogGrid::kLines - 1 : GameLogGrid::kLines - 2;
-    if (auto line = firstFreeLineOf(overflow, lastOverflowLine))
+    if (auto line = FirstFreeLineOf(overflow, lastOverflowLine))
         return LogLine{true, *line};
     return std::nullopt;
 }

@@ -17,14 +17,6 @@ struct Grids {
     void take(const LogLine& place) { of(place).cell(place.line, logcol::ExpiredTime) = kTaken; }
 };
 
-std::optional<int> firstFreeOf(const GameLogGrid& grid, int lastLine)
-{
-    for (int line = 0; line <= lastLine; ++line)
-        if (IsFreeLine(grid, line))
-            return line;
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<std::vector<LogLine>> PlaceConfirmedPenalties(const GameLogGrid& main, const GameLogGrid& overflow,
@@ -68,8 +60,8 @@ std::optional<std::vector<LogLine>> PlaceOutbreakPenalties(const GameLogGrid& ma
     for (int n = 0; n < count; ++n) {
         std::optional<LogLine> place;
         if (IsFreeLine(grids.main, kLastLine)) {
-            place = LogLine{false, *firstFreeOf(grids.main, kLastLine)};
-        } else if (auto line = firstFreeOf(grids.overflow, kLastLine - 1)) {
+            place = LogLine{false, *FirstFreeLineOf(grids.main, kLastLine)};
+        } else if (auto line = FirstFreeLineOf(grids.overflow, kLastLine - 1)) {
             place = LogLine{true, *line};
         }
         if (!place)

@@ -33,10 +33,8 @@ struct GoalieDecisions {
 };
 
 // The goalies file: start-up loader (a damaged file is written anew from
-// memory), a plain reader (false, with the values read so far, on a
-// failure) and the save.
+// memory) and the save.
 void LoadGoalies(const DataStore& store, Goalies& goalies);
-bool ReadGoalies(const DataStore& store, Goalies& goalies);
 bool SaveGoalies(const DataStore& store, const Goalies& goalies);
 
 // The shots grid file: 76 texts in cell order.
@@ -72,7 +70,8 @@ void EnsureQualityChancesFile(const DataStore& store);
 bool LoadQualityChances(const DataStore& store, QualityChances& chances);
 bool SaveQualityChances(const DataStore& store, const QualityChances& chances);
 
-// The goaltenders for a printout: false when the file is missing or short.
+// The goaltenders for a printout: false, with the values read so far, when
+// the file is missing or short.
 bool ReadGoalies(const DataStore& store, Goalies& goalies);
 
 } // namespace tf
