@@ -4,6 +4,7 @@
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "setup/setup_controller.h"
+#include "setup/sorted_list.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/announcements_window.h"
@@ -143,6 +144,30 @@ void AnnouncerController::setPAStarters(TeamSide side, const std::vector<std::st
     if (!lineups_)
         return;
     fill(side == TeamSide::Home ? lineups_->lstHPAStarters : lineups_->lstVPAStarters, starters, kPAStartersShown);
+}
+
+void AnnouncerController::setPATeamNames(const std::string& home, const std::string& visiting)
+{
+    if (!lineups_)
+        return;
+    lineups_->lblHTeam->setText(qs(home));
+    lineups_->lblVTeam->setText(qs(visiting));
+}
+
+void AnnouncerController::setPAHeadCoaches(const std::string& home, const std::string& visiting)
+{
+    if (!lineups_)
+        return;
+    lineups_->lblHCoach->setText(qs(home));
+    lineups_->lblVCoach->setText(qs(visiting));
+}
+
+void AnnouncerController::setPAAssistants(const std::vector<std::string>& home, const std::vector<std::string>& visiting)
+{
+    if (!lineups_)
+        return;
+    fill(lineups_->lstHAssistants, SortedList(home).items(), kAssistantsShown, Qt::AlignCenter);
+    fill(lineups_->lstVAssistants, SortedList(visiting).items(), kAssistantsShown, Qt::AlignCenter);
 }
 
 void AnnouncerController::lineupsAnnouncementsClick()

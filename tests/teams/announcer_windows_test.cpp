@@ -4,12 +4,14 @@
 #include "teams/roster_controller.h"
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
+#include "teams/teams_controller.h"
 
 #include "app/application.h"
 #include "core/facility.h"
 #include "core/window_style.h"
 #include "setup/game_setup_window.h"
 #include "setup/setup_controller.h"
+#include "setup/setup_lists_controller.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace tf {
 namespace {
@@ -155,6 +159,51 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
     ctx().rosters->startersWindow()->lstHomeStarters->setCurrentRow(5);
     ctx().rosters->startersWindow()->cmdFromHStarters->click();
     EXPECT_EQ(entries(w->lstHPAStarters).size(), 5u);
+}
+
+TEST_F(AnnouncerWindows, TeamsAndCoachesKeepTheLoadedScreenInStep)
+{
+    work.write(test::kGame + "TFGameCoaches.dat", quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
+    work.write(test::kGame + "TFHAssistC.dat", quotedLines({"Olsen, Ty", "", "Berg, Al"}));
+    work.write(test::kGame + "TFVAssistC.dat", quotedLines({"Nygaard, Ed"}));
+    std::swap(session.gameTeams.HomeTeam, session.gameTeams.VisitingTeam);
+
+    // A screen never shown is not built to be written into.
+    ctx().teams->ApplyTeamSelection();
+    ctx().setupLists->LoadCoaches();
+    ctx().setupLists->SaveCoaches();
+    EXPECT_FALSE(announcer().isLineupsLoaded());
+
+    // Loaded behind the script, out of sight.
+    menu()->cmdStarters->click();
+    frmPAStarters* w = announcer().lineupsWindow();
+    w->cmdAnnouncements->click();
+    announcer().scriptWindow()->cmdReturn->click();
+    ASSERT_TRUE(announcer().isLineupsLoaded());
+    for (QListWidget* list : {w->lstHAssistants, w->lstVAssistants})
+        list->clear();
+    w->lblHCoach->clear();
+    w->lblVCoach->clear();
+
+    // Loading the coaches refills the assistants, their empty lines left out;
+    // saving them also sets the head coaches.
+    ctx().setupLists->LoadCoaches();
+    EXPECT_EQ(entries(w->lstHAssistants), (std::vector<std::string>{"Berg, Al", "Olsen, Ty"}));
+    EXPECT_EQ(entries(w->lstVAssistants), (std::vector<std::string>{"Nygaard, Ed"}));
+    EXPECT_EQ(text(w->lblHCoach), "");
+    w->lstHAssistants->clear();
+    ctx().setupLists->SaveCoaches();
+    EXPECT_EQ(entries(w->lstHAssistants), (std::vector<std::string>{"Berg, Al", "Olsen, Ty"}));
+    EXPECT_EQ(text(w->lblHCoach), "Halvorsen, Greta");
+    EXPECT_EQ(text(w->lblVCoach), "Brekke, Martin");
+
+    // Applying the teams again, home and visitors swapped back.
+    ASSERT_EQ(text(w->lblHTeam), "Moose River");
+    std::swap(session.gameTeams.HomeTeam, session.gameTeams.VisitingTeam);
+    ctx().teams->ApplyTeamSelection();
+    EXPECT_EQ(text(w->lblHTeam), "Wolf Lake Falls");
+    EXPECT_EQ(text(w->lblVTeam), "Moose River");
+    EXPECT_FALSE(w->isVisible()) << "kept in step, not shown";
 }
 
 const char* const kStartingText =
