@@ -12,6 +12,7 @@
 #include "teams/announcer_script.h"
 #include "teams/game_roster_files.h"
 #include "teams/pa_starters_window.h"
+#include "teams/roster_controller.h"
 #include "teams/stats_window.h"
 #include "teams/teams_state.h"
 
@@ -175,6 +176,7 @@ void AnnouncerController::lineupsAnnouncementsClick()
     if (!readScriptIntoWindow())
         return;
     ctx_.menu->showBackdrop();
+    ctx_.rosters->unloadStartersWindow();
     if (lineups_)
         lineups_->hide();
     showScriptWindow();

@@ -2,6 +2,7 @@
 #include "teams/announcer_controller.h"
 #include "teams/pa_starters_window.h"
 #include "teams/roster_controller.h"
+#include "teams/roster_window.h"
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
 #include "teams/teams_controller.h"
@@ -204,6 +205,36 @@ TEST_F(AnnouncerWindows, TeamsAndCoachesKeepTheLoadedScreenInStep)
     EXPECT_EQ(text(w->lblHTeam), "Wolf Lake Falls");
     EXPECT_EQ(text(w->lblVTeam), "Moose River");
     EXPECT_FALSE(w->isVisible()) << "kept in step, not shown";
+}
+
+TEST_F(AnnouncerWindows, ShowingTheScriptUnloadsTheGameRostersAndKeepsThem)
+{
+    // A starter taken out, then the roster window reached from the game
+    // rosters: their window stays hidden without its return.
+    menu()->cmdStartingLineups->click();
+    frmStarters* rosters = ctx().rosters->startersWindow();
+    rosters->lstHomeStarters->setCurrentRow(5);
+    rosters->cmdFromHStarters->click();
+    rosters->cmdAddHomePlayer->click();
+    ctx().rosters->rosterWindow()->cmdReturn->click();
+    ASSERT_TRUE(ctx().rosters->isStartersWindowLoaded());
+
+    menu()->cmdStarters->click();
+    announcer().lineupsWindow()->cmdAnnouncements->click();
+    EXPECT_FALSE(ctx().rosters->isStartersWindowLoaded());
+    EXPECT_TRUE(announcer().scriptWindow()->isVisible());
+
+    announcer().scriptWindow()->cmdReturn->click();
+    menu()->cmdStartingLineups->click();
+    rosters = ctx().rosters->startersWindow();
+    const auto starters = lineupLines(kWolfLakeFalls, {"01", "05", "11", "12", "14"});
+    EXPECT_EQ(entries(rosters->lstHomeStarters), starters);
+    EXPECT_EQ(rosters->lstVisitorStarters->count(), 6);
+    EXPECT_EQ(rosters->lstHomeAlternates->count(), 14);
+    std::string saved;
+    for (const std::string& line : starters)
+        saved += "\"" + line + "\"\r\n";
+    EXPECT_EQ(file("TFHomeStarters.dat"), saved);
 }
 
 const char* const kStartingText =
