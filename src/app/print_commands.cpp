@@ -40,8 +40,11 @@ void MainMenu::cmdPrintClick()
     Session& s = ctx_.session;
     s.print.PendingPrintout = "scoresheet";
     showMenu();
-    showPrintChecklistCommand();
-    runPrintout(ctx_, window(), [&](Printer& printer) { return LayOutScoresheet(printer, s, ctx_.store); });
+    // The yellow printer button stands in for Print Scoresheet during the
+    // printer dialog only.
+    runPrintout(
+        ctx_, window(), [&](Printer& printer) { return LayOutScoresheet(printer, s, ctx_.store); },
+        [this] { showPrintChecklistCommand(); });
     showBackdrop();
     showMenu();
 }

@@ -13,10 +13,14 @@ std::string printerFailedText()
     return "The printer could not print the document.  Check the printer, then print again.";
 }
 
-PrintOutcome runPrintout(Context& ctx, QWidget* dialogParent, const PrintoutLayout& layout)
+PrintOutcome runPrintout(Context& ctx, QWidget* dialogParent, const PrintoutLayout& layout,
+    const std::function<void()>& dialogClosed)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!ctx.printerDialog || !ctx.printerDialog->choose(printer, dialogParent))
+    const bool chosen = ctx.printerDialog && ctx.printerDialog->choose(printer, dialogParent);
+    if (dialogClosed)
+        dialogClosed();
+    if (!chosen)
         return PrintOutcome::Cancelled;
     preparePrinter(printer);
 

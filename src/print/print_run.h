@@ -24,8 +24,10 @@ enum class PrintOutcome {
 // `dialogParent` (ctx.printerDialog), then the chosen printer's metrics, the
 // whole document laid out by `layout` with the copies chosen, and only then
 // the pages drawn on the printer. The scorekeeper hears of every failure
-// through ctx.prompts, never of a Cancel.
-PrintOutcome runPrintout(Context& ctx, QWidget* dialogParent, const PrintoutLayout& layout);
+// through ctx.prompts, never of a Cancel. `dialogClosed`, when given, runs
+// as soon as the dialog is closed, chosen or cancelled.
+PrintOutcome runPrintout(Context& ctx, QWidget* dialogParent, const PrintoutLayout& layout,
+    const std::function<void()>& dialogClosed = {});
 
 // The notices of a failed printout.
 std::string notLaidOutText(const std::string& what);

@@ -11,6 +11,7 @@
 #include "setup/titles_window.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
+#include "teams/announcer_controller.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -233,9 +234,16 @@ void SetupListsController::LoadCoaches()
 {
     tf::LoadCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
     showCoaches();
+    ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
 }
 
-void SetupListsController::SaveCoaches() { tf::SaveCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches); }
+void SetupListsController::SaveCoaches()
+{
+    tf::SaveCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
+    const HeadCoaches& heads = ctx_.session.headCoaches;
+    ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
+    ctx_.announcer->setPAHeadCoaches(heads.HomeHeadCoach, heads.VisitingHeadCoach);
+}
 
 void SetupListsController::ResetGameCoaches()
 {

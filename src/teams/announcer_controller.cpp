@@ -4,6 +4,7 @@
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "setup/setup_controller.h"
+#include "setup/sorted_list.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/announcements_window.h"
@@ -11,6 +12,7 @@
 #include "teams/announcer_script.h"
 #include "teams/game_roster_files.h"
 #include "teams/pa_starters_window.h"
+#include "teams/roster_controller.h"
 #include "teams/stats_window.h"
 #include "teams/teams_state.h"
 
@@ -145,11 +147,36 @@ void AnnouncerController::setPAStarters(TeamSide side, const std::vector<std::st
     fill(side == TeamSide::Home ? lineups_->lstHPAStarters : lineups_->lstVPAStarters, starters, kPAStartersShown);
 }
 
+void AnnouncerController::setPATeamNames(const std::string& home, const std::string& visiting)
+{
+    if (!lineups_)
+        return;
+    lineups_->lblHTeam->setText(qs(home));
+    lineups_->lblVTeam->setText(qs(visiting));
+}
+
+void AnnouncerController::setPAHeadCoaches(const std::string& home, const std::string& visiting)
+{
+    if (!lineups_)
+        return;
+    lineups_->lblHCoach->setText(qs(home));
+    lineups_->lblVCoach->setText(qs(visiting));
+}
+
+void AnnouncerController::setPAAssistants(const std::vector<std::string>& home, const std::vector<std::string>& visiting)
+{
+    if (!lineups_)
+        return;
+    fill(lineups_->lstHAssistants, SortedList(home).items(), kAssistantsShown, Qt::AlignCenter);
+    fill(lineups_->lstVAssistants, SortedList(visiting).items(), kAssistantsShown, Qt::AlignCenter);
+}
+
 void AnnouncerController::lineupsAnnouncementsClick()
 {
     if (!readScriptIntoWindow())
         return;
     ctx_.menu->showBackdrop();
+    ctx_.rosters->unloadStartersWindow();
     if (lineups_)
         lineups_->hide();
     showScriptWindow();

@@ -41,8 +41,13 @@ public:
     // `startersTwips` high (never fewer than six rows), and shows it over
     // the backdrop.
     void ShowAnnouncerLineups(int startersTwips);
-    // A game roster save keeps the loaded screen's starters in step.
+    // A game roster save keeps the loaded screen's starters in step, as
+    // applying the teams keeps its team names and the coach procedures its
+    // coaches; a screen not loaded is left alone.
     void setPAStarters(TeamSide side, const std::vector<std::string>& starters);
+    void setPATeamNames(const std::string& home, const std::string& visiting);
+    void setPAHeadCoaches(const std::string& home, const std::string& visiting);
+    void setPAAssistants(const std::vector<std::string>& home, const std::vector<std::string>& visiting);
     // "&Show PA Announcements": the script window over the backdrop, this
     // screen kept loaded behind it.
     void lineupsAnnouncementsClick();

@@ -532,6 +532,8 @@ void RosterController::startersReturned()
     ctx_.menu->paintStepDone(MenuStep::StartingLineups);
 }
 
+void RosterController::unloadStartersWindow() { unloadWindow(starters_); }
+
 void RosterController::startersHint(QLabel* area)
 {
     if (area == starters_->Label16)

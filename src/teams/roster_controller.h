@@ -66,6 +66,9 @@ public:
     void startersReturnClick();
     // The return's window part, after the goaltenders and lineups are saved.
     void startersReturned();
+    // The window is destroyed; the game rosters stay in the session and the
+    // next opening builds it anew from them.
+    void unloadStartersWindow();
     void moveClick(bool home, int move);
     void resetClick(bool home);
     void addPlayerClick(bool home);

@@ -6,6 +6,7 @@
 #include "log/score.h"
 #include "setup/list_window_style.h"
 #include "setup/setup_lists_controller.h"
+#include "teams/announcer_controller.h"
 #include "teams/classification.h"
 #include "teams/roster_controller.h"
 #include "teams/team_dialogs.h"
@@ -367,6 +368,7 @@ void TeamsController::ApplyTeamSelection()
     }
     menu.showBackdrop();
     ctx_.setupLists->ShowTeamNames();
+    ctx_.announcer->setPATeamNames(s.teamNames.HomeTeamName, s.teamNames.VisitingTeamName);
     menu.setScoreLine(qs(ScoreLineText(s.teamNames, s.log.HomeGoals, s.log.VisitingGoals)));
 
     menu.showMenu();

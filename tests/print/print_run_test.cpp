@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tf {
 namespace {
 
@@ -135,6 +138,26 @@ TEST_F(PrintRun, CancelEndsSilentlyBeforeAnythingIsLaidOut)
     EXPECT_FALSE(laidOut);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_TRUE(prompts.notices.empty());
+}
+
+TEST_F(PrintRun, TheDialogsCloseIsHeardBeforeAnythingIsLaidOut)
+{
+    for (bool cancel : {false, true}) {
+        dialog.cancel = cancel;
+        std::vector<std::string> order;
+        dialog.whileShown = [&] { order.push_back("dialog"); };
+        runPrintout(
+            ctx, nullptr,
+            [&](Printer&) {
+                order.push_back("layout");
+                return LayoutFailure();
+            },
+            [&] { order.push_back("closed"); });
+        std::vector<std::string> expected = {"dialog", "closed", "layout"};
+        if (cancel)
+            expected.pop_back();
+        EXPECT_EQ(order, expected) << (cancel ? "cancelled" : "chosen");
+    }
 }
 
 TEST_F(PrintRun, AFailedLayoutPrintsNothingAndSaysWhatFailed)

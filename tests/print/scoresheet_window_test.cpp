@@ -1,6 +1,7 @@
 #include "print/checklist_window.h"
 #include "print/print_controller.h"
 
+#include "core/window_style.h"
 #include "print/scoresheet_fixture.h"
 #include "support/fake_printer_dialog.h"
 #include "support/pdf_text.h"
@@ -22,6 +23,11 @@ protected:
         dialog.pdfFile = work.path() / "scoresheet.pdf";
         ctx().printerDialog = &dialog;
         firstStart();
+        // What the printer dialog sees behind it.
+        dialog.whileShown = [this] {
+            printerButtonShown = !menu()->cmdPrint->isHidden() && menu()->cmdCallRemember->isHidden();
+            printerButtonFace = ui::buttonColor(menu()->cmdPrint);
+        };
     }
 
     // Two periods of the sample teams' game, as the entry windows write it.
@@ -41,6 +47,8 @@ protected:
     }
 
     test::FakePrinterDialog dialog;
+    bool printerButtonShown = false;
+    QColor printerButtonFace;
 };
 
 TEST_F(ScoresheetWindowTest, PrintScoresheetThroughTheChecklistToAPdfFile)
@@ -55,6 +63,8 @@ TEST_F(ScoresheetWindowTest, PrintScoresheetThroughTheChecklistToAPdfFile)
 
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_EQ(dialog.shownOver, menu());
+    EXPECT_TRUE(printerButtonShown) << "the printer button stands in for Print Scoresheet during the dialog";
+    EXPECT_EQ(printerButtonFace, ui::kYellow);
     EXPECT_EQ(prompts.notices.size(), 1u) << "only the first run's message";
     EXPECT_TRUE(menu()->isVisible());
     EXPECT_FALSE(menu()->cmdCallRemember->isHidden());
@@ -67,6 +77,21 @@ TEST_F(ScoresheetWindowTest, PrintScoresheetThroughTheChecklistToAPdfFile)
              "1 3:15 WLF ES 12 Noah Fenske 07 Hunter Voss", "Rghg Gltndr (2+10)",
              "End of 2nd Period", "Signature", "Scorekeeper", "Wolf Lake Falls H.Coach"})
         EXPECT_NE(test::findWords(words, text), nullptr) << text;
+}
+
+TEST_F(ScoresheetWindowTest, ACancelledDialogPutsPrintScoresheetBack)
+{
+    dialog.cancel = true;
+    menu()->cmdCallRemember->click();
+    ctx().print->checklist()->Command1->click();
+
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_TRUE(printerButtonShown);
+    EXPECT_TRUE(menu()->isVisible());
+    EXPECT_FALSE(menu()->cmdCallRemember->isHidden());
+    EXPECT_TRUE(menu()->cmdPrint->isHidden());
+    EXPECT_EQ(prompts.notices.size(), 1u) << "a Cancel says nothing";
+    EXPECT_FALSE(std::filesystem::exists(dialog.pdfFile));
 }
 
 } // namespace

@@ -2,14 +2,17 @@
 #include "teams/announcer_controller.h"
 #include "teams/pa_starters_window.h"
 #include "teams/roster_controller.h"
+#include "teams/roster_window.h"
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
+#include "teams/teams_controller.h"
 
 #include "app/application.h"
 #include "core/facility.h"
 #include "core/window_style.h"
 #include "setup/game_setup_window.h"
 #include "setup/setup_controller.h"
+#include "setup/setup_lists_controller.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
@@ -19,6 +22,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace tf {
 namespace {
@@ -155,6 +160,81 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
     ctx().rosters->startersWindow()->lstHomeStarters->setCurrentRow(5);
     ctx().rosters->startersWindow()->cmdFromHStarters->click();
     EXPECT_EQ(entries(w->lstHPAStarters).size(), 5u);
+}
+
+TEST_F(AnnouncerWindows, TeamsAndCoachesKeepTheLoadedScreenInStep)
+{
+    work.write(test::kGame + "TFGameCoaches.dat", quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
+    work.write(test::kGame + "TFHAssistC.dat", quotedLines({"Olsen, Ty", "", "Berg, Al"}));
+    work.write(test::kGame + "TFVAssistC.dat", quotedLines({"Nygaard, Ed"}));
+    std::swap(session.gameTeams.HomeTeam, session.gameTeams.VisitingTeam);
+
+    // A screen never shown is not built to be written into.
+    ctx().teams->ApplyTeamSelection();
+    ctx().setupLists->LoadCoaches();
+    ctx().setupLists->SaveCoaches();
+    EXPECT_FALSE(announcer().isLineupsLoaded());
+
+    // Loaded behind the script, out of sight.
+    menu()->cmdStarters->click();
+    frmPAStarters* w = announcer().lineupsWindow();
+    w->cmdAnnouncements->click();
+    announcer().scriptWindow()->cmdReturn->click();
+    ASSERT_TRUE(announcer().isLineupsLoaded());
+    for (QListWidget* list : {w->lstHAssistants, w->lstVAssistants})
+        list->clear();
+    w->lblHCoach->clear();
+    w->lblVCoach->clear();
+
+    // Loading the coaches refills the assistants, their empty lines left out;
+    // saving them also sets the head coaches.
+    ctx().setupLists->LoadCoaches();
+    EXPECT_EQ(entries(w->lstHAssistants), (std::vector<std::string>{"Berg, Al", "Olsen, Ty"}));
+    EXPECT_EQ(entries(w->lstVAssistants), (std::vector<std::string>{"Nygaard, Ed"}));
+    EXPECT_EQ(text(w->lblHCoach), "");
+    w->lstHAssistants->clear();
+    ctx().setupLists->SaveCoaches();
+    EXPECT_EQ(entries(w->lstHAssistants), (std::vector<std::string>{"Berg, Al", "Olsen, Ty"}));
+    EXPECT_EQ(text(w->lblHCoach), "Halvorsen, Greta");
+    EXPECT_EQ(text(w->lblVCoach), "Brekke, Martin");
+
+    // Applying the teams again, home and visitors swapped back.
+    ASSERT_EQ(text(w->lblHTeam), "Moose River");
+    std::swap(session.gameTeams.HomeTeam, session.gameTeams.VisitingTeam);
+    ctx().teams->ApplyTeamSelection();
+    EXPECT_EQ(text(w->lblHTeam), "Wolf Lake Falls");
+    EXPECT_EQ(text(w->lblVTeam), "Moose River");
+    EXPECT_FALSE(w->isVisible()) << "kept in step, not shown";
+}
+
+TEST_F(AnnouncerWindows, ShowingTheScriptUnloadsTheGameRostersAndKeepsThem)
+{
+    // A starter taken out, then the roster window reached from the game
+    // rosters: their window stays hidden without its return.
+    menu()->cmdStartingLineups->click();
+    frmStarters* rosters = ctx().rosters->startersWindow();
+    rosters->lstHomeStarters->setCurrentRow(5);
+    rosters->cmdFromHStarters->click();
+    rosters->cmdAddHomePlayer->click();
+    ctx().rosters->rosterWindow()->cmdReturn->click();
+    ASSERT_TRUE(ctx().rosters->isStartersWindowLoaded());
+
+    menu()->cmdStarters->click();
+    announcer().lineupsWindow()->cmdAnnouncements->click();
+    EXPECT_FALSE(ctx().rosters->isStartersWindowLoaded());
+    EXPECT_TRUE(announcer().scriptWindow()->isVisible());
+
+    announcer().scriptWindow()->cmdReturn->click();
+    menu()->cmdStartingLineups->click();
+    rosters = ctx().rosters->startersWindow();
+    const auto starters = lineupLines(kWolfLakeFalls, {"01", "05", "11", "12", "14"});
+    EXPECT_EQ(entries(rosters->lstHomeStarters), starters);
+    EXPECT_EQ(rosters->lstVisitorStarters->count(), 6);
+    EXPECT_EQ(rosters->lstHomeAlternates->count(), 14);
+    std::string saved;
+    for (const std::string& line : starters)
+        saved += "\"" + line + "\"\r\n";
+    EXPECT_EQ(file("TFHomeStarters.dat"), saved);
 }
 
 const char* const kStartingText =
