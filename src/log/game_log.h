@@ -46,10 +46,10 @@ struct LogLine {
     int line = 0;
 };
 
-// The first free line of the main grid, else of the overflow grid within the
-// writer's range; nullopt when the log is full for that writer.
 // The first free line of one grid up to lastLine.
 std::optional<int> FirstFreeLineOf(const GameLogGrid& grid, int lastLine);
+// The first free line of the main grid, else of the overflow grid within the
+// writer's range; nullopt when the log is full for that writer.
 std::optional<LogLine> FirstFreeLine(const GameLogGrid& main, const GameLogGrid& overflow, LogWriter writer);
 
 // Fills the grid from its file cell by cell (a shorter file leaves the other

@@ -167,8 +167,13 @@ void AnnouncerController::setPAAssistants(const std::vector<std::string>& home, 
 {
     if (!lineups_)
         return;
-    fill(lineups_->lstHAssistants, SortedList(home).items(), kAssistantsShown, Qt::AlignCenter);
-    fill(lineups_->lstVAssistants, SortedList(visiting).items(), kAssistantsShown, Qt::AlignCenter);
+    // As when the screen is shown: the first that fit, in sorted order.
+    auto shown = [](const std::vector<std::string>& list) {
+        auto end = list.begin() + static_cast<std::ptrdiff_t>(std::min(list.size(), kAssistantsShown));
+        return SortedList(std::vector<std::string>(list.begin(), end)).items();
+    };
+    fill(lineups_->lstHAssistants, shown(home), kAssistantsShown, Qt::AlignCenter);
+    fill(lineups_->lstVAssistants, shown(visiting), kAssistantsShown, Qt::AlignCenter);
 }
 
 void AnnouncerController::lineupsAnnouncementsClick()
