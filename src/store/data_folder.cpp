@@ -53,23 +53,48 @@ fs::path matchEntry(const fs::path& folder, const std::string& name)
 
 DataFolder::DataFolder(fs::path workingFolder) : base_(std::move(workingFolder)) {}
 
-std::optional<fs::path> DataFolder::resolve(std::string_view pathText) const
+namespace {
+
+// The path as spelled, when every name in it may stand in the data folder.
+std::optional<fs::path> spelledPath(const fs::path& base, const std::vector<std::string>& names)
 {
-    fs::path result = base_;
-    for (const std::string& name : splitPathText(pathText)) {
+    fs::path path = base;
+    for (const std::string& name : names) {
         if (name.empty() || name == "." || name == "..")
             return std::nullopt;
-        result = matchEntry(result, name);
+        path /= name;
     }
+    return path;
+}
+
+} // namespace
+
+std::optional<fs::path> DataFolder::resolve(std::string_view pathText) const
+{
+    const std::vector<std::string> names = splitPathText(pathText);
+    std::optional<fs::path> spelled = spelledPath(base_, names);
+    std::error_code ec;
+    // One look when the path stands as spelled, the common case; else name
+    // by name without regard to case.
+    if (!spelled || fs::exists(*spelled, ec))
+        return spelled;
+    fs::path result = base_;
+    for (const std::string& name : names)
+        result = matchEntry(result, name);
     return result;
 }
 
 bool DataFolder::makeFolder(std::string_view pathText) const
 {
+    const std::vector<std::string> names = splitPathText(pathText);
+    std::optional<fs::path> spelled = spelledPath(base_, names);
+    std::error_code ec;
+    if (!spelled)
+        return false;
+    if (fs::is_directory(*spelled, ec))
+        return true;
     fs::path current = base_;
-    for (const std::string& name : splitPathText(pathText)) {
-        if (name.empty() || name == "." || name == "..")
-            return false;
+    for (const std::string& name : names) {
         current = matchEntry(current, name);
         std::error_code ec;
         if (!fs::is_directory(current, ec)) {
