@@ -206,7 +206,7 @@ void BM_ProcessStartSideBySide(benchmark::State& state)
     state.counters["program_ms"] = median(program);
     state.counters["ratio"] = median(program) / median(bare);
 }
-BENCHMARK(BM_ProcessStartSideBySide)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStartSideBySide)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
 // The child's side of the comparison.
 int startChild(int argc, char** argv)
