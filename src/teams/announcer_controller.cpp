@@ -4,7 +4,6 @@
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "setup/setup_controller.h"
-#include "setup/sorted_list.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/announcements_window.h"
@@ -167,13 +166,8 @@ void AnnouncerController::setPAAssistants(const std::vector<std::string>& home, 
 {
     if (!lineups_)
         return;
-    // As when the screen is shown: the first that fit, in sorted order.
-    auto shown = [](const std::vector<std::string>& list) {
-        auto end = list.begin() + static_cast<std::ptrdiff_t>(std::min(list.size(), kAssistantsShown));
-        return SortedList(std::vector<std::string>(list.begin(), end)).items();
-    };
-    fill(lineups_->lstHAssistants, shown(home), kAssistantsShown, Qt::AlignCenter);
-    fill(lineups_->lstVAssistants, shown(visiting), kAssistantsShown, Qt::AlignCenter);
+    fill(lineups_->lstHAssistants, ShownAssistants(home), kAssistantsShown, Qt::AlignCenter);
+    fill(lineups_->lstVAssistants, ShownAssistants(visiting), kAssistantsShown, Qt::AlignCenter);
 }
 
 void AnnouncerController::lineupsAnnouncementsClick()

@@ -1,5 +1,7 @@
 #include "teams/announcer_lineups.h"
 
+#include <algorithm>
+
 #include "setup/records.h"
 #include "setup/sorted_list.h"
 #include "store/data_paths.h"
@@ -32,12 +34,14 @@ void readPair(const DataStore& store, const char* pathText, std::string& home, s
     visiting = pair[1];
 }
 
-std::vector<std::string> sortedAssistants(const DataStore& store, const char* pathText)
-{
-    return SortedList(readUpTo(store, pathText, kAssistantsShown)).items();
-}
-
 } // namespace
+
+std::vector<std::string> ShownAssistants(const std::vector<std::string>& assistants)
+{
+    const std::size_t shown = std::min(assistants.size(), kAssistantsShown);
+    return SortedList(std::vector<std::string>(assistants.begin(), assistants.begin() + static_cast<std::ptrdiff_t>(shown)))
+        .items();
+}
 
 int RecordsFileLine(int label) { return kRecordsLineOfLabel.at(static_cast<std::size_t>(label)); }
 
@@ -53,8 +57,8 @@ AnnouncerLineups ReadAnnouncerLineups(const DataStore& store)
     readPair(store, paths::HeadCoachesFile, shown.HomeHeadCoach, shown.VisitingHeadCoach);
     shown.homeStarters = readUpTo(store, paths::HomeStartersFile, kPAStartersShown);
     shown.visitorStarters = readUpTo(store, paths::VisitorStartersFile, kPAStartersShown);
-    shown.homeAssistants = sortedAssistants(store, paths::HomeAssistantCoachesFile);
-    shown.visitorAssistants = sortedAssistants(store, paths::VisitorAssistantCoachesFile);
+    shown.homeAssistants = ShownAssistants(readUpTo(store, paths::HomeAssistantCoachesFile, kAssistantsShown));
+    shown.visitorAssistants = ShownAssistants(readUpTo(store, paths::VisitorAssistantCoachesFile, kAssistantsShown));
     return shown;
 }
 

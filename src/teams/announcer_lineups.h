@@ -35,6 +35,9 @@ struct AnnouncerLineups {
 // The records file line (from 0) that a record label shows.
 int RecordsFileLine(int label);
 
+// The assistant coaches a team's list shows: the first that fit, sorted.
+std::vector<std::string> ShownAssistants(const std::vector<std::string>& assistants);
+
 // Missing files and lines show as empty texts and lists; empty lines of a
 // list file show as empty rows.
 AnnouncerLineups ReadAnnouncerLineups(const DataStore& store);
