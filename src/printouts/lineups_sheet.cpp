@@ -95,6 +95,26 @@ std::string recordText(const std::string& opening, const std::array<std::string,
     return opening + r[first] + " - " + r[first + 1] + " - " + r[first + 2] + ")";
 }
 
+// A team column's heading from `left`: the name with its overall record, the
+// conference record below it, and the head coach when there is one; 12 points
+// after it.
+void printTeamHeading(Printer& p, double left, int headingPoints, const std::string& heading,
+    const std::string& conferenceRecord, const std::string& headCoach)
+{
+    p.setFontSize(headingPoints);
+    p.moveTo(left, 3900);
+    p.print(heading);
+    p.setCurrentX(left + 200);
+    p.setFontSize(12);
+    p.print(conferenceRecord);
+    if (!headCoach.empty()) {
+        p.setFontSize(14);
+        p.moveTo(left, 4660);
+        p.print("Head Coach: " + headCoach);
+    }
+    p.setFontSize(12);
+}
+
 // Prints each line at x, one below the other, from y.
 void printColumn(Printer& p, double x, double y, const std::vector<std::string>& lines)
 {
@@ -203,18 +223,8 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     }
 
     // Home column, top.
-    p.setFontSize(headingSize(home));
-    p.moveTo(6150, 3900);
-    p.print(recordText("(H) " + home + "  (", r, 0));
-    p.setCurrentX(6350);
-    p.setFontSize(12);
-    p.print(recordText("Conference Record: ( ", r, 3));
-    if (!d.homeHeadCoach.empty()) {
-        p.setFontSize(14);
-        p.moveTo(6150, 4660);
-        p.print("Head Coach: " + d.homeHeadCoach);
-    }
-    p.setFontSize(12);
+    printTeamHeading(p, 6150, headingSize(home), recordText("(H) " + home + "  (", r, 0),
+        recordText("Conference Record: ( ", r, 3), d.homeHeadCoach);
     p.moveTo(350, 5300);
     p.print("Assistant Coaches:");
     p.moveTo(6150, 5300);
@@ -222,18 +232,8 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     printColumn(p, 6300, 8620, lineupLines(d.homeStarters));
 
     // Visiting column, top.
-    p.setFontSize(headingSize(visiting));
-    p.moveTo(350, 3900);
-    p.print(recordText("(V) " + visiting + "  (", r, 6));
-    p.setCurrentX(550);
-    p.setFontSize(12);
-    p.print(recordText("Conference Record: (", r, 9));
-    if (!d.visitingHeadCoach.empty()) {
-        p.setFontSize(14);
-        p.moveTo(350, 4660);
-        p.print("Head Coach: " + d.visitingHeadCoach);
-    }
-    p.setFontSize(12);
+    printTeamHeading(p, 350, headingSize(visiting), recordText("(V) " + visiting + "  (", r, 6),
+        recordText("Conference Record: (", r, 9), d.visitingHeadCoach);
     printColumn(p, 550, 8620, lineupLines(d.visitingStarters));
 
     // Section headings.
