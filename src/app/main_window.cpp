@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -58,6 +59,29 @@ QFrame* makePanel(QWidget* parent, const char* name, const QString& caption, QVB
     content->addWidget(title);
     return panel;
 }
+
+// A box with rounded corners, filled and edged in its own colours.
+class RoundedBox : public QWidget {
+public:
+    RoundedBox(QWidget* parent, const QColor& fill, const QColor& edge) : QWidget(parent), fill_(fill), edge_(edge) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(edge_, kEdge));
+        painter.setBrush(fill_);
+        const qreal half = kEdge / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), kRadius - half, kRadius - half);
+    }
+
+private:
+    static constexpr int kEdge = 5;
+    static constexpr int kRadius = 18;
+    QColor fill_;
+    QColor edge_;
+};
 
 // Buttons side by side, sharing the width.
 QHBoxLayout* row(std::initializer_list<QPushButton*> buttons)
@@ -171,11 +195,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     top->addWidget(Label1, 0, Qt::AlignVCenter);
     top->addStretch(1);
 
-    Shape1 = new QWidget(this);
+    Shape1 = new RoundedBox(this, ui::kLightCyan, ui::kPurple);
     Shape1->setObjectName("Shape1");
-    Shape1->setAttribute(Qt::WA_StyledBackground);
-    Shape1->setStyleSheet(QString("QWidget#Shape1 { background: %1; border: 5px solid %2; border-radius: 18px; }")
-                              .arg(ui::kLightCyan.name(), ui::kPurple.name()));
     auto* nameColumn = new QVBoxLayout(Shape1);
     nameColumn->setContentsMargins(18, 2, 18, 8);
     nameColumn->setSpacing(0);
@@ -226,7 +247,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     fraAnnouncing = makePanel(this, "fraAnnouncing", "     Announcing Tools    ", c);
     auto* shape4 = new QFrame(fraAnnouncing);
     shape4->setObjectName("Shape4");
-    shape4->setStyleSheet("QFrame#Shape4 { background: rgb(255,0,0); border: 1px solid rgb(255,0,0); }");
+    paintBackground(shape4, ui::kRed);
     auto* shapeColumn = new QVBoxLayout(shape4);
     shapeColumn->setSizeConstraint(QLayout::SetMinAndMaxSize);
     shapeColumn->setContentsMargins(0, 0, 0, 0);
@@ -279,7 +300,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     for (QLineEdit* box : {txtStartTime, txtEndTime}) {
         box->setFont(ui::timesFont(13.8, true));
         box->setAlignment(Qt::AlignCenter);
-        box->setStyleSheet("QLineEdit { background: rgb(255,255,128); color: black; }");
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::Base, QColor(255, 255, 128));
+        colours.setColor(QPalette::Text, Qt::black);
+        box->setPalette(colours);
         box->setFixedWidth(130);
         box->hide();
     }
@@ -315,7 +339,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     c->addLayout(row({cmdDisplay, cmdPowerPlays}));
     auto* rule = new QFrame(fraDisplays);
     rule->setObjectName("Line1");
-    rule->setStyleSheet("QFrame#Line1 { background: white; border: none; }");
+    paintBackground(rule, ui::kWhite);
     rule->setFixedHeight(2);
     c->addWidget(rule);
     lblMenuColors = ui::label(fraDisplays, "Main Menu Colors", 12, ui::kWhite);
@@ -330,7 +354,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
         c->addWidget(b);
     auto* green = new QFrame(fraPrintouts);
     green->setObjectName("fraPrintScoresheet");
-    green->setStyleSheet("QFrame#fraPrintScoresheet { background: rgb(0,255,0); border: none; }");
+    paintBackground(green, ui::kGreen);
     auto* greenColumn = new QVBoxLayout(green);
     greenColumn->setSizeConstraint(QLayout::SetMinAndMaxSize);
     greenColumn->setContentsMargins(8, 8, 8, 8);

@@ -8,10 +8,25 @@
 
 namespace tf {
 
+void paintBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A palette and a plain white frame rather than a style sheet: a style sheet
+// sends every button and label inside the panel through style-sheet rules
+// each time it is measured or drawn, a good part of the menu's first showing.
 void paintPanel(QFrame* panel, const QColor& background)
 {
-    panel->setStyleSheet(QString("QFrame#%1 { background: %2; border: 3px solid white; }")
-                             .arg(panel->objectName(), background.name()));
+    paintBackground(panel, background);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    panel->setPalette(palette);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(3);
 }
 
 static QList<QFrame*> panelsOf(frmMain& m)
@@ -22,14 +37,6 @@ static QList<QFrame*> panelsOf(frmMain& m)
 
 static QLabel* captionOf(QFrame* panel) { return panel->findChild<QLabel*>(panel->objectName() + "Caption"); }
 
-static void paintBackground(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 void applyMenuBackColor(frmMain& m, const QColor& color)
 {
     for (QFrame* panel : panelsOf(m))
@@ -38,7 +45,7 @@ void applyMenuBackColor(frmMain& m, const QColor& color)
              static_cast<QWidget*>(m.lblMin), static_cast<QWidget*>(m.lblPeriod)})
         paintBackground(w, color);
     if (auto* shape = m.findChild<QFrame*>("Shape4"))
-        shape->setStyleSheet(QString("QFrame#Shape4 { background: %1; border: 1px solid %1; }").arg(color.name()));
+        paintBackground(shape, color);
 }
 
 void applyMenuTextColor(frmMain& m, const QColor& color)

@@ -3,10 +3,14 @@
 #include <QColor>
 
 class QFrame;
+class QWidget;
 
 namespace tf {
 
 class frmMain;
+
+// A widget filled with one colour.
+void paintBackground(QWidget* widget, const QColor& color);
 
 // A panel of the main menu: its own colour inside a white border.
 void paintPanel(QFrame* panel, const QColor& background);

@@ -9,7 +9,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -100,7 +99,7 @@ public:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(QRectF(r).adjusted(kEdge / 2.0, kEdge / 2.0, -kEdge / 2.0, -kEdge / 2.0));
         } else {
-            qDrawShadePanel(painter, r, option->palette, option->state & State_Sunken, kEdge, nullptr);
+            drawEdge(painter, r, option->palette, option->state & State_Sunken);
         }
     }
 
@@ -130,6 +129,25 @@ public:
     }
 
 private:
+    // A shaded edge of one-pixel strips, lit top and left (bottom and right
+    // when sunken), the strips stepping into each other at the corners as a
+    // drawn shade panel's lines do. Solid strips rather than lines: lines went
+    // through the painter's slow stroking for every button of every window.
+    static void drawEdge(QPainter* painter, const QRect& r, const QPalette& palette, bool sunken)
+    {
+        const QColor lit = palette.color(sunken ? QPalette::Dark : QPalette::Light);
+        const QColor shade = palette.color(sunken ? QPalette::Light : QPalette::Dark);
+        const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+        for (int i = 0; i < kEdge; ++i) {
+            painter->fillRect(x, y + i, w - 1 - i, 1, lit);
+            painter->fillRect(x + i, y + kEdge - i, 1, h - 1 - kEdge + i, lit);
+        }
+        for (int i = 0; i < kEdge; ++i) {
+            painter->fillRect(x + i, y + h - 1 - i, w - i, 1, shade);
+            painter->fillRect(x + w - 1 - i, y + i, 1, h - kEdge - i, shade);
+        }
+    }
+
     static constexpr int kEdge = 2;
     static constexpr int kPadX = 12;
     static constexpr int kPadY = 4;

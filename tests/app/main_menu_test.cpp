@@ -56,7 +56,7 @@ TEST_F(MainMenuWindow, ColoursComeFromTheChooserAndAreSavedAsColourNumbers)
     app.menu().cmdBackColorsClick();
     EXPECT_EQ(startedOn, QColor(0, 0, 0)) << "black at its first use";
     EXPECT_EQ(session.colors.MenuBackColor, "32768");
-    EXPECT_TRUE(menu()->fraPregame->styleSheet().contains("#008000"));
+    EXPECT_EQ(menu()->fraPregame->palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_EQ(menu()->Label1->palette().color(QPalette::Window), QColor(0, 128, 0));
 
     answerChooser(QColor(0, 128, 0));
