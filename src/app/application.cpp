@@ -104,6 +104,10 @@ void Application::continueGame()
     // sample game first) and brings the game log's counts up to date.
     menu_->teamsCommand(false);
     teams_->cmdReturnMainClick();
+    // Those commands leave the backdrop shown behind the maximised menu; at
+    // the start nothing is behind the menu, so the backdrop is put away before
+    // it is ever drawn, and the first command brings it up in front again.
+    menu_->hideBackdrop();
     if (question_)
         question_->close();
 }

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/clear_window.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "support/fakes.h"
@@ -64,6 +65,11 @@ TEST_F(StartWindows, FirstStartContinuesAtOnceWithTheSampleGame)
     EXPECT_EQ(find<QPushButton>(menu, "cmdmin")->text(), "17");
     EXPECT_TRUE(find<QPushButton>(menu, "cmdGoalScored")->isEnabled());
     EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlayRunner.dat"), "0\r\n");
+    // Nothing stands behind the menu at the start; the first command brings
+    // the backdrop up behind its window.
+    EXPECT_FALSE(app.menu().backdrop()->isVisible());
+    find<QPushButton>(menu, "cmdConferences")->click();
+    EXPECT_TRUE(app.menu().backdrop()->isVisible());
 }
 
 TEST_F(StartWindows, ProceedWithThreeTeamsAsksAndNewGameSetsTheRunnerFlag)
