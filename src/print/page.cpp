@@ -81,6 +81,15 @@ void Printer::print(const std::string& text)
     endLine();
 }
 
+void Printer::printLines(double x, double y, const std::vector<std::string>& texts)
+{
+    y_ = y;
+    for (const std::string& text : texts) {
+        x_ = x;
+        print(text);
+    }
+}
+
 void Printer::endLine()
 {
     x_ = 0;

@@ -109,6 +109,15 @@ public:
     // Prints a text with the top left of its line at the current position
     // and ends the line: x back to 0, y one line of the current font lower.
     void print(const std::string& text);
+    // Prints a text with the top left of its line at (x, y).
+    void printAt(double x, double y, const std::string& text)
+    {
+        moveTo(x, y);
+        print(text);
+    }
+    // Prints each text at x, one line of the current font below the last,
+    // the first at y.
+    void printLines(double x, double y, const std::vector<std::string>& texts);
     // Prints a text and leaves the position at its right end.
     void printOn(const std::string& text);
     // Ends the line without printing.

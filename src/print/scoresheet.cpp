@@ -18,12 +18,6 @@ namespace {
 constexpr const char* kSheetFont = "Times New Roman";
 constexpr int kPenWidth = 5;
 
-void printAt(Printer& p, double x, double y, const std::string& text)
-{
-    p.moveTo(x, y);
-    p.print(text);
-}
-
 // Row labels of the left-hand tables: a long code starts further left.
 double codeX(const std::string& code) { return CharCount(code) > 3 ? 1050 : 1250; }
 
@@ -106,7 +100,7 @@ void PrintCornerNote(Printer& p, const ScoresheetData& data)
     if (!note)
         return;
     p.setFontSize(11);
-    printAt(p, 9000, 40, note);
+    p.printAt(9000, 40, note);
 }
 
 void PrintTitleBlock(Printer& p, const ScoresheetData& data)
@@ -114,7 +108,7 @@ void PrintTitleBlock(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(false);
     p.setFontBold(true);
     p.setFontSize(TitleFontSize(data));
-    printAt(p, 750, 250, TitleLine(data));
+    p.printAt(750, 250, TitleLine(data));
 }
 
 void PrintHeaderLines(Printer& p, const ScoresheetData& data)
@@ -126,15 +120,15 @@ void PrintHeaderLines(Printer& p, const ScoresheetData& data)
 
     const Facility& f = kFacility;
     if (f.kind == "Arena" || f.kind == "Team") {
-        printAt(p, 750, 1450, std::string(f.street));
-        printAt(p, 750, 1660, std::string(f.cityLine) + " " + std::string(f.telephone));
+        p.printAt(750, 1450, std::string(f.street));
+        p.printAt(750, 1660, std::string(f.cityLine) + " " + std::string(f.telephone));
     } else if (f.kind == "League") {
-        printAt(p, 750, 1240, std::string(f.street));
-        printAt(p, 750, 1660, std::string(f.name));
+        p.printAt(750, 1240, std::string(f.street));
+        p.printAt(750, 1660, std::string(f.name));
     }
 
-    printAt(p, 750, 820, "Arena: " + rink(data, 1) + "  Time: " + data.GameStartTime + " - " + data.GameEndTime);
-    printAt(p, 750, 1030, "Official Scorer:  " + rink(data, 3) + "  " + rink(data, 6) + ": " + rink(data, 2));
+    p.printAt(750, 820, "Arena: " + rink(data, 1) + "  Time: " + data.GameStartTime + " - " + data.GameEndTime);
+    p.printAt(750, 1030, "Official Scorer:  " + rink(data, 3) + "  " + rink(data, 6) + ": " + rink(data, 2));
 }
 
 std::string LineupLine(const std::string& rosterLine)
@@ -160,7 +154,7 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     const std::string& homeCoach = data.headCoaches.HomeHeadCoach;
 
     p.setFontSize(12);
-    printAt(p, 6400, 850, data.teamNames.HomeTeamName);
+    p.printAt(6400, 850, data.teamNames.HomeTeamName);
     p.setFontUnderline(false);
     // A long home coach's name starts further left, to end before "Coaches".
     constexpr std::array<double, 7> kLongCoachX = {6250, 6150, 6050, 5950, 5850, 5750, 5650};
@@ -177,11 +171,11 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(false);
     for (std::size_t n = 0; n < data.homeStarters.size(); ++n) {
         p.setFontSize(9);
-        printAt(p, 6500, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.homeStarters[n]));
+        p.printAt(6500, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.homeStarters[n]));
     }
 
     p.setFontSize(12);
-    printAt(p, 9000, 850, data.teamNames.VisitingTeamName);
+    p.printAt(9000, 850, data.teamNames.VisitingTeamName);
     p.setFontSize(9);
     p.setCurrentX(9000);
     p.print(data.headCoaches.VisitingHeadCoach);
@@ -192,21 +186,21 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(false);
     for (std::size_t n = 0; n < data.visitingStarters.size(); ++n) {
         p.setFontSize(9);
-        printAt(p, 9100, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.visitingStarters[n]));
+        p.printAt(9100, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.visitingStarters[n]));
     }
 
     p.setFontSize(12);
     p.setFontUnderline(true);
-    printAt(p, 6400, 2700, "Alternates");
-    printAt(p, 9000, 2700, "Alternates");
+    p.printAt(6400, 2700, "Alternates");
+    p.printAt(9000, 2700, "Alternates");
     p.setFontUnderline(false);
     for (std::size_t n = 0; n < data.homeAlternates.size(); ++n) {
         p.setFontSize(9);
-        printAt(p, 6500, kAlternatesY + alternatePitch * static_cast<double>(n), LineupLine(data.homeAlternates[n]));
+        p.printAt(6500, kAlternatesY + alternatePitch * static_cast<double>(n), LineupLine(data.homeAlternates[n]));
     }
     for (std::size_t n = 0; n < data.visitingAlternates.size(); ++n) {
         p.setFontSize(9);
-        printAt(p, 9100, kAlternatesY + alternatePitch * static_cast<double>(n),
+        p.printAt(9100, kAlternatesY + alternatePitch * static_cast<double>(n),
             LineupLine(data.visitingAlternates[n]));
     }
 
@@ -260,17 +254,17 @@ void PrintScoringHeadings(Printer& p, const ScoresheetData& data)
     for (const Heading& h : kHeadings) {
         p.setFontSize(h.size);
         p.setFontUnderline(h.underline);
-        printAt(p, h.x, h.y, h.text);
+        p.printAt(h.x, h.y, h.text);
     }
     p.setFontUnderline(false);
 
     p.setFontSize(10);
     const std::string& home = data.teamCodes.HomeTeamCode;
     const std::string& visiting = data.teamCodes.VisitingTeamCode;
-    printAt(p, codeX(home), 2400, home);
-    printAt(p, codeX(home), 3550, home);
-    printAt(p, codeX(visiting), 2700, visiting);
-    printAt(p, codeX(visiting), 3850, visiting);
+    p.printAt(codeX(home), 2400, home);
+    p.printAt(codeX(home), 3550, home);
+    p.printAt(codeX(visiting), 2700, visiting);
+    p.printAt(codeX(visiting), 3850, visiting);
 
     constexpr std::array<double, 6> kColumnRules = {1750, 2550, 3350, 4150, 4950, 5750};
     for (double top : {2350.0, 3500.0}) {
@@ -295,7 +289,7 @@ void PrintQualityChances(Printer& p, const ScoresheetData& data)
         for (int k = 0; k < 4; ++k) {
             const std::string& text = value(g.firstSlot + k);
             double x = g.firstX + 400 * k;
-            printAt(p, isOneDigit(text) ? x : x - 100, g.y, text);
+            p.printAt(isOneDigit(text) ? x : x - 100, g.y, text);
         }
     struct Total {
         int slot;
@@ -303,17 +297,17 @@ void PrintQualityChances(Printer& p, const ScoresheetData& data)
     };
     for (const Total& t : {Total{4, 4680, 3500, 3400}, Total{9, 4980, 3500, 3400}, Total{14, 4680, 5535, 5435},
              Total{19, 4980, 5535, 5435}})
-        printAt(p, lengthOfBox(value(t.slot)) > 9 ? t.wideX : t.x, t.y, value(t.slot));
+        p.printAt(lengthOfBox(value(t.slot)) > 9 ? t.wideX : t.x, t.y, value(t.slot));
 
     p.setFontUnderline(true);
-    printAt(p, 750, 4225, "Quality Scoring Chances");
-    printAt(p, 3750, 4225, "Face-offs Won");
+    p.printAt(750, 4225, "Quality Scoring Chances");
+    p.printAt(3750, 4225, "Face-offs Won");
     p.setFontUnderline(false);
 
     const std::string& home = data.teamCodes.HomeTeamCode;
     const std::string& visiting = data.teamCodes.VisitingTeamCode;
-    printAt(p, codeX(home), 4700, home);
-    printAt(p, codeX(visiting), 5000, visiting);
+    p.printAt(codeX(home), 4700, home);
+    p.printAt(codeX(visiting), 5000, visiting);
 
     for (double y : {4650.0, 4950.0, 5250.0})
         p.line(1750, y, 5750, y);
@@ -339,7 +333,7 @@ void PrintScoringFigures(Printer& p, const ScoresheetData& data)
     };
     constexpr std::array<Column, 5> kColumns = {{{2135, 2040}, {2935, 2840}, {3735, 3640}, {4535, 4440}, {5335, 5240}}};
     auto figure = [&](const Column& c, double y, int value, bool oneDigit) {
-        printAt(p, oneDigit ? c.oneDigitX : c.twoDigitX, y, SheetNumber(value));
+        p.printAt(oneDigit ? c.oneDigitX : c.twoDigitX, y, SheetNumber(value));
     };
     auto digit = [](int v) { return v >= 0 && v <= 9; };
 
@@ -372,15 +366,15 @@ void PrintPenaltiesAndPowerPlays(Printer& p, const ScoresheetData& data)
 {
     p.setFontSize(10);
     p.setFontUnderline(true);
-    printAt(p, 750, 5375, "Penalties");
-    printAt(p, 3060, 5375, "Power Plays");
+    p.printAt(750, 5375, "Penalties");
+    p.printAt(3060, 5375, "Power Plays");
     p.setFontUnderline(false);
     p.setFontBold(true);
     p.setFontSize(10);
     const std::string& home = data.teamCodes.HomeTeamCode;
     const std::string& visiting = data.teamCodes.VisitingTeamCode;
-    printAt(p, codeX(home), 5850, home);
-    printAt(p, codeX(visiting), 6150, visiting);
+    p.printAt(codeX(home), 5850, home);
+    p.printAt(codeX(visiting), 6150, visiting);
 
     for (double y : {5800.0, 6100.0, 6400.0})
         p.line(1750, y, 5750, y);
@@ -401,13 +395,13 @@ void PrintPenaltiesAndPowerPlays(Printer& p, const ScoresheetData& data)
                              st.HomePPTimeText, st.HomePPGoals, st.HomeSHGoals, st.HomeENGoals},
              Row{6130, st.VisitingPenaltyCount, st.VisitingPenaltyMinutesText, st.VisitingPPAttemptsText,
                  st.VisitingPPTimeText, st.VisitingPPGoals, st.VisitingSHGoals, st.VisitingENGoals}}) {
-        printAt(p, r.penalties < 10 ? 1950 : 1850, r.y, SheetNumber(r.penalties));
-        printAt(p, 2405, r.y, r.minutes);
-        printAt(p, 3205, r.y, r.attempts);
-        printAt(p, 3685, r.y, r.time);
-        printAt(p, 4485, r.y, SheetNumber(r.ppGoals));
-        printAt(p, 4965, r.y, SheetNumber(r.shGoals));
-        printAt(p, 5445, r.y, SheetNumber(r.enGoals));
+        p.printAt(r.penalties < 10 ? 1950 : 1850, r.y, SheetNumber(r.penalties));
+        p.printAt(2405, r.y, r.minutes);
+        p.printAt(3205, r.y, r.attempts);
+        p.printAt(3685, r.y, r.time);
+        p.printAt(4485, r.y, SheetNumber(r.ppGoals));
+        p.printAt(4965, r.y, SheetNumber(r.shGoals));
+        p.printAt(5445, r.y, SheetNumber(r.enGoals));
     }
 }
 
@@ -416,17 +410,17 @@ void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(true);
     p.setFontSize(10);
     p.setFontBold(true);
-    printAt(p, 9550, 6600, "Officials");
+    p.printAt(9550, 6600, "Officials");
     p.setFontUnderline(false);
     p.setFontBold(true);
     if (data.FairPlayEntered != 1) {
-        printAt(p, 9950, 8000, "Signature");
+        p.printAt(9950, 8000, "Signature");
         p.setFontSize(9);
         p.line(9250, 8000, 11399, 8000);
     } else {
-        printAt(p, 9550, 7650, "Fair Play Points");
+        p.printAt(9550, 7650, "Fair Play Points");
         p.setFontBold(false);
-        printAt(p, 9500, 7900,
+        p.printAt(9500, 7900,
             fairPlayLine(data.teamCodes.VisitingTeamCode, data.VisitingFairPlay, data.teamCodes.HomeTeamCode,
                 data.HomeFairPlay));
         p.setFontSize(9);
@@ -452,7 +446,7 @@ void PrintLogHeadings(Printer& p, const ScoresheetData& data)
     p.print("Goals");
     p.setFontUnderline(false);
     p.setFontSize(9);
-    printAt(p, 6000, 8100, data.GameWinningGoalLine);
+    p.printAt(6000, 8100, data.GameWinningGoalLine);
 
     // The first column lies left of the start, so the headings stand one line lower.
     p.moveTo(1800, 8150);
@@ -479,21 +473,21 @@ void PrintRecords(Printer& p, const ScoresheetData& data)
     auto wlt = [&](const char* label, int first) {
         return label + record(data, first) + " - " + record(data, first + 1) + " - " + record(data, first + 2);
     };
-    printAt(p, 8450, 5925, "Records");
-    printAt(p, 8500, 6100, " Next");
-    printAt(p, 8500, 6265, " Date");
-    printAt(p, 6200, 5925, wlt("OA: ", 0));
+    p.printAt(8450, 5925, "Records");
+    p.printAt(8500, 6100, " Next");
+    p.printAt(8500, 6265, " Date");
+    p.printAt(6200, 5925, wlt("OA: ", 0));
     p.moveTo(6200, 6100);
     p.printOn("(" + record(data, 12) + ") ");
     p.print(record(data, 14));
-    printAt(p, 6200, 6265, record(data, 13));
-    printAt(p, 7430, 5925, wlt("C: ", 3));
-    printAt(p, 9150, 5925, wlt("OA: ", 6));
+    p.printAt(6200, 6265, record(data, 13));
+    p.printAt(7430, 5925, wlt("C: ", 3));
+    p.printAt(9150, 5925, wlt("OA: ", 6));
     p.moveTo(9150, 6100);
     p.printOn("(" + record(data, 15) + ") ");
     p.print(record(data, 17));
-    printAt(p, 9150, 6265, record(data, 16));
-    printAt(p, 10300, 5925, wlt("C: ", 9));
+    p.printAt(9150, 6265, record(data, 16));
+    p.printAt(10300, 5925, wlt("C: ", 9));
 }
 
 void PrintEndMarker(Printer& p, const ScoresheetData& data, const LogEnd& end)
@@ -549,13 +543,13 @@ void PrintSignatureBlanks(Printer& p, const ScoresheetData& data)
     const std::array<std::string, 5> names = {data.headCoaches.HomeHeadCoach, data.headCoaches.VisitingHeadCoach,
         rink(data, 3), first, second};
     for (std::size_t i = 0; i < names.size(); ++i)
-        printAt(p, kBlankX[i], kNameY, names[i]);
+        p.printAt(kBlankX[i], kNameY, names[i]);
     const std::array<std::string, 4> labels = {data.teamNames.HomeTeamName + " H.Coach",
         data.teamNames.VisitingTeamName + " H.Coach", "Scorekeeper", "Game Official"};
     for (std::size_t i = 0; i < labels.size(); ++i)
-        printAt(p, kBlankX[i], kLabelY, labels[i]);
+        p.printAt(kBlankX[i], kLabelY, labels[i]);
     if (!second.empty())
-        printAt(p, kBlankX[4], kLabelY, "Game Offical");
+        p.printAt(kBlankX[4], kLabelY, "Game Offical");
 }
 
 } // namespace tf

@@ -46,12 +46,6 @@ const GoalieLayout& layoutOf(const ScoresheetData& data)
 // The first row of figures stands at the same height in both tables.
 constexpr double kFiguresTop = 6875;
 
-void printAt(Printer& p, double x, double y, const std::string& text)
-{
-    p.moveTo(x, y);
-    p.print(text);
-}
-
 } // namespace
 
 void PrintGoaltending(Printer& p, const ScoresheetData& data)
@@ -65,7 +59,7 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
         bool home = row.side == TeamSide::Home;
         const std::string& code = home ? data.teamCodes.HomeTeamCode : data.teamCodes.VisitingTeamCode;
         double y = layout.nameTop + layout.pitch * static_cast<double>(k);
-        printAt(p, 750, y, code + "- " + data.goalies.name(row.side, row.number));
+        p.printAt(750, y, code + "- " + data.goalies.name(row.side, row.number));
     }
 
     // Short values stand a little to the right, under their headings.
@@ -79,14 +73,14 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
         double y = kFiguresTop + layout.pitch * static_cast<double>(k);
         const std::string& periods = cell(g.periodsPlayed);
         const std::string& minutes = cell(g.time);
-        printAt(p, 3200, y, periods);
-        printAt(p, nudged(3600, minutes, 4), y, minutes);
+        p.printAt(3200, y, periods);
+        p.printAt(nudged(3600, minutes, 4), y, minutes);
         for (int i = 0; i < 8; ++i)
-            printAt(p, nudged(4300 + 500 * i, cell(g.first + i), 1), y, cell(g.first + i));
+            p.printAt(nudged(4300 + 500 * i, cell(g.first + i), 1), y, cell(g.first + i));
         // Totals only for a goaltender who played: periods and minutes entered.
         if (!periods.empty() && !minutes.empty()) {
-            printAt(p, nudged(8300, cell(g.totalShots()), 1), y, cell(g.totalShots()));
-            printAt(p, nudged(8800, cell(g.totalSaves()), 1), y, cell(g.totalSaves()));
+            p.printAt(nudged(8300, cell(g.totalShots()), 1), y, cell(g.totalShots()));
+            p.printAt(nudged(8800, cell(g.totalSaves()), 1), y, cell(g.totalSaves()));
         }
     };
     // The first two goaltenders of each team, then the third ones.
@@ -99,7 +93,7 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
 
     p.setFontSize(10);
     p.setFontUnderline(true);
-    printAt(p, 790, layout.titleY, "GoalTending");
+    p.printAt(790, layout.titleY, "GoalTending");
     p.setFontUnderline(false);
     p.setFontSize(8);
     struct Heading {
@@ -108,12 +102,12 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
     };
     for (const Heading& h : {Heading{"Per 1", 4420}, Heading{"Per 2", 5420}, Heading{"Per 3", 6420},
              Heading{"OT(s)", 7420}, Heading{"Totals", 8420}})
-        printAt(p, h.x, layout.groupHeadingsY, h.text);
-    printAt(p, 3140, layout.columnHeadingsY, "Per");
-    printAt(p, 3675, layout.columnHeadingsY, "Min");
+        p.printAt(h.x, layout.groupHeadingsY, h.text);
+    p.printAt(3140, layout.columnHeadingsY, "Per");
+    p.printAt(3675, layout.columnHeadingsY, "Min");
     for (int group = 0; group < 5; ++group) {
-        printAt(p, 4240 + 1000 * group, layout.columnHeadingsY, "SOG");
-        printAt(p, 4785 + 1000 * group, layout.columnHeadingsY, "SV");
+        p.printAt(4240 + 1000 * group, layout.columnHeadingsY, "SOG");
+        p.printAt(4785 + 1000 * group, layout.columnHeadingsY, "SV");
     }
 
     const double bottom = layout.top + layout.pitch * static_cast<double>(layout.rows.size());
@@ -139,7 +133,7 @@ void PrintGoalieDecisions(Printer& p, const ScoresheetData& data)
             return;
         for (std::size_t k = 0; k < layout.rows.size(); ++k)
             if (layout.rows[k].side == side && layout.rows[k].number == mark->goalie)
-                printAt(p, 350, layout.nameTop + layout.pitch * static_cast<double>(k), mark->word);
+                p.printAt(350, layout.nameTop + layout.pitch * static_cast<double>(k), mark->word);
     };
     p.setFontBold(true);
     p.setFontSize(8);

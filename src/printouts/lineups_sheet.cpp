@@ -115,16 +115,6 @@ void printTeamHeading(Printer& p, double left, int headingPoints, const std::str
     p.setFontSize(12);
 }
 
-// Prints each line at x, one below the other, from y.
-void printColumn(Printer& p, double x, double y, const std::vector<std::string>& lines)
-{
-    p.setCurrentY(y);
-    for (const std::string& line : lines) {
-        p.setCurrentX(x);
-        p.print(line);
-    }
-}
-
 std::vector<std::string> lineupLines(const std::vector<std::string>& lines)
 {
     std::vector<std::string> out;
@@ -229,12 +219,12 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     p.print("Assistant Coaches:");
     p.moveTo(6150, 5300);
     p.print("Assistant Coaches:");
-    printColumn(p, 6300, 8620, lineupLines(d.homeStarters));
+    p.printLines(6300, 8620, lineupLines(d.homeStarters));
 
     // Visiting column, top.
     printTeamHeading(p, 350, headingSize(visiting), recordText("(V) " + visiting + "  (", r, 6),
         recordText("Conference Record: (", r, 9), d.visitingHeadCoach);
-    printColumn(p, 550, 8620, lineupLines(d.visitingStarters));
+    p.printLines(550, 8620, lineupLines(d.visitingStarters));
 
     // Section headings.
     p.setFontSize(16);
@@ -258,12 +248,12 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     p.moveTo(6550, 7520);
     p.print("H/A:(" + r[12] + ")" + "  Date:  " + r[13]);
 
-    printColumn(p, 6300, 10750, lineupLines(d.homeAlternates));
-    printColumn(p, 550, 10750, lineupLines(d.visitingAlternates));
+    p.printLines(6300, 10750, lineupLines(d.homeAlternates));
+    p.printLines(550, 10750, lineupLines(d.visitingAlternates));
 
     p.setFontSize(10);
-    printColumn(p, 350, 5600, d.visitingAssistants);
-    printColumn(p, 6150, 5600, d.homeAssistants);
+    p.printLines(350, 5600, d.visitingAssistants);
+    p.printLines(6150, 5600, d.homeAssistants);
 
     p.setFontSize(16);
     p.setFontUnderline(true);
@@ -272,7 +262,7 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     p.setFontUnderline(false);
 
     p.setFontSize(12);
-    printColumn(p, 6550, 2860, d.officials);
+    p.printLines(6550, 2860, d.officials);
 }
 
 LayoutFailure printLineupsSheet(

@@ -43,22 +43,6 @@ LayoutFailure readRoster(const Session& s, const DataStore& store, const std::st
     return {};
 }
 
-void printAt(Printer& printer, double x, double y, const std::string& text)
-{
-    printer.moveTo(x, y);
-    printer.print(text);
-}
-
-// Each line one line of the current font below the last, the first at y.
-void printList(Printer& printer, double x, double y, const std::vector<std::string>& lines)
-{
-    printer.setCurrentY(y);
-    for (const std::string& line : lines) {
-        printer.setCurrentX(x);
-        printer.print(line);
-    }
-}
-
 std::string recordLine(const TeamRecords& r, int first)
 {
     auto box = [&](int line) -> const std::string& { return r.boxes[static_cast<std::size_t>(first + line - 2)]; };
@@ -74,10 +58,10 @@ void printRows(Printer& printer, const std::vector<std::string>& roster, const H
     double y = kFirstRowY;
     for (const std::string& line : roster) {
         RosterRow row = cutRosterLine(line, schoolGame);
-        printAt(printer, half.nameX, y, row.numberAndName);
+        printer.printAt(half.nameX, y, row.numberAndName);
         if (schoolGame)
-            printAt(printer, half.gradeX, y, row.grade);
-        printAt(printer, schoolGame ? half.schoolPositionX : half.positionX, y, row.position);
+            printer.printAt(half.gradeX, y, row.grade);
+        printer.printAt(schoolGame ? half.schoolPositionX : half.positionX, y, row.position);
         y += pitch;
     }
 }
@@ -134,35 +118,35 @@ void PrintRostersSheet(Printer& printer, const RostersSheetData& d)
 
     printer.setFontSize(22);
     printer.setFontBold(true);
-    printAt(printer, 500, 150, "Tallyforge Pregame Rosters");
+    printer.printAt(500, 150, "Tallyforge Pregame Rosters");
     printer.setFontSize(16);
     printer.setFontBold(false);
-    printAt(printer, 500, 625, d.GameGender + " / " + d.GameAge + " / " + d.GameLevel + " @ " + d.rinkName);
-    printAt(printer, 6250, 250, d.ScoresheetTitle);
-    printAt(printer, 2100, 950, "Game #:_________________ Date:__________  Time:________AM/PM");
-    printAt(printer, 500, 1300, d.VisitingTeamName + "  (VISITOR)");
-    printAt(printer, 6000, 1300, d.HomeTeamName + "  (HOME)");
+    printer.printAt(500, 625, d.GameGender + " / " + d.GameAge + " / " + d.GameLevel + " @ " + d.rinkName);
+    printer.printAt(6250, 250, d.ScoresheetTitle);
+    printer.printAt(2100, 950, "Game #:_________________ Date:__________  Time:________AM/PM");
+    printer.printAt(500, 1300, d.VisitingTeamName + "  (VISITOR)");
+    printer.printAt(6000, 1300, d.HomeTeamName + "  (HOME)");
 
     printer.setFontSize(12);
-    printAt(printer, 750, 1600, "Head Coach: " + d.VisitingHeadCoach);
-    printAt(printer, 6250, 1600, "Head Coach: " + d.HomeHeadCoach);
-    printAt(printer, 6250, 1900, "Assist Coaches:");
-    printAt(printer, 750, 1900, "Assist Coaches:");
-    printList(printer, 2500, 1900, d.visitingAssistants);
-    printList(printer, 8000, 1900, d.homeAssistants);
+    printer.printAt(750, 1600, "Head Coach: " + d.VisitingHeadCoach);
+    printer.printAt(6250, 1600, "Head Coach: " + d.HomeHeadCoach);
+    printer.printAt(6250, 1900, "Assist Coaches:");
+    printer.printAt(750, 1900, "Assist Coaches:");
+    printer.printLines(2500, 1900, d.visitingAssistants);
+    printer.printLines(8000, 1900, d.homeAssistants);
 
     // Records lines 1 to 6 are the home team's, 7 to 12 the visitors'; then
     // each team's next game, home first.
     const auto& r = d.records.boxes;
-    printAt(printer, 750, 2700, recordLine(d.records, 7));
-    printAt(printer, 750, 3000, "Next Opp: " + r[17]);
-    printAt(printer, 750, 3300, "H/A (" + r[15] + ")      Date: " + r[16]);
-    printAt(printer, 6250, 2700, recordLine(d.records, 1));
-    printAt(printer, 6250, 3000, "Next Opp: " + r[14]);
-    printAt(printer, 6250, 3300, "H/A (" + r[12] + ")      Date: " + r[13]);
+    printer.printAt(750, 2700, recordLine(d.records, 7));
+    printer.printAt(750, 3000, "Next Opp: " + r[17]);
+    printer.printAt(750, 3300, "H/A (" + r[15] + ")      Date: " + r[16]);
+    printer.printAt(6250, 2700, recordLine(d.records, 1));
+    printer.printAt(6250, 3000, "Next Opp: " + r[14]);
+    printer.printAt(6250, 3300, "H/A (" + r[12] + ")      Date: " + r[13]);
 
     printer.line(500, 3600, 11486, 3600);
-    printAt(printer, 500, 3620,
+    printer.printAt(500, 3620,
         "Please add, verify, or update the information for each player.  Draw a line through each 'SCRATCH' "
         "for this game.");
     printer.setCurrentX(500);

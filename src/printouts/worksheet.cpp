@@ -45,12 +45,6 @@ constexpr int kFramePen = 15;
 constexpr int kBlueLinePen = 20;
 constexpr int kGoalPen = 50;
 
-void printAt(Printer& printer, double x, double y, const std::string& text)
-{
-    printer.moveTo(x, y);
-    printer.print(text);
-}
-
 void printHeaderAndGrids(Printer& printer, const WorksheetData& d)
 {
     printer.setFontName("Times New Roman");
@@ -59,9 +53,9 @@ void printHeaderAndGrids(Printer& printer, const WorksheetData& d)
 
     printer.setFontSize(16);
     printer.setFontBold(false);
-    printAt(printer, 450, 650, d.GameGender + " / " + d.GameAge + " / " + d.GameLevel + " @ " + d.rinkName);
-    printAt(printer, 4750, 300, d.ScoresheetTitle);
-    printAt(printer, 2000, 1100, "Game #:_________________ Date:__________  Time:________AM/PM");
+    printer.printAt(450, 650, d.GameGender + " / " + d.GameAge + " / " + d.GameLevel + " @ " + d.rinkName);
+    printer.printAt(4750, 300, d.ScoresheetTitle);
+    printer.printAt(2000, 1100, "Game #:_________________ Date:__________  Time:________AM/PM");
 
     printer.setDrawWidth(kGridPen);
     for (double y : kBoxEdgesY) {
@@ -80,28 +74,28 @@ void printHeaderAndGrids(Printer& printer, const WorksheetData& d)
 
     printer.setFontSize(20);
     printer.setFontBold(true);
-    printAt(printer, 450, 250, "Tallyforge Worksheet -");
+    printer.printAt(450, 250, "Tallyforge Worksheet -");
     printer.setFontSize(14);
-    printAt(printer, kVisitingTextX, 1595, d.VisitingTeamName + "  (Visitor)");
-    printAt(printer, kHomeTextX, 1595, d.HomeTeamName + "  (Home)");
+    printer.printAt(kVisitingTextX, 1595, d.VisitingTeamName + "  (Visitor)");
+    printer.printAt(kHomeTextX, 1595, d.HomeTeamName + "  (Home)");
 
     printer.setFontBold(false);
     printer.setFontSize(12);
     // Each half counts the shots on the other team's goaltender.
-    printAt(printer, kVisitingTextX, 1910, "Shots on " + d.HomeTeamName + " Goaltender  #____");
-    printAt(printer, kHomeTextX, 1910, "Shots on " + d.VisitingTeamName + " Goaltender  #____");
-    printAt(printer, kVisitingTextX, 3350, "Quality Scoring Chances by " + d.VisitingTeamName);
-    printAt(printer, kHomeTextX, 3350, "Quality Scoring Chances by " + d.HomeTeamName);
-    printAt(printer, kVisitingTextX, 4790, "Face-offs Won by " + d.VisitingTeamName);
-    printAt(printer, kHomeTextX, 4790, "Face-offs Won by " + d.HomeTeamName);
+    printer.printAt(kVisitingTextX, 1910, "Shots on " + d.HomeTeamName + " Goaltender  #____");
+    printer.printAt(kHomeTextX, 1910, "Shots on " + d.VisitingTeamName + " Goaltender  #____");
+    printer.printAt(kVisitingTextX, 3350, "Quality Scoring Chances by " + d.VisitingTeamName);
+    printer.printAt(kHomeTextX, 3350, "Quality Scoring Chances by " + d.HomeTeamName);
+    printer.printAt(kVisitingTextX, 4790, "Face-offs Won by " + d.VisitingTeamName);
+    printer.printAt(kHomeTextX, 4790, "Face-offs Won by " + d.HomeTeamName);
 
     printer.setFontSize(8);
     for (double y : kPeriodHeadingsY) {
-        printAt(printer, kVisitingPeriodsX, y, kPeriodHeadings);
-        printAt(printer, kHomePeriodsX, y, kPeriodHeadings);
+        printer.printAt(kVisitingPeriodsX, y, kPeriodHeadings);
+        printer.printAt(kHomePeriodsX, y, kPeriodHeadings);
     }
     printer.setFontSize(12);
-    printAt(printer, 700, 6175,
+    printer.printAt(700, 6175,
         "Tabulate data and enter into computer immediately after each period... be aware of goaltender changes.");
 }
 
@@ -132,7 +126,7 @@ void printShotChart(Printer& printer, double top, int period)
             printer.circle(centre.first, top + centre.second, radius);
 
     printer.setFontSize(20);
-    printAt(printer, 3350, top + 975, std::to_string(period));
+    printer.printAt(3350, top + 975, std::to_string(period));
     printer.setFontSize(10);
 
     printer.setDrawWidth(kGoalPen);
@@ -141,26 +135,26 @@ void printShotChart(Printer& printer, double top, int period)
 
     printer.setDrawWidth(kGridPen);
     line(250, 900, 850, 900);
-    printAt(printer, 250, top + 950, "TEAM");
+    printer.printAt(250, top + 950, "TEAM");
     line(6650, 900, 6050, 900);
-    printAt(printer, 6050, top + 950, "TEAM");
+    printer.printAt(6050, top + 950, "TEAM");
     line(250, 1600, 850, 1600);
-    printAt(printer, 250, top + 1650, "Goalie");
+    printer.printAt(250, top + 1650, "Goalie");
     line(6650, 1600, 6050, 1600);
-    printAt(printer, 6050, top + 1650, "Goalie");
+    printer.printAt(6050, top + 1650, "Goalie");
 }
 
 void printChartsAndNotes(Printer& printer)
 {
     printer.setFontSize(10);
-    printAt(printer, 2650, 6600, "Optional shot charts");
-    printAt(printer, 6950, 7550, "Names of coaches, officials, next opponents, team");
+    printer.printAt(2650, 6600, "Optional shot charts");
+    printer.printAt(6950, 7550, "Names of coaches, officials, next opponents, team");
     printer.setCurrentX(6950);
     printer.print("records, time outs, times for goalie leaving ice, etc.");
 
     printer.setFontSize(20);
     printer.setFontUnderline(true);
-    printAt(printer, 8100, 7000, "Game Notes");
+    printer.printAt(8100, 7000, "Game Notes");
     printer.setFontUnderline(false);
     printer.setFontSize(10);
 
