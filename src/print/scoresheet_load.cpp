@@ -12,6 +12,7 @@
 #include "printouts/sheet_files.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
+#include "teams/classification.h"
 #include "teams/team_selection.h"
 
 #include <array>
@@ -21,14 +22,6 @@ namespace tf {
 namespace {
 
 constexpr std::size_t kPrintedOfficials = 4;
-
-bool hasGenderWord(const std::string& gender)
-{
-    for (const char* word : {"Youth", "Girls", "Boys", "Men", "Women"})
-        if (gender == word)
-            return true;
-    return false;
-}
 
 std::vector<std::string> withoutEmptyLines(const std::vector<std::string>& lines)
 {
@@ -101,7 +94,7 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
     // With a gender word the names are cut from the identities; without
     // one they stay as the teams were applied.
     const GameTeams& teams = data.gameTeams;
-    if (hasGenderWord(teams.GameGender)) {
+    if (isGenderWord(teams.GameGender)) {
         data.teamNames.HomeTeamName = TeamName(teams.HomeTeam, teams.GameGender);
         data.teamNames.VisitingTeamName = TeamName(teams.VisitingTeam, teams.GameGender);
     } else if (!ReadNoGenderTeams(store, data.teamNames)) {

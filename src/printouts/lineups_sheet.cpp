@@ -4,7 +4,9 @@
 #include "setup/rink_setup.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
+#include "teams/classification.h"
 #include "teams/team_codes.h"
+#include "teams/team_selection.h"
 
 namespace tf {
 
@@ -172,13 +174,11 @@ std::string classificationLine(const Classification& c)
 
 std::string lineupsTeamName(const std::string& identity, const std::string& gender, const std::string& nameInMemory)
 {
-    for (const char* g : {"Boys", "Girls", "Men", "Women", "Youth"}) {
-        if (gender != g)
-            continue;
-        std::size_t cut = gender.size() + 9;
-        return identity.size() > cut ? identity.substr(0, identity.size() - cut) : identity;
-    }
-    return nameInMemory;
+    if (!isGenderWord(gender))
+        return nameInMemory;
+    // An identity too short to cut prints whole.
+    std::string name = TeamName(identity, gender);
+    return name.empty() ? identity : name;
 }
 
 void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classification& classification,

@@ -26,6 +26,14 @@ const std::vector<GenderOption>& genderOptions()
     return table;
 }
 
+bool isGenderWord(const std::string& text)
+{
+    for (const GenderOption& g : genderOptions())
+        if (*g.word && text == g.word)
+            return true;
+    return false;
+}
+
 const std::vector<AgeOption>& ageOptions()
 {
     static const std::vector<AgeOption> table = {

@@ -53,6 +53,8 @@ struct LevelOption {
 };
 
 const std::vector<GenderOption>& genderOptions();
+// A gender a game can be played as ("Boys" .. "Youth"); no gender is none.
+bool isGenderWord(const std::string& text);
 const std::vector<AgeOption>& ageOptions();
 const std::vector<LevelOption>& levelOptions();
 const GenderOption& option(Gender g);
