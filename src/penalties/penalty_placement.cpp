@@ -84,11 +84,4 @@ GameLogLine PenaltyLogLine(const std::string& teamCode, const std::string& playe
     return line;
 }
 
-void WriteLineAt(GameLogGrid& main, GameLogGrid& overflow, const LogLine& place, const GameLogLine& line)
-{
-    GameLogGrid& grid = place.overflow ? overflow : main;
-    for (int column = 0; column < GameLogGrid::kColumns; ++column)
-        grid.cell(place.line, column) = line[column];
-}
-
 } // namespace tf

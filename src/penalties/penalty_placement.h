@@ -29,7 +29,4 @@ std::optional<std::vector<LogLine>> PlaceOutbreakPenalties(const GameLogGrid& ma
 GameLogLine PenaltyLogLine(const std::string& teamCode, const std::string& player, const std::string& text,
     const std::string& period, const std::string& time);
 
-// Writes the ten cells of a line at its place.
-void WriteLineAt(GameLogGrid& main, GameLogGrid& overflow, const LogLine& place, const GameLogLine& line);
-
 } // namespace tf

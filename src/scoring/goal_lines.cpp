@@ -98,12 +98,16 @@ std::optional<LogLine> WriteLogLine(GameLogGrid& main, GameLogGrid& overflow, co
     LogWriter writer)
 {
     std::optional<LogLine> place = FirstFreeLine(main, overflow, writer);
-    if (!place)
-        return std::nullopt;
-    GameLogGrid& grid = place->overflow ? overflow : main;
-    for (int column = 0; column < GameLogGrid::kColumns; ++column)
-        grid.cell(place->line, column) = line[column];
+    if (place)
+        WriteLineAt(main, overflow, *place, line);
     return place;
+}
+
+void WriteLineAt(GameLogGrid& main, GameLogGrid& overflow, const LogLine& place, const GameLogLine& line)
+{
+    GameLogGrid& grid = place.overflow ? overflow : main;
+    for (int column = 0; column < GameLogGrid::kColumns; ++column)
+        grid.cell(place.line, column) = line[column];
 }
 
 } // namespace tf

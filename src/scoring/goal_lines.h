@@ -60,6 +60,9 @@ std::string ShootersText(const std::string& shooters);
 std::optional<LogLine> WriteLogLine(GameLogGrid& main, GameLogGrid& overflow, const GameLogLine& line,
     LogWriter writer);
 
+// Writes the ten cells of a line at its place.
+void WriteLineAt(GameLogGrid& main, GameLogGrid& overflow, const LogLine& place, const GameLogLine& line);
+
 // The number of a line's time cell, as LogEntryCell holds it.
 inline int TimeCellOf(const LogLine& place) { return place.line * GameLogGrid::kColumns + logcol::ExpiredTime; }
 
