@@ -1,6 +1,5 @@
 #include "penalties/penalty_controller.h"
 
-#include "core/current_period.h"
 #include "core/session.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
@@ -167,15 +166,9 @@ void PenaltyController::sideClick(Side side)
         ctx_.menu->showMustCreateGameRosters(w);
 }
 
-void PenaltyController::lstPerClick() { storePeriodChosenIn(penalties_->lstPer); }
-
-void PenaltyController::storePeriodChosenIn(const QListWidget* periods)
+void PenaltyController::lstPerClick()
 {
-    QString period = ui::chosenText(periods);
-    if (period.isEmpty())
-        return;
-    ctx_.session.CurrentPeriod = period.toStdString();
-    SaveCurrentPeriod(ctx_.store, ctx_.session.CurrentPeriod);
+    ui::storeChosenPeriod(penalties_->lstPer, ctx_.session.CurrentPeriod, ctx_.store);
 }
 
 void PenaltyController::typeClick(QRadioButton* option)

@@ -111,7 +111,6 @@ private:
     void unloadPenaltyWindow();
     void unloadVerifyWindow();
     void connectOutbreakWindow();
-    void storePeriodChosenIn(const QListWidget* periods);
     void openCalculator(std::int16_t target, const QListWidget* periods, QListWidget* minutes, QListWidget* seconds);
     // One tick of a blink timer on its counter; true on an even count.
     bool blinkCalculateButton(std::int32_t& count);

@@ -123,7 +123,10 @@ void PenaltyController::outbreakLengthClick()
     }
 }
 
-void PenaltyController::outbreakPerClick() { storePeriodChosenIn(outbreak_->lstPer); }
+void PenaltyController::outbreakPerClick()
+{
+    ui::storeChosenPeriod(outbreak_->lstPer, ctx_.session.CurrentPeriod, ctx_.store);
+}
 
 void PenaltyController::outbreakCalculatorClick()
 {

@@ -1,5 +1,6 @@
 #include "scoring/entry_lists.h"
 
+#include "core/current_period.h"
 #include "core/timeout.h"
 #include "core/window_style.h"
 
@@ -82,6 +83,15 @@ void clearChoice(QListWidget* list)
 {
     list->clearSelection();
     list->setCurrentRow(-1);
+}
+
+void storeChosenPeriod(const QListWidget* periods, std::string& CurrentPeriod, const DataStore& store)
+{
+    QString period = chosenText(periods);
+    if (period.isEmpty())
+        return;
+    CurrentPeriod = period.toStdString();
+    SaveCurrentPeriod(store, CurrentPeriod);
 }
 
 void setSideCaption(QRadioButton* option, const QString& caption)

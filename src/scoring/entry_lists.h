@@ -17,6 +17,7 @@ class QRadioButton;
 class QWidget;
 
 namespace tf {
+class DataStore;
 struct TimeoutLabel;
 }
 
@@ -39,6 +40,8 @@ std::string chosenString(const QListWidget* list);
 // Chooses the entry with this text; a text the list does not hold changes nothing.
 bool chooseText(QListWidget* list, const QString& text);
 void clearChoice(QListWidget* list);
+// Keeps and saves the period chosen in the list; nothing when none is chosen.
+void storeChosenPeriod(const QListWidget* periods, std::string& CurrentPeriod, const DataStore& store);
 
 // A side option's caption, given room for its slanted last letter.
 void setSideCaption(QRadioButton* option, const QString& caption);

@@ -1,6 +1,5 @@
 #include "scoring/scoring_controller.h"
 
-#include "core/current_period.h"
 #include "core/game_times.h"
 #include "core/session.h"
 #include "core/window_parts.h"
@@ -106,11 +105,7 @@ void ScoringController::fillGoalPlayers(bool home)
 
 void ScoringController::lstPerClick()
 {
-    QString period = ui::chosenText(goal_->lstPer);
-    if (period.isEmpty())
-        return;
-    ctx_.session.CurrentPeriod = period.toStdString();
-    SaveCurrentPeriod(ctx_.store, ctx_.session.CurrentPeriod);
+    ui::storeChosenPeriod(goal_->lstPer, ctx_.session.CurrentPeriod, ctx_.store);
 }
 
 static const std::string& sideCode(const Session& s, bool home)
