@@ -1,5 +1,7 @@
 #include "log/log_controller.h"
 
+#include "core/window_style.h"
+
 #include "log/game_log_window.h"
 #include "log/game_time.h"
 #include "log/log_checks.h"
@@ -8,6 +10,7 @@
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
 #include "powerplay/power_play_controller.h"
+#include "scoring/entry_lists.h"
 #include "setup/setup_controller.h"
 #include "store/data_paths.h"
 
@@ -21,6 +24,8 @@
 namespace tf {
 
 namespace {
+
+constexpr int kFlashCountLimit = 10000;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -473,6 +478,16 @@ void LogController::showTimeCalculator()
         connect(w, &frmCalculateTime::pointerMoved, this, [this] { ctx_.menu->hideHint(); });
     }
     showInFront(calculator_.get());
+}
+
+bool LogController::blinkCalculator(std::int32_t& count)
+{
+    if (++count > kFlashCountLimit)
+        count = 0;
+    bool even = count % 2 == 0;
+    if (calculator_)
+        ui::setButtonColor(calculator_->cmdCalculate, even ? ui::kLightCyanButton : ui::kYellow);
+    return even;
 }
 
 void LogController::closeCalculator()

@@ -86,6 +86,10 @@ public:
     // Points the calculator, open or not, at another window's lists.
     void aimCalculator(CalculatorTarget target);
     void showTimeCalculator();
+    // One tick of an entry window's blink timer on its own counter, which
+    // wraps past 10000: the open calculator's Calculate button light cyan on
+    // an even count, yellow otherwise. True on an even count.
+    bool blinkCalculator(std::int32_t& count);
     void calculateClick();
     void advanceSecondsClick();
     void hideCalculatorClick();

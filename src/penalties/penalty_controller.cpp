@@ -5,7 +5,6 @@
 #include "core/window_style.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
-#include "log/time_calculator_window.h"
 #include "penalties/outbreak_window.h"
 #include "penalties/pair_windows.h"
 #include "penalties/penalty_text.h"
@@ -33,7 +32,6 @@ constexpr int kParkedHintTop = 3105;
 constexpr int kTimeHintLeft = 7000;
 constexpr int kTimeHintTop = 7000;
 
-constexpr int kFlashCountLimit = 10000;
 constexpr int kFewestAlternates = 4;
 constexpr const char* kBenchPenalty = "00 Bench Penalty";
 constexpr int kInstructionsPlace = 67; // 1000 twips from the screen's left and top
@@ -351,17 +349,7 @@ void PenaltyController::openCalculator(std::int16_t target, const QListWidget* p
     ctx_.log->OpenTimeCalculator(CalculatorTarget::lists(target, minutes, seconds), ui::chosenString(periods));
 }
 
-void PenaltyController::timerKindPenTimer() { blinkCalculateButton(ctx_.session.scoring.CalcFlashCount); }
-
-bool PenaltyController::blinkCalculateButton(std::int32_t& count)
-{
-    if (++count > kFlashCountLimit)
-        count = 0;
-    bool even = count % 2 == 0;
-    if (frmCalculateTime* calculator = ctx_.log->calculator())
-        ui::setButtonColor(calculator->cmdCalculate, even ? ui::kLightCyanButton : ui::kYellow);
-    return even;
-}
+void PenaltyController::timerKindPenTimer() { ctx_.log->blinkCalculator(ctx_.session.scoring.CalcFlashCount); }
 
 void PenaltyController::SetGameEndTime() { ctx_.menu->StampGameEndTime(); }
 

@@ -112,8 +112,6 @@ private:
     void unloadVerifyWindow();
     void connectOutbreakWindow();
     void openCalculator(std::int16_t target, const QListWidget* periods, QListWidget* minutes, QListWidget* seconds);
-    // One tick of a blink timer on its counter; true on an even count.
-    bool blinkCalculateButton(std::int32_t& count);
     OutbreakEntry outbreakEntry() const;
 
     Context& ctx_;

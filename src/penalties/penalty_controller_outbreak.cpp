@@ -136,7 +136,7 @@ void PenaltyController::outbreakCalculatorClick()
 
 void PenaltyController::TimerOutBreakTimer()
 {
-    bool even = blinkCalculateButton(ctx_.session.penalties.OutbreakFlashCount);
+    bool even = ctx_.log->blinkCalculator(ctx_.session.penalties.OutbreakFlashCount);
     for (const OutbreakLineControls& l : outbreak_->lines)
         if (!l.select->isChecked())
             paintCaption(l.select, even ? kCyan : ui::kBlack);

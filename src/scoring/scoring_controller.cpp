@@ -6,7 +6,6 @@
 #include "core/window_style.h"
 #include "log/log_controller.h"
 #include "log/log_operations.h"
-#include "log/time_calculator_window.h"
 #include "scoring/entry_lists.h"
 #include "scoring/goal_entry.h"
 #include "scoring/goal_lines.h"
@@ -23,8 +22,6 @@
 namespace tf {
 
 namespace {
-
-constexpr int kFlashCountLimit = 10000;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -180,13 +177,7 @@ void ScoringController::Command1Click()
 
 void ScoringController::cmdAutoCalcTimeClick() { openTimeCalculator(false); }
 
-void ScoringController::FlasherTimer()
-{
-    std::int32_t& count = ctx_.session.scoring.CalcFlashCount;
-    if (++count > kFlashCountLimit)
-        count = 0;
-    blinkCalculateButton(count);
-}
+void ScoringController::FlasherTimer() { ctx_.log->blinkCalculator(ctx_.session.scoring.CalcFlashCount); }
 
 void ScoringController::cmdReturnClick()
 {
@@ -384,12 +375,6 @@ void ScoringController::openTimeCalculator(bool penaltyShot)
         ctx_.log->OpenTimeCalculator(CalculatorTarget::lists(1, w->lstGoalMin, w->lstGoalSec),
             ui::chosenString(w->lstPer));
     }
-}
-
-void ScoringController::blinkCalculateButton(int count)
-{
-    if (frmCalculateTime* calculator = ctx_.log->calculator())
-        ui::setButtonColor(calculator->cmdCalculate, count % 2 == 0 ? ui::kLightCyanButton : ui::kYellow);
 }
 
 } // namespace tf

@@ -88,7 +88,6 @@ private:
     void writeGoalLine();
     void showLogAfterWriting(bool overflow);
     void openTimeCalculator(bool penaltyShot);
-    void blinkCalculateButton(int count);
 
     Context& ctx_;
     std::unique_ptr<frmGoal> goal_;

@@ -23,8 +23,6 @@ namespace tf {
 
 namespace {
 
-constexpr int kFlashCountLimit = 10000;
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
@@ -163,13 +161,7 @@ void ScoringController::psAutoCalcTimeClick() { openTimeCalculator(true); }
 
 void ScoringController::cmdOTsetupClick() { ctx_.setup->selectPeriodOption(PeriodOption::Other); }
 
-void ScoringController::Timer1Timer()
-{
-    std::int32_t& count = ctx_.session.scoring.PenaltyShotFlashCount;
-    if (++count > kFlashCountLimit)
-        count = 0;
-    blinkCalculateButton(count);
-}
+void ScoringController::Timer1Timer() { ctx_.log->blinkCalculator(ctx_.session.scoring.PenaltyShotFlashCount); }
 
 // ---------------------------------------------------------------------------
 // The shootout question
