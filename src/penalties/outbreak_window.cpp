@@ -185,9 +185,7 @@ frmPenaltyOutbreak::frmPenaltyOutbreak(QWidget* parent) : QWidget(parent)
     Label17 = hoverArea(Label12, "Label17");
     auto* ring = new QVBoxLayout(Label17);
     ring->setContentsMargins(24, 6, 24, 4);
-    QFrame* panel = ui::redPanel(Label17, cmdEnter);
-    panel->setObjectName("Shape1");
-    panel->setStyleSheet("QFrame#Shape1 { background: rgb(255,0,0); }");
+    QFrame* panel = ui::redPanel(Label17, cmdEnter, "Shape1");
     ring->addWidget(panel);
     auto* corner = new QVBoxLayout(Label12);
     corner->setContentsMargins(12, 0, 0, 6);

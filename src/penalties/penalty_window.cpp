@@ -162,9 +162,7 @@ frmPenalties::frmPenalties(QWidget* parent) : QWidget(parent)
     timeButtons->addWidget(cmdEndTime, 1, 0);
     timeButtons->addWidget(lblTimeOut, 1, 1);
     timeButtons->setColumnStretch(2, 1);
-    QFrame* enterPanel = ui::redPanel(this, cmdReturn);
-    enterPanel->setObjectName("Shape1");
-    enterPanel->setStyleSheet("QFrame#Shape1 { background: rgb(255,0,0); }");
+    QFrame* enterPanel = ui::redPanel(this, cmdReturn, "Shape1");
 
     // The side on top; the frames beside the game roster; the buttons below.
     auto* right = new QGridLayout();

@@ -119,9 +119,7 @@ frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
     Label2 = hoverArea(this, "Label2");
     auto* areaLayout = new QVBoxLayout(Label2);
     areaLayout->setContentsMargins(36, 30, 36, 24);
-    QFrame* panel = ui::redPanel(Label2, cmdEnter);
-    panel->setObjectName("Shape1");
-    panel->setStyleSheet("QFrame#Shape1 { background: rgb(255,0,0); }");
+    QFrame* panel = ui::redPanel(Label2, cmdEnter, "Shape1");
     areaLayout->addWidget(panel);
 
     auto* buttons = new QHBoxLayout();

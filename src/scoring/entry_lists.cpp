@@ -137,11 +137,11 @@ void showTimeoutLabel(QLabel* label, const TimeoutLabel& state)
     label->setVisible(state.visible);
 }
 
-QFrame* redPanel(QWidget* parent, QPushButton* button)
+QFrame* redPanel(QWidget* parent, QPushButton* button, const char* name)
 {
     auto* panel = new QFrame(parent);
-    panel->setObjectName("fraEnter");
-    panel->setStyleSheet("QFrame#fraEnter { background: rgb(255,0,0); }");
+    panel->setObjectName(name);
+    panel->setStyleSheet(QString("QFrame#%1 { background: rgb(255,0,0); }").arg(name));
     panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(10, 10, 10, 10);

@@ -60,8 +60,8 @@ QLabel* named(QLabel* label, const char* name);
 // An entry window's timeout label as the main menu's countdown leaves it.
 void showTimeoutLabel(QLabel* label, const TimeoutLabel& state);
 
-// The Enter button on its red panel.
-QFrame* redPanel(QWidget* parent, QPushButton* button);
+// The Enter button on its red panel, the panel given this object name.
+QFrame* redPanel(QWidget* parent, QPushButton* button, const char* name = "fraEnter");
 // The calculator button inside a red and a blue border.
 QFrame* calculatorFrame(QWidget* parent, QPushButton* button);
 
