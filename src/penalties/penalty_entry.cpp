@@ -56,7 +56,7 @@ void singlePenalty(PenaltyState& state, const PenaltyChoices& c, const TeamNames
     PenaltyConfirmation& v = state.confirmation;
     fillTime(v, c);
     v.first.player = c.player;
-    std::string length = c.length == LengthChoice::Five ? PenaltyLengthText(kMajorMinutes) : PenaltyLengthText(minor);
+    std::string length = PenaltyLengthText(LengthMinutes(c.length, minor));
     BuiltPenalty built = SinglePenaltyText(c.infraction, length, state.PenaltyExtras);
     v.first.text = built.text;
     v.first.points = built.points;
@@ -98,6 +98,11 @@ std::optional<std::string> multPenalties(PenaltyState& state, const PenaltyChoic
 
 } // namespace
 
+double LengthMinutes(LengthChoice length, double MinorPenaltyMinutes)
+{
+    return length == LengthChoice::Five ? kMajorMinutes : MinorPenaltyMinutes;
+}
+
 const std::string& TeamNameOf(Side side, const TeamNames& names)
 {
     static const std::string none;
@@ -131,10 +136,8 @@ void BeginPenaltyEntry(PenaltyState& state)
 PenaltyEnterResult EnterPenalty(PenaltyState& state, const PenaltyChoices& c, const TeamNames& names,
     double MinorPenaltyMinutes)
 {
-    if (c.length == LengthChoice::Minor)
-        state.ChosenPenaltyMinutes = MinorPenaltyMinutes;
-    else if (c.length == LengthChoice::Five)
-        state.ChosenPenaltyMinutes = kMajorMinutes;
+    if (c.length != LengthChoice::None)
+        state.ChosenPenaltyMinutes = LengthMinutes(c.length, MinorPenaltyMinutes);
     PenaltyConfirmation& v = state.confirmation;
     v.typeLabel.clear();
 

@@ -14,6 +14,8 @@ namespace tf {
 enum class PenaltyType { Minor, Major, DoubleMinor, CoincidentalMinors, CoincidentalMajors };
 // A length option: the minor length or five minutes.
 enum class LengthChoice { None, Minor, Five };
+// The minutes of a length option: five for Five, else the minor length.
+double LengthMinutes(LengthChoice length, double MinorPenaltyMinutes);
 
 // What the penalty window holds when its Enter is pressed (empty texts for
 // lists without a choice).

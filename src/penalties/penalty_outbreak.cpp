@@ -8,8 +8,6 @@ namespace tf {
 
 namespace {
 
-constexpr double kMajorMinutes = 5;
-
 // The first selected line that lacks a side or a length.
 std::optional<std::string> firstGap(const OutbreakEntry& entry)
 {
@@ -63,8 +61,7 @@ OutbreakWrite WriteOutbreak(const OutbreakEntry& entry, GameLogGrid& main, GameL
     for (const OutbreakLine& line : entry.lines) {
         if (!line.selected)
             continue;
-        std::string length =
-            PenaltyLengthText(line.length == LengthChoice::Five ? kMajorMinutes : MinorPenaltyMinutes);
+        std::string length = PenaltyLengthText(LengthMinutes(line.length, MinorPenaltyMinutes));
         std::string text = OutbreakPenaltyText(line.infraction, length,
             OutbreakExtras(line.tenMinutes, line.gameMisconduct, line.gameDisqualification));
         WriteLineAt(main, overflow, *place++,
