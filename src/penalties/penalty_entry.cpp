@@ -44,6 +44,15 @@ void fillTime(PenaltyConfirmation& v, const PenaltyChoices& c)
     v.time = ElapsedTimeText(c.minutes, c.seconds);
 }
 
+// A line's labels emptied; its points stay, and with them the empty label's font.
+void clearLine(ConfirmedPenalty& line)
+{
+    line.side = Side::None;
+    line.team.clear();
+    line.player.clear();
+    line.text.clear();
+}
+
 void fillSide(ConfirmedPenalty& line, const PenaltyChoices& c, const TeamNames& names)
 {
     line.side = c.side;
@@ -119,12 +128,8 @@ void EmptyConfirmationLabels(PenaltyConfirmation& v)
 {
     v.period.clear();
     v.time.clear();
-    for (ConfirmedPenalty* line : {&v.first, &v.second}) {
-        line->side = Side::None;
-        line->team.clear();
-        line->player.clear();
-        line->text.clear();
-    }
+    clearLine(v.first);
+    clearLine(v.second);
 }
 
 void BeginPenaltyEntry(PenaltyState& state)
@@ -146,12 +151,8 @@ PenaltyEnterResult EnterPenalty(PenaltyState& state, const PenaltyChoices& c, co
         v.second = state.KeptPenalty2;
         if (c.type == PenaltyType::CoincidentalMinors || c.type == PenaltyType::CoincidentalMajors)
             v.editPlayer2Shown = true;
-        if (!isPair(c.type)) {
-            v.second.side = Side::None;
-            v.second.team.clear();
-            v.second.player.clear();
-            v.second.text.clear();
-        }
+        if (!isPair(c.type))
+            clearLine(v.second);
         return {std::nullopt, false};
     }
 
