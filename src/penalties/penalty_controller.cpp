@@ -437,7 +437,6 @@ void PenaltyController::showConfirmation()
 void PenaltyController::cmdEnterClick()
 {
     Session& s = ctx_.session;
-    bool entered = s.penalties.confirmation.first.present() || s.penalties.confirmation.second.present();
     std::optional<std::vector<LogLine>> places =
         WriteConfirmedPenalties(s.penalties, s.gameLog, s.overflowLog, s.teamCodes);
     if (!places) {
@@ -445,7 +444,7 @@ void PenaltyController::cmdEnterClick()
         ctx_.prompts.notice(kGameLogFullText);
         return;
     }
-    if (!entered)
+    if (places->empty()) // nothing was entered
         return;
     s.LogOrderState = 1;
     s.scoring.LogEntryCell = static_cast<std::int16_t>(TimeCellOf(places->back()));
