@@ -111,6 +111,7 @@ private:
     void unloadPenaltyWindow();
     void unloadVerifyWindow();
     void connectOutbreakWindow();
+    void unloadOutbreakWindow();
     void openCalculator(std::int16_t target, const QListWidget* periods, QListWidget* minutes, QListWidget* seconds);
     OutbreakEntry outbreakEntry() const;
 

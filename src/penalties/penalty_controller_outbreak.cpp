@@ -60,6 +60,13 @@ frmPenaltyOutbreak* PenaltyController::openOutbreakWindow()
     return outbreak_.get();
 }
 
+void PenaltyController::unloadOutbreakWindow()
+{
+    if (outbreak_)
+        outbreak_->TimerOutBreak->stop();
+    unloadWindow(outbreak_);
+}
+
 void PenaltyController::connectOutbreakWindow()
 {
     frmPenaltyOutbreak* w = outbreak_.get();
@@ -182,8 +189,7 @@ void PenaltyController::outbreakEnterClick()
     }
     ctx_.log->display()->setEnabled(true);
     ctx_.log->showLogWindows();
-    outbreak_->TimerOutBreak->stop();
-    unloadWindow(outbreak_);
+    unloadOutbreakWindow();
     ctx_.menu->ShowCurrentPeriod();
 }
 
@@ -191,14 +197,12 @@ void PenaltyController::outbreakCancelClick()
 {
     ctx_.menu->showBackdrop();
     ctx_.menu->showMenu();
-    outbreak_->TimerOutBreak->stop();
-    unloadWindow(outbreak_);
+    unloadOutbreakWindow();
 }
 
 void PenaltyController::outbreakClearClick()
 {
-    outbreak_->TimerOutBreak->stop();
-    unloadWindow(outbreak_);
+    unloadOutbreakWindow();
     ctx_.menu->showBackdrop();
     ctx_.menu->showMenu();
 }
