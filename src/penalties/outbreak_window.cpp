@@ -113,14 +113,14 @@ frmPenaltyOutbreak::frmPenaltyOutbreak(QWidget* parent) : QWidget(parent)
         l.select = checkBox(this, n, "Select", kSelectPoints);
         l.sides = optionPair(this, indexed("fraSide", i), l.home, QString("optHTeam%1").arg(n), "Home", l.visiting,
             QString("optVTeam%1").arg(n), "Visitors");
-        l.players = entryBox(this, indexed("cboPlayers", i), "Select Player Here");
+        l.players = entryBox(this, indexed("cboPlayers", i), kSelectPlayerText);
         l.players->setMinimumWidth(200);
         l.lengths = optionPair(this, indexed("fraLength", i), l.minor, indexed("opt2Min", i), "2 Min", l.five,
             indexed("opt5Min", i), "5 Min");
         l.penalties = entryBox(this, indexed("cboPenalties", i), "");
         l.penalties->addItems(infractions);
         l.penalties->setCurrentIndex(-1);
-        l.penalties->setEditText("Select Penalty Here");
+        l.penalties->setEditText(kSelectPenaltyText);
         l.penalties->setMinimumWidth(205);
         l.penalties->setMaxVisibleItems(20);
         const int firstExtra = 13 + 3 * i;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "penalties/penalty_outbreak.h"
+
 #include <QWidget>
 
 #include <array>
@@ -39,7 +41,7 @@ struct OutbreakLineControls {
 class frmPenaltyOutbreak : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kLines = 12;
+    static constexpr int kLines = kOutbreakLines;
 
     explicit frmPenaltyOutbreak(QWidget* parent = nullptr);
 

@@ -12,13 +12,16 @@
 namespace tf {
 
 inline constexpr int kOutbreakLines = 12;
+// What a line's player and penalty boxes show until one is chosen.
+inline constexpr const char* kSelectPlayerText = "Select Player Here";
+inline constexpr const char* kSelectPenaltyText = "Select Penalty Here";
 
 // One line of the three-or-more window as its controls stand.
 struct OutbreakLine {
     bool selected = false;
     Side side = Side::None;
-    std::string player = "Select Player Here";
-    std::string infraction = "Select Penalty Here";
+    std::string player = kSelectPlayerText;
+    std::string infraction = kSelectPenaltyText;
     LengthChoice length = LengthChoice::Minor;
     bool tenMinutes = false;
     bool gameMisconduct = false;
