@@ -11,7 +11,6 @@
 
 class QListWidget;
 class QRadioButton;
-class QWidget;
 
 namespace tf {
 

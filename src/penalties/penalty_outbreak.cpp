@@ -8,6 +8,11 @@ namespace tf {
 
 namespace {
 
+// The hints that name a selected line without a side or a length (n from 1).
+std::string MissingTeamText(int n) { return "You Must Select a Team on Line " + std::to_string(n); }
+
+std::string MissingLengthText(int n) { return "You Must Select the Length of Penalty on Line " + std::to_string(n); }
+
 // The first selected line that lacks a side or a length.
 std::optional<std::string> firstGap(const OutbreakEntry& entry)
 {
@@ -24,10 +29,6 @@ std::optional<std::string> firstGap(const OutbreakEntry& entry)
 }
 
 } // namespace
-
-std::string MissingTeamText(int n) { return "You Must Select a Team on Line " + std::to_string(n); }
-
-std::string MissingLengthText(int n) { return "You Must Select the Length of Penalty on Line " + std::to_string(n); }
 
 std::optional<std::string> OutbreakLineCheck(const OutbreakEntry& entry)
 {

@@ -36,10 +36,6 @@ struct OutbreakEntry {
     std::string seconds;
 };
 
-// The hints that name a selected line without a side or a length (n from 1).
-std::string MissingTeamText(int n);
-std::string MissingLengthText(int n);
-
 // The hover check of the selected lines: the text of the last check that
 // fails (for one line the length after the side), none when all pass.
 std::optional<std::string> OutbreakLineCheck(const OutbreakEntry& entry);
