@@ -10,6 +10,7 @@ const TeamNames kNames{"Wolf Lake Falls", "Moose River"};
 const TeamCodes kCodes{"WLF", "MR"};
 
 using test::lineOf;
+using test::useLines;
 using test::penaltyLine;
 
 PenaltyChoices choices(Side side, const char* player, const char* infraction, PenaltyType type,
@@ -245,10 +246,8 @@ TEST_F(PenaltyEntry, EqualTeamNamesStillGiveEachSideItsCode)
 
 TEST_F(PenaltyEntry, AFullLogRefusesTheEntryAndKeepsIt)
 {
-    for (int line = 0; line < GameLogGrid::kLines; ++line) {
-        main.cell(line, 4) = "1:00";
-        overflow.cell(line, 4) = line < 42 ? "1:00" : "";
-    }
+    useLines(main, 1, GameLogGrid::kLines);
+    useLines(overflow, 1, 42);
     EnterPenalty(state, choices(Side::Home, "12 Ann Lee", "Holding", PenaltyType::Minor), kNames, 2.0);
     const GameLogGrid mainBefore = main, overflowBefore = overflow;
     EXPECT_FALSE(WriteConfirmedPenalties(state, main, overflow, kCodes));

@@ -16,6 +16,14 @@ inline std::vector<std::string> lineOf(const GameLogGrid& grid, int line)
     return cells;
 }
 
+// Marks lines from..to (given from 1, as the scorekeeper counts them) used,
+// their time cells holding this time.
+inline void useLines(GameLogGrid& grid, int from, int to, const char* time = "1:00")
+{
+    for (int line = from; line <= to; ++line)
+        grid.cell(line - 1, logcol::ExpiredTime) = time;
+}
+
 // A penalty line's ten cells: team, player, text, period, time, the rest empty.
 inline std::vector<std::string> penaltyLine(const std::string& code, const std::string& player,
     const std::string& text, const std::string& period, const std::string& time)

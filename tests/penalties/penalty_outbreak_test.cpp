@@ -14,17 +14,12 @@ namespace {
 const TeamCodes kCodes{"WLF", "MR"};
 
 using test::lineOf;
+using test::useLines;
 
 // A line of the entry below, at 6:15 of the second period.
 std::vector<std::string> penaltyLine(const char* code, const char* player, const char* text)
 {
     return test::penaltyLine(code, player, text, "2", "6:15");
-}
-
-void useLines(GameLogGrid& grid, int from, int to)
-{
-    for (int line = from; line <= to; ++line)
-        grid.cell(line - 1, logcol::ExpiredTime) = "1:00";
 }
 
 // An entry at 6:15 of the second period, its lines chosen one by one.

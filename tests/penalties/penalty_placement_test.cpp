@@ -1,3 +1,4 @@
+#include "penalties/penalty_lines.h"
 #include "penalties/penalty_placement.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,9 @@
 namespace tf {
 namespace {
 
-// Lines given from 1, as the scorekeeper counts them.
-void use(GameLogGrid& grid, int from, int to, const char* time = "1:00")
-{
-    for (int line = from; line <= to; ++line)
-        grid.cell(line - 1, logcol::ExpiredTime) = time;
-}
+using test::useLines;
 
+// Lines given from 1, as the scorekeeper counts them.
 void freeLine(GameLogGrid& grid, int line) { grid.cell(line - 1, logcol::ExpiredTime).clear(); }
 
 LogLine mainLine(int n) { return {false, n - 1}; }
@@ -49,20 +46,21 @@ TEST(PenaltyPlacement, TheConfirmationFillsFromTheTopAndPairsStayTogether)
     const Case cases[] = {
         {"an empty log", [](Log&) {}, false, {mainLine(1)}},
         {"a pair in an empty log", [](Log&) {}, true, {mainLine(1), mainLine(2)}},
-        {"a pair from main line 43", [](Log& l) { use(l.main, 1, 42); }, true, {mainLine(43), overflowLine(1)}},
-        {"a single on main line 43", [](Log& l) { use(l.main, 1, 42); }, false, {mainLine(43)}},
-        {"a single in a full main grid", [](Log& l) { use(l.main, 1, 43); use(l.overflow, 1, 41); }, false,
-            {overflowLine(42)}},
+        {"a pair from main line 43", [](Log& l) { useLines(l.main, 1, 42); }, true, {mainLine(43), overflowLine(1)}},
+        {"a single on main line 43", [](Log& l) { useLines(l.main, 1, 42); }, false, {mainLine(43)}},
+        {"a single in a full main grid",
+            [](Log& l) { useLines(l.main, 1, 43); useLines(l.overflow, 1, 41); }, false, {overflowLine(42)}},
         {"a pair takes overflow line 43 below 42",
-            [](Log& l) { use(l.main, 1, 43); use(l.overflow, 1, 41); }, true, {overflowLine(42), overflowLine(43)}},
+            [](Log& l) { useLines(l.main, 1, 43); useLines(l.overflow, 1, 41); }, true,
+            {overflowLine(42), overflowLine(43)}},
         {"a gap: the second takes the first free line, not line 6",
-            [](Log& l) { use(l.main, 1, 20); freeLine(l.main, 5); }, true, {mainLine(5), mainLine(21)}},
+            [](Log& l) { useLines(l.main, 1, 20); freeLine(l.main, 5); }, true, {mainLine(5), mainLine(21)}},
         {"a gap with main line 43 used: the second goes to the overflow",
-            [](Log& l) { use(l.main, 1, 43); freeLine(l.main, 5); }, true, {mainLine(5), overflowLine(1)}},
+            [](Log& l) { useLines(l.main, 1, 43); freeLine(l.main, 5); }, true, {mainLine(5), overflowLine(1)}},
         {"below main line 43 the overflow's first line is used",
-            [](Log& l) { use(l.main, 1, 42); use(l.overflow, 1, 1); }, true, {mainLine(43), overflowLine(2)}},
+            [](Log& l) { useLines(l.main, 1, 42); useLines(l.overflow, 1, 1); }, true, {mainLine(43), overflowLine(2)}},
         {"a blank and a lone colon count as used",
-            [](Log& l) { use(l.main, 1, 1, " "); use(l.main, 2, 2, ":"); }, false, {mainLine(3)}},
+            [](Log& l) { useLines(l.main, 1, 1, " "); useLines(l.main, 2, 2, ":"); }, false, {mainLine(3)}},
     };
     for (const Case& c : cases) {
         Log log;
@@ -76,15 +74,15 @@ TEST(PenaltyPlacement, TheConfirmationFillsFromTheTopAndPairsStayTogether)
 TEST(PenaltyPlacement, TheConfirmationRefusesWhatDoesNotFitWhole)
 {
     Log log;
-    use(log.main, 1, 43);
-    use(log.overflow, 1, 42);
+    useLines(log.main, 1, 43);
+    useLines(log.overflow, 1, 42);
     EXPECT_FALSE(PlaceConfirmedPenalties(log.main, log.overflow, true, false));
     EXPECT_FALSE(PlaceConfirmedPenalties(log.main, log.overflow, true, true));
 
     // The first fits on overflow line 42, but the line below and every
     // other line is used: the pair is refused whole.
     freeLine(log.overflow, 42);
-    use(log.overflow, 43, 43);
+    useLines(log.overflow, 43, 43);
     EXPECT_FALSE(PlaceConfirmedPenalties(log.main, log.overflow, true, true));
     EXPECT_TRUE(PlaceConfirmedPenalties(log.main, log.overflow, true, false));
 
@@ -105,13 +103,15 @@ TEST(PenaltyPlacement, ThreeOrMoreTurnToTheOverflowOnceMainLine43IsUsed)
     };
     const Case cases[] = {
         {"an empty log", [](Log&) {}, 3, {mainLine(1), mainLine(2), mainLine(3)}},
-        {"lines 1 to 41 used", [](Log& l) { use(l.main, 1, 41); }, 3, {mainLine(42), mainLine(43), overflowLine(1)}},
+        {"lines 1 to 41 used", [](Log& l) { useLines(l.main, 1, 41); }, 3,
+            {mainLine(42), mainLine(43), overflowLine(1)}},
         {"gaps before main line 43 are filled first",
-            [](Log& l) { use(l.main, 1, 10); use(l.main, 12, 30); }, 3, {mainLine(11), mainLine(31), mainLine(32)}},
+            [](Log& l) { useLines(l.main, 1, 10); useLines(l.main, 12, 30); }, 3,
+            {mainLine(11), mainLine(31), mainLine(32)}},
         {"main line 43 used leaves main line 20 free",
-            [](Log& l) { use(l.main, 1, 43); freeLine(l.main, 20); }, 2, {overflowLine(1), overflowLine(2)}},
+            [](Log& l) { useLines(l.main, 1, 43); freeLine(l.main, 20); }, 2, {overflowLine(1), overflowLine(2)}},
         {"the overflow's lines 31 to 42 take twelve",
-            [](Log& l) { use(l.main, 43, 43); use(l.overflow, 1, 30); }, 12,
+            [](Log& l) { useLines(l.main, 43, 43); useLines(l.overflow, 1, 30); }, 12,
             {overflowLine(31), overflowLine(32), overflowLine(33), overflowLine(34), overflowLine(35),
                 overflowLine(36), overflowLine(37), overflowLine(38), overflowLine(39), overflowLine(40),
                 overflowLine(41), overflowLine(42)}},
@@ -128,8 +128,8 @@ TEST(PenaltyPlacement, ThreeOrMoreTurnToTheOverflowOnceMainLine43IsUsed)
 TEST(PenaltyPlacement, ThreeOrMoreNeverTakeOverflowLine43)
 {
     Log log;
-    use(log.main, 43, 43);
-    use(log.overflow, 1, 41);
+    useLines(log.main, 43, 43);
+    useLines(log.overflow, 1, 41);
     EXPECT_TRUE(PlaceOutbreakPenalties(log.main, log.overflow, 1));
     EXPECT_FALSE(PlaceOutbreakPenalties(log.main, log.overflow, 2)) << "overflow line 43 stays unused";
 

@@ -34,6 +34,7 @@ namespace {
 using test::lineOf;
 using test::penaltyLine;
 using test::quotedLines;
+using test::useLines;
 
 // A game between Wolf Lake Falls (home) and Moose River, with game rosters.
 class PenaltyWindows : public test::AppFixture {
@@ -96,12 +97,6 @@ protected:
         for (int row = 0; row < list->count(); ++row)
             texts.push_back(list->item(row)->text().toStdString());
         return texts;
-    }
-
-    static void useLines(GameLogGrid& grid, int count)
-    {
-        for (int line = 0; line < count; ++line)
-            grid.cell(line, 4) = "1:00";
     }
 
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -321,7 +316,7 @@ TEST_F(PenaltyWindows, TheEditRoadsAndCancelsWriteOnlyWhatIsConfirmed)
 
 TEST_F(PenaltyWindows, CoincidentalMajorsWriteTwoLinesOfFiveMinutes)
 {
-    useLines(session.gameLog, 3);
+    useLines(session.gameLog, 1, 3);
     menu()->cmdCoincidental->click();
     frmPenalties* w = entry();
     w->optCoincidMajors->click();
@@ -401,7 +396,7 @@ TEST_F(PenaltyWindows, EachAdditionalPenaltyOptionWritesItsCode)
 
 TEST_F(PenaltyWindows, APairFromMainLine43EndsInTheOverflowAndAFullLogIsRefused)
 {
-    useLines(session.gameLog, 42);
+    useLines(session.gameLog, 1, 42);
     menu()->cmdPenalty->click();
     frmPenalties* w = entry();
     w->optDoubleMinor->click();
@@ -422,7 +417,7 @@ TEST_F(PenaltyWindows, APairFromMainLine43EndsInTheOverflowAndAFullLogIsRefused)
     EXPECT_TRUE(ctx().log->display()->cmdOverFlow->isVisibleTo(ctx().log->display()));
     flushDeletes();
 
-    useLines(session.overflowLog, 42);
+    useLines(session.overflowLog, 1, 42);
     const GameLogGrid mainBefore = session.gameLog, overflowBefore = session.overflowLog;
     menu()->cmdPenalty->click();
     entry()->cmdReturn->click();
