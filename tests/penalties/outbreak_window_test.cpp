@@ -57,8 +57,6 @@ protected:
     frmPenaltyOutbreak* window() { return ctx().penalties->outbreakWindow(); }
     const OutbreakLineControls& line(int n) { return window()->lines[static_cast<std::size_t>(n - 1)]; }
 
-    static void choose(QListWidget* list, const char* text) { ASSERT_TRUE(ui::chooseText(list, text)) << text; }
-
     // Ticks line n and chooses its side, player and infraction as clicks do.
     void fill(int n, bool home, const char* player, const char* infraction)
     {
@@ -70,14 +68,6 @@ protected:
         l.penalties->setEditText(infraction);
     }
 
-    static QString hintText()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmRememberLevelandAge" && w->isVisible())
-                return w->findChild<QLabel*>("Label1")->text();
-        return {};
-    }
-
     static void movePointerOver(QWidget* widget)
     {
         QPointF inside(1, 1);
@@ -85,8 +75,6 @@ protected:
             Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     }
-
-    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(OutbreakWindow, ThreePenaltiesFromTheMenuReachTheLogAndThePowerPlays)

@@ -67,20 +67,12 @@ protected:
     frmPenalties* entry() { return penalties().penaltyWindow(); }
     frmVerifyPenalty* verify() { return penalties().verifyWindow(); }
 
-    static void choose(QListWidget* list, const char* text) { ASSERT_TRUE(ui::chooseText(list, text)) << text; }
-
     static QWidget* shownWindow(const char* name)
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == name && w->isVisible())
                 return w;
         return nullptr;
-    }
-
-    static QString hintText()
-    {
-        QWidget* hint = shownWindow("frmRememberLevelandAge");
-        return hint ? hint->findChild<QLabel*>("Label1")->text() : QString();
     }
 
     static void movePointerOver(QWidget* widget)
@@ -98,8 +90,6 @@ protected:
             texts.push_back(list->item(row)->text().toStdString());
         return texts;
     }
-
-    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // The power-play window's figures, as the calculator leaves them.
     QString powerPlayBox(const char* name)

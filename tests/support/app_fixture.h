@@ -3,9 +3,13 @@
 #include "app/application.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "scoring/entry_lists.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -55,6 +59,21 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
+
+    // Chooses a list entry as a click does; the list must hold it.
+    static void choose(QListWidget* list, const char* text) { ASSERT_TRUE(ui::chooseText(list, text)) << text; }
+
+    // The text of the visible hint window, empty when none is shown.
+    static QString hintText()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmRememberLevelandAge" && w->isVisible())
+                return w->findChild<QLabel*>("Label1")->text();
+        return {};
+    }
+
+    // Deletes the windows that closed themselves.
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 } // namespace tf::test
