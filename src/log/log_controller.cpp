@@ -1,5 +1,6 @@
 #include "log/log_controller.h"
 
+#include "core/window_parts.h"
 #include "log/game_log_window.h"
 #include "log/game_time.h"
 #include "log/log_checks.h"
@@ -477,12 +478,9 @@ void LogController::showTimeCalculator()
 
 void LogController::closeCalculator()
 {
-    if (!calculator_)
-        return;
     // Closed, not hidden: the next opening starts from an empty window. The
     // window goes once its click has been handled.
-    calculator_->hide();
-    calculator_.release()->deleteLater();
+    unloadWindow(calculator_);
 }
 
 void LogController::calculateClick()
