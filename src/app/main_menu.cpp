@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace tf {
 
@@ -24,7 +23,6 @@ const QColor kPrintBlue(128, 128, 255);
 
 MainMenu::MainMenu(Context& ctx) : ctx_(ctx) {}
 MainMenu::~MainMenu() = default;
-
 
 frmMain* MainMenu::window()
 {
