@@ -29,7 +29,7 @@ public:
 struct Folder {
     fs::path root;
     UnsyncedFiles files;
-    tf::DataStore store{tf::DataFolder(root), files};
+    tf::DataStore store;
     std::vector<fs::path> dataFiles; // every file a first start writes
     std::vector<std::string> originals;
 
