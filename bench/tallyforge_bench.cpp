@@ -6,8 +6,6 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "core/clock.h"
-#include "core/prompts.h"
 #include "log/game_log.h"
 #include "log/log_controller.h"
 #include "penalties/penalty_controller.h"
@@ -24,13 +22,13 @@
 #include "setup/period_lengths.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
+#include "support/fakes.h"
 #include "teams/roster_file.h"
 
 #include <QApplication>
 #include <QPrinter>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
@@ -65,17 +63,6 @@ public:
         fs::remove_all(path, ec);
     }
     fs::path path;
-};
-
-class FixedClock : public Clock {
-public:
-    LocalDateTime now() const override { return {2026, 12, 12, 19, 5, 32, 6}; }
-};
-
-class SilentPrompts : public Prompts {
-public:
-    void notice(const std::string&) override {}
-    bool ask(const std::string&) override { return false; }
 };
 
 const std::string kHome = "Wolf Lake Falls Boys H.S. RS";
@@ -121,8 +108,8 @@ void makeFullFolder(const fs::path& root)
 {
     DataStore store{DataFolder(root)};
     Session session;
-    FixedClock clock;
-    SilentPrompts prompts;
+    test::FakeClock clock;
+    test::FakePrompts prompts;
     {
         Application app(session, store, clock, prompts, [] {});
         app.start();
@@ -161,8 +148,8 @@ struct Program {
     }
     Session session;
     DataStore store;
-    FixedClock clock;
-    SilentPrompts prompts;
+    test::FakeClock clock;
+    test::FakePrompts prompts;
     Application app;
 };
 

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "store/data_file.h"
 #include "store/data_store.h"
+#include "support/fakes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,16 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes without waiting for the disk: the fuzzer runs thousands of starts.
-class UnsyncedFiles : public tf::FileSystem {
-public:
-    bool syncFile(int) const override { return true; }
-};
-
 struct Folder {
     fs::path root;
-    UnsyncedFiles files;
-    tf::DataStore store{tf::DataFolder(root), files};
+    // Writes without waiting for the disk: the fuzzer runs thousands of starts.
+    tf::test::UnsyncedFiles files;
+    tf::DataStore store;
     std::vector<fs::path> dataFiles; // every file a first start writes
     std::vector<std::string> originals;
 

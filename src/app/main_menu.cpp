@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace tf {
 
@@ -24,7 +23,6 @@ const QColor kPrintBlue(128, 128, 255);
 
 MainMenu::MainMenu(Context& ctx) : ctx_(ctx) {}
 MainMenu::~MainMenu() = default;
-
 
 frmMain* MainMenu::window()
 {
@@ -95,10 +93,9 @@ void MainMenu::load()
     ShowCurrentPeriod();
     w->Timer1->start();
     clockTick();
-    // The end time can be stamped from the start; choosing the checklist's
-    // Varsity creates the checklist, which stays loaded for the whole run.
+    // The end time can be stamped from the start; Varsity is the checklist's
+    // choice (the checklist shows it when it is built).
     w->cmdEndTime->setVisible(true);
-    ctx_.print->showGameTimes();
     ctx_.print->optVarsityClick();
 }
 

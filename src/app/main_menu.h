@@ -64,7 +64,6 @@ public:
     void showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn) override;
     void showMustCreateGameRosters(QWidget* over) override;
     NewGameQuestions& newGameQuestions(); // created on first use
-    NoticeWindows& noticeWindows();        // created on first use
 
     // Start-up (load, and the window's part of it).
     void load();
@@ -143,6 +142,7 @@ public:
 
 private:
     void connectButtons();
+    NoticeWindows& noticeWindows(); // created on first use
 
     Context& ctx_;
     std::unique_ptr<frmMain> window_;

@@ -9,7 +9,6 @@
 #include "log/log_controller.h"
 #include "powerplay/power_play_controller.h"
 #include "scoring/shots_controller.h"
-#include "setup/list_window_style.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
 #include "teams/announcer_controller.h"

@@ -7,13 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tf {
 
 namespace {
-
 
 // Black, without a close box or a task-bar entry; closing destroys it
 // unless it is kept loaded.
@@ -47,7 +45,6 @@ QVBoxLayout* noticeColumn(QWidget* w, const char* name, QLabel*& label, const QS
     column->addWidget(label);
     return column;
 }
-
 
 // A button's effect, before or after its window goes; the effect is copied
 // first, as closing may destroy the window that holds it.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -71,11 +70,9 @@ void showNotice(QWidget* w);
 
 // The notice windows of one main menu, each a single instance while it
 // exists.
-class NoticeWindows : public QObject {
-    Q_OBJECT
+class NoticeWindows {
 public:
-    using QObject::QObject;
-    ~NoticeWindows() override;
+    ~NoticeWindows();
 
     QPointer<frmMessageBox2> confirmation;
     QPointer<frmMessageBox3> box3;

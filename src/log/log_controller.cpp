@@ -1,5 +1,6 @@
 #include "log/log_controller.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include "log/game_log_window.h"
@@ -492,12 +493,9 @@ bool LogController::blinkCalculator(std::int32_t& count)
 
 void LogController::closeCalculator()
 {
-    if (!calculator_)
-        return;
     // Closed, not hidden: the next opening starts from an empty window. The
     // window goes once its click has been handled.
-    calculator_->hide();
-    calculator_.release()->deleteLater();
+    unloadWindow(calculator_);
 }
 
 void LogController::calculateClick()

@@ -3,12 +3,10 @@
 #include "core/window_style.h"
 #include "setup/sorted_list.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tf::setupui {

@@ -295,8 +295,7 @@ void SetupController::cmdEnterClick()
     Menu& menu = *ctx_.menu;
     menu.showBackdrop();
     // The window goes once its own button's click has ended.
-    lenPer_->hide();
-    lenPer_.release()->deleteLater();
+    unloadWindow(lenPer_);
     if (gameSetup_)
         gameSetup_->setEnabled(true);
 

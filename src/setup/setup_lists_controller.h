@@ -102,8 +102,6 @@ private:
     bool addFromBox(QLineEdit* box, const std::function<std::string(const std::string&)>& add);
     bool removeChosen(QListWidget* box, SortedList& list, const char* noneMessage);
 
-    // A finished step's menu button goes back to light blue.
-
     Context& ctx_;
     OfficialsLists officialsLists_;
     CoachLists coachLists_;

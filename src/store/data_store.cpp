@@ -102,9 +102,10 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
 {
     auto path = folder_.resolve(pathText);
     // A file that already holds these very bytes is left as it is: nothing
-    // to wait for the disk for, nothing to risk.
+    // to wait for the disk for, nothing to risk. file_size gives -1 for a
+    // missing or non-regular file.
     std::error_code ec;
-    if (path && fs::is_regular_file(*path, ec) && fs::file_size(*path, ec) == values.bytes().size()) {
+    if (path && fs::file_size(*path, ec) == values.bytes().size()) {
         auto current = files_->readFile(*path);
         if (current && *current == values.bytes())
             return true;
