@@ -30,11 +30,6 @@ LayoutFailure readShownList(const DataStore& store, const char* path, std::size_
     return std::nullopt;
 }
 
-bool endsWith(const std::string& text, std::string_view end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 const char* genderWord(const Classification& c)
 {
     switch (c.gender) {
@@ -161,7 +156,7 @@ LayoutFailure readLineupsSheet(const DataStore& store, LineupsSheetData& d)
 
 std::string lineupLine(const std::string& line)
 {
-    std::size_t k = endsWith(line, "RW") || endsWith(line, "LW") ? 4 : 3;
+    std::size_t k = line.ends_with("RW") || line.ends_with("LW") ? 4 : 3;
     if (line.size() <= k || line.size() < 6)
         return line;
     if (line[line.size() - k - 1] != ' ')
