@@ -28,9 +28,6 @@ namespace tf {
 
 namespace {
 
-// Twips of the design at 15 to the pixel.
-constexpr double kPAStartersPoints = 24;
-constexpr double kOfficialsPoints = 18;
 constexpr int kListPadding = 24;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -100,7 +97,6 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     w->lblHTeam->setText(qs(shown.HomeTeamName));
     w->lblVTeam->setText(qs(shown.VisitingTeamName));
 
-    w->lstOfficials->setFont(ui::timesFont(kOfficialsPoints, true));
     fill(w->lstOfficials, shown.officials, kOfficialsShown, Qt::AlignCenter);
     w->lstOfficials->setFixedHeight(std::max(OfficialsListTwips(shown.officials.size()) / ui::kTwipsPerPixel,
         rowsHigh(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
@@ -109,8 +105,6 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     w->lblHCoach->setText(qs(shown.HomeHeadCoach));
     w->lblVCoach->setText(qs(shown.VisitingHeadCoach));
 
-    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
-        list->setFont(ui::timesFont(kPAStartersPoints, true));
     const int startersHeight =
         std::max(startersTwips / ui::kTwipsPerPixel, rowsHigh(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
     for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
