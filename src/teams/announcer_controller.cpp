@@ -42,12 +42,6 @@ void fill(QListWidget* list, const std::vector<std::string>& lines, std::size_t 
     }
 }
 
-// Rows of a list in its own font.
-int rowsHigh(const QListWidget* list, int rows)
-{
-    return rows * (list->fontMetrics().height() + 2) + 2 * list->frameWidth() + 4;
-}
-
 // Wide enough for its longest entry, and never narrower than `least` pixels.
 void fitWidth(QListWidget* list, int least)
 {
@@ -99,14 +93,14 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
 
     fill(w->lstOfficials, shown.officials, kOfficialsShown, Qt::AlignCenter);
     w->lstOfficials->setFixedHeight(std::max(OfficialsListTwips(shown.officials.size()) / ui::kTwipsPerPixel,
-        rowsHigh(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
+        rowsHeight(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
     fitWidth(w->lstOfficials, 300);
 
     w->lblHCoach->setText(qs(shown.HomeHeadCoach));
     w->lblVCoach->setText(qs(shown.VisitingHeadCoach));
 
     const int startersHeight =
-        std::max(startersTwips / ui::kTwipsPerPixel, rowsHigh(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
+        std::max(startersTwips / ui::kTwipsPerPixel, rowsHeight(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
     for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
         list->setFixedHeight(startersHeight);
     fill(w->lstHPAStarters, shown.homeStarters, kPAStartersShown);
@@ -115,7 +109,7 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     fill(w->lstHAssistants, shown.homeAssistants, kAssistantsShown, Qt::AlignCenter);
     fill(w->lstVAssistants, shown.visitorAssistants, kAssistantsShown, Qt::AlignCenter);
     for (QListWidget* list : {w->lstHAssistants, w->lstVAssistants})
-        list->setFixedHeight(rowsHigh(list, static_cast<int>(kAssistantsShown)));
+        list->setFixedHeight(rowsHeight(list, static_cast<int>(kAssistantsShown)));
 
     ctx_.menu->showBackdrop();
     fitLineups();
