@@ -18,13 +18,6 @@ constexpr std::size_t kHomeStarterSlot = 22;
 constexpr std::size_t kHomeAlternateSlot = 28;
 constexpr std::string_view kLabelToCount = "    ";
 
-std::vector<std::string> readUpTo(const DataStore& store, const char* pathText, std::size_t bound)
-{
-    std::vector<std::string> lines;
-    readList(store, pathText, bound, lines); // what was read before a spoilt value stands
-    return lines;
-}
-
 void copyInto(std::array<std::string, kStatsSlots>& labels, std::size_t first, std::size_t capacity,
     const std::vector<std::string>& lines, std::string (*shown)(std::string_view))
 {
@@ -55,14 +48,14 @@ void FillPlayerStats(const DataStore& store, PlayerStats& stats)
 {
     stats = PlayerStats{};
     copyInto(stats.labels, kVisitorStarterSlot, kStartersLimit,
-        readUpTo(store, paths::VisitorStartersFile, kStartersLimit), PlayerLabel);
+        readListUpTo(store, paths::VisitorStartersFile, kStartersLimit), PlayerLabel);
     copyInto(stats.labels, kHomeStarterSlot, kStartersLimit,
-        readUpTo(store, paths::HomeStartersFile, kStartersLimit), PlayerLabel);
+        readListUpTo(store, paths::HomeStartersFile, kStartersLimit), PlayerLabel);
     copyInto(stats.labels, kHomeAlternateSlot, kAlternateSlots,
-        readUpTo(store, paths::HomeAlternatesFile, kAlternateSlots), PlayerLabel);
+        readListUpTo(store, paths::HomeAlternatesFile, kAlternateSlots), PlayerLabel);
     copyInto(stats.labels, kVisitorAlternateSlot, kAlternateSlots,
-        readUpTo(store, paths::VisitorAlternatesFile, kAlternateSlots), PlayerLabel);
-    std::vector<std::string> counts = readUpTo(store, paths::PlayerStatsFile, kStatsFileBound);
+        readListUpTo(store, paths::VisitorAlternatesFile, kAlternateSlots), PlayerLabel);
+    std::vector<std::string> counts = readListUpTo(store, paths::PlayerStatsFile, kStatsFileBound);
     std::copy_n(counts.begin(), std::min<std::size_t>(counts.size(), kStatsSlots), stats.counts.begin());
 }
 
