@@ -4,8 +4,7 @@
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "setup/setup_controller.h"
-#include "store/data_paths.h"
-#include "store/load_or_create.h"
+#include "setup/titles.h"
 #include "teams/announcements_window.h"
 #include "teams/announcer_lineups.h"
 #include "teams/announcer_script.h"
@@ -235,7 +234,7 @@ void AnnouncerController::openScript()
 std::string AnnouncerController::readyMadeScript(std::string (*script)(const ScriptFacts&))
 {
     Session& s = ctx_.session;
-    readFields(ctx_.store, paths::ScoresheetTitleFile, {textField(s.ScoresheetTitle)});
+    ReadCurrentConference(ctx_.store, s.ScoresheetTitle);
     ScriptFacts facts;
     facts.clockText = longTimeText(ctx_.clock.now());
     facts.rinkName = ctx_.setup->rinkSetup().RinkTimeAtt[1];
