@@ -131,10 +131,7 @@ QVBoxLayout* buildHalf(HintAreaWindow* w, Half& h, bool visitors)
 
 frmStarters::frmStarters(QWidget* parent) : HintAreaWindow(parent)
 {
-    setObjectName("frmStarters");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    ui::paint(this, ui::kBlack, ui::kWhite);
-    setFont(ui::timesFont(12, true));
+    ui::styleBlackWindow(this, "frmStarters");
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 10, 20, 14);
