@@ -6,7 +6,6 @@
 #include "print/print_controller.h"
 #include "print/print_run.h"
 #include "print/scoresheet_load.h"
-#include "printouts/lineups_sheet.h"
 #include "printouts/printout_controller.h"
 #include "setup/setup_lists_controller.h"
 
@@ -59,15 +58,7 @@ void MainMenu::cmdPPRClick()
 }
 
 // The pregame lineups sheet, pressed by the print dispatcher.
-void MainMenu::cmdPressReportClick()
-{
-    Session& s = ctx_.session;
-    runPrintout(ctx_, window(), [&](Printer& printer) {
-        return printLineupsSheet(printer, ctx_.store, s.teams.classification, s.teamNames);
-    });
-    showBackdrop();
-    showMenu();
-}
+void MainMenu::cmdPressReportClick() { ctx_.printouts->PrintPregameLineups(window()); }
 
 void MainMenu::cmdPrintTallyClick() { ctx_.printouts->PrintGameWorksheet(window()); }
 

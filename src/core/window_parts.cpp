@@ -1,6 +1,7 @@
 #include "core/window_parts.h"
 
 #include <QFrame>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -34,6 +35,12 @@ QFrame* onRedPanel(QWidget* parent, const char* panelName, QPushButton* button)
     button->setParent(red);
     layout->addWidget(button);
     return red;
+}
+
+int rowsHeight(const QListWidget* list, int rows)
+{
+    int row = list->fontMetrics().height() + 2;
+    return rows * row + 2 * list->frameWidth() + 4;
 }
 
 } // namespace tf

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QFrame;
+class QListWidget;
 class QPushButton;
 
 namespace tf {
@@ -17,6 +18,9 @@ void showFittedCentred(QWidget* window);
 
 // A button on a red panel, as the windows' main buttons stand.
 QFrame* onRedPanel(QWidget* parent, const char* panelName, QPushButton* button);
+
+// The height of `rows` rows of a list in its own font, with its frame.
+int rowsHeight(const QListWidget* list, int rows);
 
 // Unloads a window that may be running one of its own handlers right now:
 // hidden at once, destroyed when that handler is done.

@@ -1,10 +1,11 @@
 #include "printouts/lineups_sheet.h"
 
 #include "core/facility.h"
-#include "setup/rink_setup.h"
+#include "printouts/sheet_files.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/classification.h"
+#include "teams/roster_file.h"
 #include "teams/team_codes.h"
 #include "teams/team_selection.h"
 
@@ -17,21 +18,16 @@ constexpr std::size_t kListBound = 10000;
 // A heading of a longer team name is printed smaller.
 constexpr std::size_t kLongTeamName = 18;
 
-LayoutFailure readList(const DataStore& store, const char* path, std::size_t limit, std::vector<std::string>& out)
+// The list's entries as the sheet shows them: no empty lines, at most `limit`.
+LayoutFailure readShownList(const DataStore& store, const char* path, std::size_t limit, std::vector<std::string>& out)
 {
     std::vector<std::string> lines;
-    if (!tf::readList(store, path, kListBound, lines))
+    if (!readList(store, path, kListBound, lines))
         return unreadableFileText(path);
-    out.clear();
-    for (const std::string& line : lines)
-        if (!line.empty() && out.size() < limit)
-            out.push_back(line);
+    out = withoutEmptyLines(std::move(lines));
+    if (out.size() > limit)
+        out.resize(limit);
     return std::nullopt;
-}
-
-bool endsWith(const std::string& text, std::string_view end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 const char* genderWord(const Classification& c)
@@ -129,37 +125,38 @@ std::vector<std::string> lineupLines(const std::vector<std::string>& lines)
 
 LayoutFailure readLineupsSheet(const DataStore& store, LineupsSheetData& d)
 {
-    GameTeams& t = d.teams;
-    if (!readFields(store, paths::GameTeamsFile,
-            {textField(t.HomeTeam), textField(t.VisitingTeam), textField(t.GameGender), textField(t.GameLevelCode),
-                textField(t.GameAge), textField(t.GameAgeCode), numberField(t.RosterRowSpacing)}))
+    if (!ReadGameTeams(store, d.teams))
         return unreadableFileText(paths::GameTeamsFile);
-    if (!readFields(store, paths::RinkSetupFile, textFields(d.rinkSetup)))
+    if (!ReadRinkSetup(store, d.rinkSetup))
         return unreadableFileText(paths::RinkSetupFile);
-    if (!readFields(store, paths::TeamRecordsFile, textFields(d.records)))
-        return unreadableFileText(paths::TeamRecordsFile);
-    const std::pair<const char*, std::vector<std::string>*> lineups[] = {
-        {paths::HomeStartersFile, &d.homeStarters}, {paths::VisitorStartersFile, &d.visitingStarters},
-        {paths::HomeAlternatesFile, &d.homeAlternates}, {paths::VisitorAlternatesFile, &d.visitingAlternates}};
-    for (auto [path, lines] : lineups) {
-        std::size_t limit = lines == &d.homeStarters || lines == &d.visitingStarters ? kLineupsStarters
-                                                                                       : kLineupsAlternates;
-        if (LayoutFailure failure = readList(store, path, limit, *lines))
+    if (LayoutFailure failure = ReadSheetRecords(store, d.records))
+        return failure;
+    struct Lineup {
+        const char* path;
+        std::size_t limit;
+        std::vector<std::string>& lines;
+    };
+    for (const Lineup& l : {Lineup{paths::HomeStartersFile, kLineupsStarters, d.homeStarters},
+             Lineup{paths::VisitorStartersFile, kLineupsStarters, d.visitingStarters},
+             Lineup{paths::HomeAlternatesFile, kLineupsAlternates, d.homeAlternates},
+             Lineup{paths::VisitorAlternatesFile, kLineupsAlternates, d.visitingAlternates}}) {
+        if (LayoutFailure failure = readShownList(store, l.path, l.limit, l.lines))
             return failure;
     }
-    if (!readFields(store, paths::HeadCoachesFile, {textField(d.homeHeadCoach), textField(d.visitingHeadCoach)}))
-        return unreadableFileText(paths::HeadCoachesFile);
-    if (LayoutFailure failure = readList(store, paths::HomeAssistantCoachesFile, kLineupsAssistants, d.homeAssistants))
+    if (LayoutFailure failure = ReadSheetHeadCoaches(store, d.homeHeadCoach, d.visitingHeadCoach))
         return failure;
     if (LayoutFailure failure =
-            readList(store, paths::VisitorAssistantCoachesFile, kLineupsAssistants, d.visitingAssistants))
+            readShownList(store, paths::HomeAssistantCoachesFile, kLineupsAssistants, d.homeAssistants))
         return failure;
-    return readList(store, paths::GameOfficialsFile, kLineupsOfficials, d.officials);
+    if (LayoutFailure failure =
+            readShownList(store, paths::VisitorAssistantCoachesFile, kLineupsAssistants, d.visitingAssistants))
+        return failure;
+    return readShownList(store, paths::GameOfficialsFile, kLineupsOfficials, d.officials);
 }
 
 std::string lineupLine(const std::string& line)
 {
-    std::size_t k = endsWith(line, "RW") || endsWith(line, "LW") ? 4 : 3;
+    std::size_t k = line.ends_with("RW") || line.ends_with("LW") ? 4 : 3;
     if (line.size() <= k || line.size() < 6)
         return line;
     if (line[line.size() - k - 1] != ' ')
@@ -187,7 +184,8 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     const std::string home = lineupsTeamName(d.teams.HomeTeam, d.teams.GameGender, namesInMemory.HomeTeamName);
     const std::string visiting =
         lineupsTeamName(d.teams.VisitingTeam, d.teams.GameGender, namesInMemory.VisitingTeamName);
-    const auto& r = d.records;
+    const auto& rink = d.rinkSetup.RinkTimeAtt;
+    const auto& r = d.records.boxes;
     auto headingSize = [](const std::string& name) { return characters(name).size() > kLongTeamName ? 16 : 18; };
 
     p.setFontName("Times New Roman");
@@ -204,10 +202,10 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     // Game details.
     p.setFontSize(12);
     p.moveTo(550, 1400);
-    p.print(d.rinkSetup[4]);
+    p.print(rink[4]);
     for (const std::string& line : {classificationLine(classification), std::string(kFacility.name),
-             std::string(kFacility.street), "Arena: " + d.rinkSetup[1], "Game Time: " + d.rinkSetup[0],
-             "Official Scorer:  " + d.rinkSetup[3]}) {
+             std::string(kFacility.street), "Arena: " + rink[1], "Game Time: " + rink[0],
+             "Official Scorer:  " + rink[3]}) {
         p.setCurrentX(550);
         p.print(line);
     }

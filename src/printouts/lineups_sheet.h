@@ -1,10 +1,11 @@
 #pragma once
 
 #include "print/page.h"
+#include "setup/records.h"
+#include "setup/rink_setup.h"
 #include "teams/classification.h"
 #include "teams/game_teams.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ class DataStore;
 // What the pregame lineups sheet prints, as read from the game's files.
 struct LineupsSheetData {
     GameTeams teams;
-    std::array<std::string, 7> rinkSetup{};  // scheduled time, rink, attendance, scorekeeper, date, ...
-    std::array<std::string, 18> records{};   // the records file's lines 1 to 18
+    RinkSetup rinkSetup;
+    TeamRecords records;
     std::vector<std::string> homeStarters;
     std::vector<std::string> visitingStarters;
     std::vector<std::string> homeAlternates;

@@ -1,6 +1,7 @@
 #include "printouts/sheet_files.h"
 
 #include "core/session.h"
+#include "setup/titles.h"
 
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
@@ -12,7 +13,7 @@ namespace tf {
 LayoutFailure ReadSheetTitle(const DataStore& store, std::string& ScoresheetTitle)
 {
     std::string title;
-    if (!readFields(store, paths::ScoresheetTitleFile, {textField(title)}))
+    if (!ReadCurrentConference(store, title))
         return unreadableFileText(paths::ScoresheetTitleFile);
     ScoresheetTitle = title;
     return {};

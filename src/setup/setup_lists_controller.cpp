@@ -9,8 +9,6 @@
 #include "setup/records_window.h"
 #include "setup/titles.h"
 #include "setup/titles_window.h"
-#include "store/data_paths.h"
-#include "store/load_or_create.h"
 #include "teams/announcer_controller.h"
 
 #include <QLabel>
@@ -333,7 +331,7 @@ void SetupListsController::openTitles()
         connectTitles();
     }
     showFittedCentred(titles_.get());
-    readFields(ctx_.store, paths::ScoresheetTitleFile, {textField(ctx_.session.ScoresheetTitle)});
+    ReadCurrentConference(ctx_.store, ctx_.session.ScoresheetTitle);
     titles_->lblConference->setText(qs(ctx_.session.ScoresheetTitle));
     titleList_ = LoadTitleList(ctx_.store);
     setupui::show(titles_->lstConferences, titleList_);

@@ -10,6 +10,11 @@ void LoadCurrentConference(const DataStore& store, std::string& ScoresheetTitle)
     loadOrCreate(store, paths::ScoresheetTitleFile, {textField(ScoresheetTitle)});
 }
 
+bool ReadCurrentConference(const DataStore& store, std::string& ScoresheetTitle)
+{
+    return readFields(store, paths::ScoresheetTitleFile, {textField(ScoresheetTitle)});
+}
+
 bool SaveCurrentConference(const DataStore& store, const std::string& ScoresheetTitle)
 {
     return saveText(store, paths::ScoresheetTitleFile, ScoresheetTitle);

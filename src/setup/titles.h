@@ -9,6 +9,8 @@
 namespace tf {
 
 void LoadCurrentConference(const DataStore& store, std::string& ScoresheetTitle);
+// True when the title was read; otherwise the title stands as it was.
+bool ReadCurrentConference(const DataStore& store, std::string& ScoresheetTitle);
 bool SaveCurrentConference(const DataStore& store, const std::string& ScoresheetTitle);
 // A title list that cannot be read is written anew holding the current title.
 void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle);

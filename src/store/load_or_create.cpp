@@ -84,6 +84,13 @@ bool readList(const DataStore& store, std::string_view pathText, std::size_t bou
     return true;
 }
 
+std::vector<std::string> readListUpTo(const DataStore& store, std::string_view pathText, std::size_t bound)
+{
+    std::vector<std::string> lines;
+    readList(store, pathText, bound, lines);
+    return lines;
+}
+
 DataWriter listWriter(const std::vector<std::string>& lines)
 {
     DataWriter out;

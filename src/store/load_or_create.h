@@ -75,6 +75,9 @@ LoadOutcome loadListOrCreate(const DataStore& store, std::string_view pathText, 
 // unreadable.
 bool readList(const DataStore& store, std::string_view pathText, std::size_t bound,
     std::vector<std::string>& out);
+// The same, for a reader that takes whatever is there: a missing file gives
+// none, and what stands before a spoilt value is kept.
+std::vector<std::string> readListUpTo(const DataStore& store, std::string_view pathText, std::size_t bound);
 
 DataWriter listWriter(const std::vector<std::string>& lines);
 

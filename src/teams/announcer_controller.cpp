@@ -4,8 +4,7 @@
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "setup/setup_controller.h"
-#include "store/data_paths.h"
-#include "store/load_or_create.h"
+#include "setup/titles.h"
 #include "teams/announcements_window.h"
 #include "teams/announcer_lineups.h"
 #include "teams/announcer_script.h"
@@ -28,9 +27,6 @@ namespace tf {
 
 namespace {
 
-// Twips of the design at 15 to the pixel.
-constexpr double kPAStartersPoints = 24;
-constexpr double kOfficialsPoints = 18;
 constexpr int kListPadding = 24;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -43,12 +39,6 @@ void fill(QListWidget* list, const std::vector<std::string>& lines, std::size_t 
         list->addItem(qs(lines[i]));
         list->item(static_cast<int>(i))->setTextAlignment(alignment);
     }
-}
-
-// Rows of a list in its own font.
-int rowsHigh(const QListWidget* list, int rows)
-{
-    return rows * (list->fontMetrics().height() + 2) + 2 * list->frameWidth() + 4;
 }
 
 // Wide enough for its longest entry, and never narrower than `least` pixels.
@@ -100,19 +90,16 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     w->lblHTeam->setText(qs(shown.HomeTeamName));
     w->lblVTeam->setText(qs(shown.VisitingTeamName));
 
-    w->lstOfficials->setFont(ui::timesFont(kOfficialsPoints, true));
     fill(w->lstOfficials, shown.officials, kOfficialsShown, Qt::AlignCenter);
     w->lstOfficials->setFixedHeight(std::max(OfficialsListTwips(shown.officials.size()) / ui::kTwipsPerPixel,
-        rowsHigh(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
+        rowsHeight(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
     fitWidth(w->lstOfficials, 300);
 
     w->lblHCoach->setText(qs(shown.HomeHeadCoach));
     w->lblVCoach->setText(qs(shown.VisitingHeadCoach));
 
-    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
-        list->setFont(ui::timesFont(kPAStartersPoints, true));
     const int startersHeight =
-        std::max(startersTwips / ui::kTwipsPerPixel, rowsHigh(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
+        std::max(startersTwips / ui::kTwipsPerPixel, rowsHeight(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
     for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->Label3})
         list->setFixedHeight(startersHeight);
     fill(w->lstHPAStarters, shown.homeStarters, kPAStartersShown);
@@ -121,7 +108,7 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     fill(w->lstHAssistants, shown.homeAssistants, kAssistantsShown, Qt::AlignCenter);
     fill(w->lstVAssistants, shown.visitorAssistants, kAssistantsShown, Qt::AlignCenter);
     for (QListWidget* list : {w->lstHAssistants, w->lstVAssistants})
-        list->setFixedHeight(rowsHigh(list, static_cast<int>(kAssistantsShown)));
+        list->setFixedHeight(rowsHeight(list, static_cast<int>(kAssistantsShown)));
 
     ctx_.menu->showBackdrop();
     fitLineups();
@@ -247,7 +234,7 @@ void AnnouncerController::openScript()
 std::string AnnouncerController::readyMadeScript(std::string (*script)(const ScriptFacts&))
 {
     Session& s = ctx_.session;
-    readFields(ctx_.store, paths::ScoresheetTitleFile, {textField(s.ScoresheetTitle)});
+    ReadCurrentConference(ctx_.store, s.ScoresheetTitle);
     ScriptFacts facts;
     facts.clockText = longTimeText(ctx_.clock.now());
     facts.rinkName = ctx_.setup->rinkSetup().RinkTimeAtt[1];

@@ -70,11 +70,9 @@ public:
     using FontChooser = std::function<std::optional<QFont>(QWidget* parent, const QFont& preset)>;
     void setFontChooser(FontChooser chooser) { chooseFont_ = std::move(chooser); }
 
-    // The player statistics window shows stats(); it is created on first
-    // use and only ever hidden.
+    // The player statistics window; it is created on first use and only
+    // ever hidden.
     frmStats* statsWindow();
-    bool isStatsLoaded() const { return stats_ != nullptr; }
-    const PlayerStats& stats() const { return playerStats_; }
     // The main menu's "Player Stats (Optional)": shown over the backdrop with
     // the team names, every label and count refilled from the files.
     void openStats();

@@ -16,19 +16,10 @@ constexpr int kShortOfficialsTwips = 1365;
 constexpr int kTallOfficialsTwips = 1820;
 constexpr std::size_t kThreeOfficials = 3;
 
-// Every text a list file holds up to `bound`; what stands before a spoilt
-// value is kept, a missing file gives none.
-std::vector<std::string> readUpTo(const DataStore& store, const char* pathText, std::size_t bound)
-{
-    std::vector<std::string> lines;
-    readList(store, pathText, bound, lines);
-    return lines;
-}
-
 // The two texts of a file that holds the home value, then the visiting one.
 void readPair(const DataStore& store, const char* pathText, std::string& home, std::string& visiting)
 {
-    std::vector<std::string> pair = readUpTo(store, pathText, 2);
+    std::vector<std::string> pair = readListUpTo(store, pathText, 2);
     pair.resize(2);
     home = pair[0];
     visiting = pair[1];
@@ -48,17 +39,18 @@ int RecordsFileLine(int label) { return kRecordsLineOfLabel.at(static_cast<std::
 AnnouncerLineups ReadAnnouncerLineups(const DataStore& store)
 {
     AnnouncerLineups shown;
-    std::vector<std::string> records = readUpTo(store, paths::TeamRecordsFile, TeamRecords::kCount);
+    std::vector<std::string> records = readListUpTo(store, paths::TeamRecordsFile, TeamRecords::kCount);
     records.resize(TeamRecords::kCount);
     for (int label = 0; label < kRecordLabels; ++label)
         shown.lblRecords[static_cast<std::size_t>(label)] = records[static_cast<std::size_t>(RecordsFileLine(label))];
     readPair(store, paths::TeamNamesFile, shown.HomeTeamName, shown.VisitingTeamName);
-    shown.officials = readUpTo(store, paths::GameOfficialsFile, kOfficialsShown);
+    shown.officials = readListUpTo(store, paths::GameOfficialsFile, kOfficialsShown);
     readPair(store, paths::HeadCoachesFile, shown.HomeHeadCoach, shown.VisitingHeadCoach);
-    shown.homeStarters = readUpTo(store, paths::HomeStartersFile, kPAStartersShown);
-    shown.visitorStarters = readUpTo(store, paths::VisitorStartersFile, kPAStartersShown);
-    shown.homeAssistants = ShownAssistants(readUpTo(store, paths::HomeAssistantCoachesFile, kAssistantsShown));
-    shown.visitorAssistants = ShownAssistants(readUpTo(store, paths::VisitorAssistantCoachesFile, kAssistantsShown));
+    shown.homeStarters = readListUpTo(store, paths::HomeStartersFile, kPAStartersShown);
+    shown.visitorStarters = readListUpTo(store, paths::VisitorStartersFile, kPAStartersShown);
+    shown.homeAssistants = ShownAssistants(readListUpTo(store, paths::HomeAssistantCoachesFile, kAssistantsShown));
+    shown.visitorAssistants =
+        ShownAssistants(readListUpTo(store, paths::VisitorAssistantCoachesFile, kAssistantsShown));
     return shown;
 }
 

@@ -4,6 +4,7 @@
 #include "setup/sorted_list.h"
 #include "store/data_store.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct TeamLineup {
 };
 
 inline constexpr std::size_t kStartersLimit = 6;
+// The starters' positions, in the order they are chosen.
+inline constexpr std::array<const char*, kStartersLimit> kStarterPositions = {"G", "LD", "RD", "LW", "RW", "C"};
 
 // 14 alternates; 15 for Collegiate; 16 for Juniors below the MJHL level.
 int AlternatesLimitFor(bool collegiate, bool juniors, bool mjhl);

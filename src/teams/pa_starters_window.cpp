@@ -1,6 +1,7 @@
 #include "teams/pa_starters_window.h"
 
 #include "core/window_style.h"
+#include "teams/game_roster.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -96,7 +97,8 @@ Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
 QListWidget* positionColumn(frmPAStarters* w, QListWidget* starters)
 {
     QListWidget* column = shownList(w, "Label3", kStartersPoints, ui::kGreen);
-    column->addItems({"G", "LD", "RD", "LW", "RW", "C"});
+    for (const char* position : kStarterPositions)
+        column->addItem(position);
     column->setFrameShape(QFrame::NoFrame);
     column->setContentsMargins(0, starters->frameWidth(), 0, starters->frameWidth());
     column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

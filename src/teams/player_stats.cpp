@@ -10,20 +10,13 @@ namespace tf {
 
 namespace {
 
-constexpr std::size_t kAlternateSlots = 16;
 constexpr std::size_t kStatsFileBound = 201;
 constexpr std::size_t kVisitorStarterSlot = 0;
-constexpr std::size_t kVisitorAlternateSlot = 6;
-constexpr std::size_t kHomeStarterSlot = 22;
-constexpr std::size_t kHomeAlternateSlot = 28;
+constexpr std::size_t kVisitorAlternateSlot = kStartersLimit;
+constexpr std::size_t kHomeStarterSlot = kStatsTeamSlots;
+constexpr std::size_t kHomeAlternateSlot = kStatsTeamSlots + kStartersLimit;
+static_assert(kHomeAlternateSlot + kStatsAlternateSlots == kStatsSlots);
 constexpr std::string_view kLabelToCount = "    ";
-
-std::vector<std::string> readUpTo(const DataStore& store, const char* pathText, std::size_t bound)
-{
-    std::vector<std::string> lines;
-    readList(store, pathText, bound, lines); // what was read before a spoilt value stands
-    return lines;
-}
 
 void copyInto(std::array<std::string, kStatsSlots>& labels, std::size_t first, std::size_t capacity,
     const std::vector<std::string>& lines, std::string (*shown)(std::string_view))
@@ -55,14 +48,14 @@ void FillPlayerStats(const DataStore& store, PlayerStats& stats)
 {
     stats = PlayerStats{};
     copyInto(stats.labels, kVisitorStarterSlot, kStartersLimit,
-        readUpTo(store, paths::VisitorStartersFile, kStartersLimit), PlayerLabel);
+        readListUpTo(store, paths::VisitorStartersFile, kStartersLimit), PlayerLabel);
     copyInto(stats.labels, kHomeStarterSlot, kStartersLimit,
-        readUpTo(store, paths::HomeStartersFile, kStartersLimit), PlayerLabel);
-    copyInto(stats.labels, kHomeAlternateSlot, kAlternateSlots,
-        readUpTo(store, paths::HomeAlternatesFile, kAlternateSlots), PlayerLabel);
-    copyInto(stats.labels, kVisitorAlternateSlot, kAlternateSlots,
-        readUpTo(store, paths::VisitorAlternatesFile, kAlternateSlots), PlayerLabel);
-    std::vector<std::string> counts = readUpTo(store, paths::PlayerStatsFile, kStatsFileBound);
+        readListUpTo(store, paths::HomeStartersFile, kStartersLimit), PlayerLabel);
+    copyInto(stats.labels, kHomeAlternateSlot, kStatsAlternateSlots,
+        readListUpTo(store, paths::HomeAlternatesFile, kStatsAlternateSlots), PlayerLabel);
+    copyInto(stats.labels, kVisitorAlternateSlot, kStatsAlternateSlots,
+        readListUpTo(store, paths::VisitorAlternatesFile, kStatsAlternateSlots), PlayerLabel);
+    std::vector<std::string> counts = readListUpTo(store, paths::PlayerStatsFile, kStatsFileBound);
     std::copy_n(counts.begin(), std::min<std::size_t>(counts.size(), kStatsSlots), stats.counts.begin());
 }
 
@@ -70,7 +63,7 @@ void CopyLineupToStats(PlayerStats& stats, bool home, const std::vector<std::str
     const std::vector<std::string>& alternates)
 {
     copyInto(stats.labels, home ? kHomeStarterSlot : kVisitorStarterSlot, kStartersLimit, starters, whole);
-    copyInto(stats.labels, home ? kHomeAlternateSlot : kVisitorAlternateSlot, kAlternateSlots, alternates, whole);
+    copyInto(stats.labels, home ? kHomeAlternateSlot : kVisitorAlternateSlot, kStatsAlternateSlots, alternates, whole);
 }
 
 std::string PlayerStatsLine(const std::string& label, const std::string& count)

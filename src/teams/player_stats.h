@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/data_store.h"
+#include "teams/game_roster.h"
 
 #include <array>
 #include <string>
@@ -15,6 +16,7 @@ namespace tf {
 // Counts belong to slots, not to players.
 inline constexpr int kStatsSlots = 44;
 inline constexpr int kStatsTeamSlots = 22;
+inline constexpr std::size_t kStatsAlternateSlots = static_cast<std::size_t>(kStatsTeamSlots) - kStartersLimit;
 
 struct PlayerStats {
     std::array<std::string, kStatsSlots> labels;

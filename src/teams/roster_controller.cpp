@@ -63,12 +63,6 @@ void chooseWord(QListWidget* list, const std::string& word)
         list->setCurrentItem(found.front());
 }
 
-int rowsHeight(const QListWidget* list, int rows)
-{
-    int row = list->fontMetrics().height() + 2;
-    return rows * row + 2 * list->frameWidth() + 4;
-}
-
 void fill(QListWidget* box, const std::vector<std::string>& lines)
 {
     box->clear();

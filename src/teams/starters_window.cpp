@@ -2,6 +2,7 @@
 
 #include "core/window_style.h"
 #include "setup/list_window_style.h"
+#include "teams/game_roster.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -41,7 +42,8 @@ QListWidget* positionColumn(QWidget* w, QListWidget* starters)
 {
     auto* column = new QListWidget(w);
     column->setFont(starters->font());
-    column->addItems({"G", "LD", "RD", "LW", "RW", "C"});
+    for (const char* position : kStarterPositions)
+        column->addItem(position);
     column->setSelectionMode(QAbstractItemView::NoSelection);
     column->setFocusPolicy(Qt::NoFocus);
     column->setFrameShape(QFrame::NoFrame);
@@ -129,10 +131,7 @@ QVBoxLayout* buildHalf(HintAreaWindow* w, Half& h, bool visitors)
 
 frmStarters::frmStarters(QWidget* parent) : HintAreaWindow(parent)
 {
-    setObjectName("frmStarters");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    ui::paint(this, ui::kBlack, ui::kWhite);
-    setFont(ui::timesFont(12, true));
+    ui::styleBlackWindow(this, "frmStarters");
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 10, 20, 14);

@@ -16,9 +16,8 @@ namespace {
 
 constexpr double kRowPoints = 11;
 constexpr int kCountWidth = 46;
-constexpr int kStarterRows = 6;
-constexpr int kAlternateRows = 16;
-const char* const kPositions[kStarterRows] = {"G", "LD", "RD", "LW", "RW", "C"};
+constexpr int kStarterRows = static_cast<int>(kStartersLimit);
+constexpr int kAlternateRows = static_cast<int>(kStatsAlternateSlots);
 
 // One team's column: its name, the six starter rows behind their positions
 // and the sixteen alternate rows, each a player and his count box.
@@ -44,7 +43,8 @@ QVBoxLayout* teamColumn(frmStats* w, QLabel*& heading, const char* headingName, 
             grid->addWidget(heading2("Alternates"), row++, 0, 1, 3);
         const auto slot = static_cast<std::size_t>(firstSlot + k);
         if (k < kStarterRows)
-            grid->addWidget(ui::label(w, kPositions[k], kRowPoints, ui::kGreen), row, 0);
+            grid->addWidget(
+                ui::label(w, kStarterPositions[static_cast<std::size_t>(k)], kRowPoints, ui::kGreen), row, 0);
         w->Label2[slot] = ui::named(ui::label(w, QString(), kRowPoints, ui::kWhite), QString("Label2(%1)").arg(slot));
         grid->addWidget(w->Label2[slot], row, 1);
         auto* box = new QLineEdit(w);

@@ -28,9 +28,11 @@
 namespace tf {
 namespace {
 
+using test::entries;
 using test::kMooseRiver;
 using test::kWolfLakeFalls;
 using test::lineupLines;
+using test::lines;
 using test::quotedLines;
 using test::repeatLine;
 
@@ -46,17 +48,6 @@ protected:
 
     AnnouncerController& announcer() { return *ctx().announcer; }
     static QString text(const QLabel* label) { return label->text(); }
-    static std::vector<std::string> entries(const QListWidget* list)
-    {
-        std::vector<std::string> out;
-        for (int i = 0; i < list->count(); ++i)
-            out.push_back(list->item(i)->text().toStdString());
-        return out;
-    }
-    static QColor face(const QPushButton* button)
-    {
-        return ui::buttonColor(button);
-    }
 };
 
 TEST_F(AnnouncerWindows, PlayerStatsShowTheGameRostersAndSaveTheCountsOnReturn)
@@ -83,7 +74,7 @@ TEST_F(AnnouncerWindows, PlayerStatsShowTheGameRostersAndSaveTheCountsOnReturn)
     w->cmdReturn->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(menu()->isVisible());
-    EXPECT_EQ(face(menu()->cmdStats), ui::kLightBlue);
+    EXPECT_EQ(ui::buttonColor(menu()->cmdStats), ui::kLightBlue);
     EXPECT_EQ(file("TFPlayerStats.dat"), repeatLine("\"\"", 2) + "\"1\"\r\n" + repeatLine("\"\"", 19) + "\"123\"\r\n"
             + repeatLine("\"\"", 21));
     EXPECT_EQ(file("TFHPlayerStats.dat").substr(0, 19), "\"01 Micah T    23\"\r");
@@ -231,10 +222,7 @@ TEST_F(AnnouncerWindows, ShowingTheScriptUnloadsTheGameRostersAndKeepsThem)
     EXPECT_EQ(entries(rosters->lstHomeStarters), starters);
     EXPECT_EQ(rosters->lstVisitorStarters->count(), 6);
     EXPECT_EQ(rosters->lstHomeAlternates->count(), 14);
-    std::string saved;
-    for (const std::string& line : starters)
-        saved += "\"" + line + "\"\r\n";
-    EXPECT_EQ(file("TFHomeStarters.dat"), saved);
+    EXPECT_EQ(file("TFHomeStarters.dat"), lines(starters));
 }
 
 const char* const kStartingText =

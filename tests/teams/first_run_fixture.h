@@ -6,6 +6,7 @@
 #include "support/app_fixture.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <string>
@@ -39,6 +40,15 @@ inline std::string lines(const std::vector<std::string>& texts)
     std::string out;
     for (const auto& t : texts)
         out += "\"" + t + "\"\r\n";
+    return out;
+}
+
+// The texts of a list's entries, in order.
+inline std::vector<std::string> entries(const QListWidget* list)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < list->count(); ++i)
+        out.push_back(list->item(i)->text().toStdString());
     return out;
 }
 

@@ -16,6 +16,7 @@
 namespace tf {
 namespace {
 
+using test::entries;
 using test::kMooseRiver;
 using test::kTeamsHS;
 using test::kWolfLakeFalls;
@@ -25,14 +26,6 @@ using test::quotedLines;
 
 const std::string kMooseRiverFile = kTeamsHS + "TFMoose River Boys H.S. RS Roster.dat";
 const std::string kWolfLakeFallsFile = kTeamsHS + "TFWolf Lake Falls Boys H.S. RS Roster.dat";
-
-std::vector<std::string> entries(const QListWidget* box)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < box->count(); ++i)
-        out.push_back(box->item(i)->text().toStdString());
-    return out;
-}
 
 void pick(QListWidget* box, const std::string& text)
 {
