@@ -1,12 +1,12 @@
 #include "printouts/lineups_sheet.h"
 
 #include "core/facility.h"
+#include "print/sheet_text.h"
 #include "printouts/sheet_files.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/classification.h"
 #include "teams/roster_file.h"
-#include "teams/team_codes.h"
 #include "teams/team_selection.h"
 
 namespace tf {
@@ -186,7 +186,7 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
         lineupsTeamName(d.teams.VisitingTeam, d.teams.GameGender, namesInMemory.VisitingTeamName);
     const auto& rink = d.rinkSetup.RinkTimeAtt;
     const auto& r = d.records.boxes;
-    auto headingSize = [](const std::string& name) { return characters(name).size() > kLongTeamName ? 16 : 18; };
+    auto headingSize = [](const std::string& name) { return CharCount(name) > kLongTeamName ? 16 : 18; };
 
     p.setFontName("Times New Roman");
     // Title block; bold from here to the end of the sheet.
