@@ -13,6 +13,7 @@
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/classification.h"
+#include "teams/roster_file.h"
 #include "teams/team_selection.h"
 
 #include <array>
@@ -22,15 +23,6 @@ namespace tf {
 namespace {
 
 constexpr std::size_t kPrintedOfficials = 4;
-
-std::vector<std::string> withoutEmptyLines(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-        if (!line.empty())
-            kept.push_back(line);
-    return kept;
-}
 
 // The game rosters in file order; a list longer than its table on the sheet fails.
 LayoutFailure readGameRosters(const DataStore& store, ScoresheetData& data)
@@ -46,7 +38,7 @@ LayoutFailure readGameRosters(const DataStore& store, ScoresheetData& data)
              Roster{paths::VisitorAlternatesFile, kAlternatesTable, data.visitingAlternates}}) {
         if (LayoutFailure failed = ReadSheetList(store, r.path, r.table, r.lines))
             return failed;
-        r.lines = withoutEmptyLines(r.lines);
+        r.lines = withoutEmptyLines(std::move(r.lines));
     }
     return std::nullopt;
 }
