@@ -25,10 +25,10 @@ std::string firstCharacters(const std::string& text, std::size_t count)
 
 std::optional<int> lastEntryLine(const GameLogGrid& grid)
 {
-    for (int line = 0; line < GameLogGrid::kLines; ++line)
-        if (IsFreeLine(grid, line))
-            return line == 0 ? std::nullopt : std::optional<int>(line - 1);
-    return std::nullopt;
+    std::optional<int> free = FirstFreeLineOf(grid, GameLogGrid::kLines - 1);
+    if (!free || *free == 0)
+        return std::nullopt;
+    return *free - 1;
 }
 
 std::optional<ClockAtEntry> clockLeftAt(
