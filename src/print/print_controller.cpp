@@ -395,8 +395,7 @@ void PrintController::cmdCommentsCancelClick()
 {
     ctx_.session.print.FairPlayEntered = 0;
     // Unloaded: the next request builds the window anew.
-    fairPlay_->hide();
-    fairPlay_.release()->deleteLater();
+    unloadWindow(fairPlay_);
     showChecklist();
     checklist()->chkPrintOptions->setChecked(false);
 }
