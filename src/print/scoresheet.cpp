@@ -139,10 +139,7 @@ std::string LineupLine(const std::string& rosterLine)
     // The last character of the grade column; a blank there means no grade.
     if (n < k + 1 || n < 6 || chars[n - k - 1] != " ")
         return rosterLine;
-    std::string out;
-    for (std::size_t i = 0; i < n - 6; ++i)
-        out += chars[i];
-    return out + chars[n - 2] + chars[n - 1];
+    return joinCharacters(chars, 0, n - 6) + chars[n - 2] + chars[n - 1];
 }
 
 void PrintLineups(Printer& p, const ScoresheetData& data)

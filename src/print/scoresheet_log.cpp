@@ -41,14 +41,6 @@ constexpr std::array<ShortForm, 13> kShortForms = {{
     {"Chckng Behind", "Ck Bhnd"},
 }};
 
-std::string joined(const std::vector<std::string>& chars, std::size_t from, std::size_t to)
-{
-    std::string out;
-    for (std::size_t i = from; i < to; ++i)
-        out += chars[i];
-    return out;
-}
-
 } // namespace
 
 std::string AbbreviateLongName(const std::string& text)
@@ -71,7 +63,7 @@ std::string AbbreviateLongName(const std::string& text)
             break;
     }
     std::size_t tail = std::min(scanned + 1, n);
-    return joined(chars, 0, head) + ". " + joined(chars, n - tail, n);
+    return joinCharacters(chars, 0, head) + ". " + joinCharacters(chars, n - tail, n);
 }
 
 std::string ShortenPenaltyText(const std::string& text, bool overflow)
