@@ -19,8 +19,6 @@ namespace tf {
 
 namespace {
 
-const QColor kFlashGrey(128, 128, 128);
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 void setPoints(QWidget* widget, double points)
