@@ -81,8 +81,8 @@ LayoutFailure PrintScoresheet(Printer& printer, const ScoresheetData& data)
     PrintOfficialsBox(printer, data);
     PrintLogHeadings(printer, data);
     PrintRecords(printer, data);
-    LogEnd end = PrintGameLogRows(printer, data);
-    PrintEndMarker(printer, data, end);
+    double logEndY = PrintGameLogRows(printer, data);
+    PrintEndMarker(printer, data, logEndY);
     PrintSignatureBlanks(printer, data);
     return std::nullopt;
 }
@@ -487,14 +487,14 @@ void PrintRecords(Printer& p, const ScoresheetData& data)
     p.printAt(10300, 5925, wlt("C: ", 9));
 }
 
-void PrintEndMarker(Printer& p, const ScoresheetData& data, const LogEnd& end)
+void PrintEndMarker(Printer& p, const ScoresheetData& data, double logEndY)
 {
     bool mainFull = !IsFreeLine(data.gameLog, GameLogGrid::kLines - 1);
     if (!mainFull || !IsFreeLine(data.overflowLog, 0))
         return;
     p.setFontSize(12);
     p.setFontUnderline(true);
-    p.moveTo(4200, end.LogEndY + 175);
+    p.moveTo(4200, logEndY + 175);
     switch (data.checklist.moment) {
     case SheetMoment::FirstPeriod:
         p.print("End of 1st Period");

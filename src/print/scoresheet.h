@@ -47,16 +47,11 @@ void PrintOfficialsBox(Printer& printer, const ScoresheetData& data);
 void PrintLogHeadings(Printer& printer, const ScoresheetData& data);
 void PrintRecords(Printer& printer, const ScoresheetData& data);
 
-// Where the printed log ended: the y of the last cell printed from the main
-// grid and from the overflow grid.
-struct LogEnd {
-    double LogEndY = 0;
-    double OverflowEndY = 0;
-};
-// The game log rows on page 1 and page 2, the overflow rows and their footers.
-LogEnd PrintGameLogRows(Printer& printer, const ScoresheetData& data);
+// The game log rows on page 1 and page 2, the overflow rows and their
+// footers; the y of the last cell printed from the main grid.
+double PrintGameLogRows(Printer& printer, const ScoresheetData& data);
 // The end marker under a full main grid whose overflow is empty.
-void PrintEndMarker(Printer& printer, const ScoresheetData& data, const LogEnd& end);
+void PrintEndMarker(Printer& printer, const ScoresheetData& data, double logEndY);
 void PrintSignatureBlanks(Printer& printer, const ScoresheetData& data);
 
 // A game roster line as the lineups print it: without a grade, the name

@@ -202,9 +202,11 @@ void printPageTwoHeader(Printer& p, const ScoresheetData& data)
     p.setFontSize(9);
 }
 
-// Prints the rows up to the first free line and the footer there.
-void printRows(Printer& p, const ScoresheetData& data, LogPart part, double& lastY)
+// Prints the rows up to the first free line and the footer there; the y of
+// the last cell printed.
+double printRows(Printer& p, const ScoresheetData& data, LogPart part)
 {
+    double lastY = 0;
     const bool overflow = part == LogPart::Overflow;
     const GameLogGrid prepared = PreparedLogTexts(overflow ? data.overflowLog : data.gameLog, overflow);
     const int tightening = overflow ? 0 : RowTightening(TotalLogLines(data));
@@ -217,7 +219,7 @@ void printRows(Printer& p, const ScoresheetData& data, LogPart part, double& las
             lastY = overflow ? std::round(p.currentY()) : p.currentY();
             if (column == logcol::ExpiredTime && text.empty()) {
                 printFooter(p, data, lastY, part);
-                return;
+                return lastY;
             }
             if (!overflow && ++printedCells == kPageOneCells) {
                 printPageTwoHeader(p, data);
@@ -228,23 +230,23 @@ void printRows(Printer& p, const ScoresheetData& data, LogPart part, double& las
         // goes to the next line: a long log's rows stand closer.
         p.setCurrentY(p.currentY() - tightening);
     }
+    return lastY;
 }
 
 } // namespace
 
-LogEnd PrintGameLogRows(Printer& p, const ScoresheetData& data)
+double PrintGameLogRows(Printer& p, const ScoresheetData& data)
 {
-    LogEnd end;
     p.setFontBold(true);
     p.setFontSize(9);
     p.moveTo(0, kLogTop);
-    printRows(p, data, LogPart::Main, end.LogEndY);
+    const double logEndY = printRows(p, data, LogPart::Main);
     if (!IsFreeLine(data.overflowLog, 0)) {
         p.setFontBold(true);
         p.setFontSize(9);
-        printRows(p, data, LogPart::Overflow, end.OverflowEndY);
+        printRows(p, data, LogPart::Overflow);
     }
-    return end;
+    return logEndY;
 }
 
 } // namespace tf
