@@ -174,8 +174,7 @@ void PrintController::openChecklist()
     showChecklist();
     momentClick(SheetMoment::Final);
     w->chkPrintOptions->setChecked(false);
-    ctx_.session.print.checklist.fairPlayCaption = "Add Fair Play Points?";
-    w->chkPrintOptions->setText(qs(ctx_.session.print.checklist.fairPlayCaption));
+    w->chkPrintOptions->setText("Add Fair Play Points?");
     ctx_.session.print.FairPlayEntered = 0;
 }
 
@@ -379,8 +378,7 @@ void PrintController::cmdCommentsReturnClick()
         p.VisitingFairPlay = "  Yes ";
     frmRemember* c = checklist();
     c->chkPrintOptions->setChecked(true);
-    p.checklist.fairPlayCaption = "Fair Play Points Entered";
-    c->chkPrintOptions->setText(qs(p.checklist.fairPlayCaption));
+    c->chkPrintOptions->setText("Fair Play Points Entered");
 }
 
 void PrintController::cmdCommentsClearClick()
