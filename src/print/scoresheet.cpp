@@ -37,12 +37,13 @@ const std::string& rink(const ScoresheetData& d, int item)
 const std::string& record(const ScoresheetData& d, int slot) { return d.records.boxes[static_cast<std::size_t>(slot)]; }
 const std::string& shots(const ScoresheetData& d, int cell) { return d.goalieShots[static_cast<std::size_t>(cell)]; }
 
-} // namespace
-
+// A whole number as the sheet prints it: a blank (or the minus sign), then the digits.
 std::string SheetNumber(int value)
 {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
+
+} // namespace
 
 int TotalLogLines(const ScoresheetData& data) { return usedLines(data.gameLog) + usedLines(data.overflowLog); }
 
@@ -63,30 +64,23 @@ LayoutFailure ScoresheetDataProblem(const ScoresheetData& data)
     return std::nullopt;
 }
 
-LayoutFailure PrintScoresheet(Printer& printer, const ScoresheetData& data)
+std::string LineupLine(const std::string& rosterLine)
 {
-    if (auto problem = ScoresheetDataProblem(data))
-        return problem;
-    printer.setFontName(kSheetFont);
-    PrintCornerNote(printer, data);
-    PrintTitleBlock(printer, data);
-    PrintHeaderLines(printer, data);
-    PrintLineups(printer, data);
-    PrintScoringHeadings(printer, data);
-    PrintQualityChances(printer, data);
-    PrintScoringFigures(printer, data);
-    PrintPenaltiesAndPowerPlays(printer, data);
-    PrintGoaltending(printer, data);
-    PrintGoalieDecisions(printer, data);
-    PrintOfficialsBox(printer, data);
-    PrintLogHeadings(printer, data);
-    PrintRecords(printer, data);
-    double logEndY = PrintGameLogRows(printer, data);
-    PrintEndMarker(printer, data, logEndY);
-    PrintSignatureBlanks(printer, data);
-    return std::nullopt;
+    const std::vector<std::string> chars = characters(rosterLine);
+    const std::size_t n = chars.size();
+    std::size_t k = rosterLine.ends_with("RW") || rosterLine.ends_with("LW") ? 4 : 3;
+    // The last character of the grade column; a blank there means no grade.
+    if (n < k + 1 || n < 6 || chars[n - k - 1] != " ")
+        return rosterLine;
+    return joinCharacters(chars, 0, n - 6) + chars[n - 2] + chars[n - 1];
 }
 
+namespace {
+
+// The blocks of the sheet, in the order the run lays them out. Each sets the
+// positions and fonts it needs and leaves the printer as the next one expects it.
+
+// A partial summary of a long log is marked in the corner of page 1.
 void PrintCornerNote(Printer& p, const ScoresheetData& data)
 {
     constexpr int kLongLog = 35;
@@ -103,6 +97,7 @@ void PrintCornerNote(Printer& p, const ScoresheetData& data)
     p.printAt(9000, 40, note);
 }
 
+// The title line: the classification words, the teams and the score.
 void PrintTitleBlock(Printer& p, const ScoresheetData& data)
 {
     p.setFontUnderline(false);
@@ -111,6 +106,7 @@ void PrintTitleBlock(Printer& p, const ScoresheetData& data)
     p.printAt(750, 250, TitleLine(data));
 }
 
+// The scoresheet title, the game date, the letterhead, rink and times, scorer.
 void PrintHeaderLines(Printer& p, const ScoresheetData& data)
 {
     p.setFontSize(10);
@@ -131,17 +127,7 @@ void PrintHeaderLines(Printer& p, const ScoresheetData& data)
     p.printAt(750, 1030, "Official Scorer:  " + rink(data, 3) + "  " + rink(data, 6) + ": " + rink(data, 2));
 }
 
-std::string LineupLine(const std::string& rosterLine)
-{
-    const std::vector<std::string> chars = characters(rosterLine);
-    const std::size_t n = chars.size();
-    std::size_t k = rosterLine.ends_with("RW") || rosterLine.ends_with("LW") ? 4 : 3;
-    // The last character of the grade column; a blank there means no grade.
-    if (n < k + 1 || n < 6 || chars[n - k - 1] != " ")
-        return rosterLine;
-    return joinCharacters(chars, 0, n - 6) + chars[n - 2] + chars[n - 1];
-}
-
+// Both teams' names, head coaches, starters and alternates in a box.
 void PrintLineups(Printer& p, const ScoresheetData& data)
 {
     constexpr double kStartersY = 1620;
@@ -208,6 +194,8 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     p.line(6200, 5900, 6200, 800);
 }
 
+// Titles, headings, row labels and rules of the scoring and shots tables,
+// with the column headings of the chances, face-offs and penalties tables.
 void PrintScoringHeadings(Printer& p, const ScoresheetData& data)
 {
     struct Heading {
@@ -313,6 +301,7 @@ void PrintQualityChances(Printer& p, const ScoresheetData& data)
         p.line(x, 4650, x, 5250);
 }
 
+// Goals and shots by period, the final score and the shot totals.
 void PrintScoringFigures(Printer& p, const ScoresheetData& data)
 {
     // A period's figures print once any goaltender has shots or saves entered in it.
@@ -402,6 +391,7 @@ void PrintPenaltiesAndPowerPlays(Printer& p, const ScoresheetData& data)
     }
 }
 
+// The officials and either the signature line or the fair-play points.
 void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
 {
     p.setFontUnderline(true);
@@ -432,6 +422,7 @@ void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
     }
 }
 
+// "Penalties" and "Goals", the game-winning goal, the log's column headings and rules.
 void PrintLogHeadings(Printer& p, const ScoresheetData& data)
 {
     p.setFontSize(10);
@@ -487,6 +478,7 @@ void PrintRecords(Printer& p, const ScoresheetData& data)
     p.printAt(10300, 5925, wlt("C: ", 9));
 }
 
+// The end marker under a full main grid whose overflow is empty.
 void PrintEndMarker(Printer& p, const ScoresheetData& data, double logEndY)
 {
     bool mainFull = !IsFreeLine(data.gameLog, GameLogGrid::kLines - 1);
@@ -547,6 +539,32 @@ void PrintSignatureBlanks(Printer& p, const ScoresheetData& data)
         p.printAt(kBlankX[i], kLabelY, labels[i]);
     if (!second.empty())
         p.printAt(kBlankX[4], kLabelY, "Game Offical");
+}
+
+} // namespace
+
+LayoutFailure PrintScoresheet(Printer& printer, const ScoresheetData& data)
+{
+    if (auto problem = ScoresheetDataProblem(data))
+        return problem;
+    printer.setFontName(kSheetFont);
+    PrintCornerNote(printer, data);
+    PrintTitleBlock(printer, data);
+    PrintHeaderLines(printer, data);
+    PrintLineups(printer, data);
+    PrintScoringHeadings(printer, data);
+    PrintQualityChances(printer, data);
+    PrintScoringFigures(printer, data);
+    PrintPenaltiesAndPowerPlays(printer, data);
+    PrintGoaltending(printer, data);
+    PrintGoalieDecisions(printer, data);
+    PrintOfficialsBox(printer, data);
+    PrintLogHeadings(printer, data);
+    PrintRecords(printer, data);
+    double logEndY = PrintGameLogRows(printer, data);
+    PrintEndMarker(printer, data, logEndY);
+    PrintSignatureBlanks(printer, data);
+    return std::nullopt;
 }
 
 } // namespace tf
