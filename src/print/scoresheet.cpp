@@ -86,15 +86,11 @@ void PrintCornerNote(Printer& p, const ScoresheetData& data)
     constexpr int kLongLog = 35;
     if (TotalLogLines(data) <= kLongLog)
         return;
-    const char* note = nullptr;
-    if (data.checklist.moment == SheetMoment::FirstPeriod)
-        note = "(End of 1st Period)";
-    else if (data.checklist.moment == SheetMoment::SecondPeriod)
-        note = "(End of 2nd Period)";
-    if (!note)
+    const SheetMoment moment = data.checklist.moment;
+    if (moment != SheetMoment::FirstPeriod && moment != SheetMoment::SecondPeriod)
         return;
     p.setFontSize(11);
-    p.printAt(9000, 40, note);
+    p.printAt(9000, 40, "(" + endWords(moment) + ")");
 }
 
 // The title line: the classification words, the teams and the score.
@@ -487,20 +483,8 @@ void PrintEndMarker(Printer& p, const ScoresheetData& data, double logEndY)
     p.setFontSize(12);
     p.setFontUnderline(true);
     p.moveTo(4200, logEndY + 175);
-    switch (data.checklist.moment) {
-    case SheetMoment::FirstPeriod:
-        p.print("End of 1st Period");
-        break;
-    case SheetMoment::SecondPeriod:
-        p.print("End of 2nd Period");
-        break;
-    case SheetMoment::Final:
-        p.print("End of Game");
-        break;
-    case SheetMoment::Other:
-    case SheetMoment::None:
-        break;
-    }
+    if (std::string words = endWords(data.checklist.moment); !words.empty())
+        p.print(words);
     p.setFontUnderline(false);
     p.setFontSize(10);
 }

@@ -160,12 +160,9 @@ void printFooter(Printer& p, const ScoresheetData& data, double lastY, LogPart p
     std::string line, note;
     switch (c.moment) {
     case SheetMoment::FirstPeriod:
-        line = "End of 1st Period";
-        note = "(End of 1st Period)";
-        break;
     case SheetMoment::SecondPeriod:
-        line = "End of 2nd Period";
-        note = "(End of 2nd Period)";
+        line = endWords(c.moment);
+        note = "(" + line + ")";
         break;
     case SheetMoment::Other:
         line = c.timeLeft + (part == LogPart::Main ? " Remaing in Period " : " Remaining in Period ") + c.period;
@@ -173,7 +170,7 @@ void printFooter(Printer& p, const ScoresheetData& data, double lastY, LogPart p
         break;
     case SheetMoment::Final:
         p.moveTo(4200, lastY);
-        p.print("End of Game");
+        p.print(endWords(c.moment));
         p.setFontUnderline(false);
         return;
     case SheetMoment::None: // nothing chosen: no footer
@@ -234,6 +231,22 @@ double printRows(Printer& p, const ScoresheetData& data, LogPart part)
 }
 
 } // namespace
+
+std::string endWords(SheetMoment moment)
+{
+    switch (moment) {
+    case SheetMoment::FirstPeriod:
+        return "End of 1st Period";
+    case SheetMoment::SecondPeriod:
+        return "End of 2nd Period";
+    case SheetMoment::Final:
+        return "End of Game";
+    case SheetMoment::Other:
+    case SheetMoment::None:
+        break;
+    }
+    return "";
+}
 
 double PrintGameLogRows(Printer& p, const ScoresheetData& data)
 {
