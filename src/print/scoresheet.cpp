@@ -131,6 +131,13 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     constexpr double kAlternatesY = 3000;
     const double alternatePitch = data.gameTeams.RosterRowSpacing;
     const std::string& homeCoach = data.headCoaches.HomeHeadCoach;
+    // The font is set with each line, so that an empty list leaves it as it is.
+    auto column = [&p](const std::vector<std::string>& lines, double x, double top, double pitch) {
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            p.setFontSize(9);
+            p.printAt(x, top + pitch * static_cast<double>(n), LineupLine(lines[n]));
+        }
+    };
 
     p.setFontSize(12);
     p.printAt(6400, 850, data.teamNames.HomeTeamName);
@@ -148,10 +155,7 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     p.setCurrentX(6400);
     p.print("Starters");
     p.setFontUnderline(false);
-    for (std::size_t n = 0; n < data.homeStarters.size(); ++n) {
-        p.setFontSize(9);
-        p.printAt(6500, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.homeStarters[n]));
-    }
+    column(data.homeStarters, 6500, kStartersY, kStarterPitch);
 
     p.setFontSize(12);
     p.printAt(9000, 850, data.teamNames.VisitingTeamName);
@@ -163,25 +167,15 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(true);
     p.print("Starters");
     p.setFontUnderline(false);
-    for (std::size_t n = 0; n < data.visitingStarters.size(); ++n) {
-        p.setFontSize(9);
-        p.printAt(9100, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.visitingStarters[n]));
-    }
+    column(data.visitingStarters, 9100, kStartersY, kStarterPitch);
 
     p.setFontSize(12);
     p.setFontUnderline(true);
     p.printAt(6400, 2700, "Alternates");
     p.printAt(9000, 2700, "Alternates");
     p.setFontUnderline(false);
-    for (std::size_t n = 0; n < data.homeAlternates.size(); ++n) {
-        p.setFontSize(9);
-        p.printAt(6500, kAlternatesY + alternatePitch * static_cast<double>(n), LineupLine(data.homeAlternates[n]));
-    }
-    for (std::size_t n = 0; n < data.visitingAlternates.size(); ++n) {
-        p.setFontSize(9);
-        p.printAt(9100, kAlternatesY + alternatePitch * static_cast<double>(n),
-            LineupLine(data.visitingAlternates[n]));
-    }
+    column(data.homeAlternates, 6500, kAlternatesY, alternatePitch);
+    column(data.visitingAlternates, 9100, kAlternatesY, alternatePitch);
 
     p.setDrawWidth(kPenWidth);
     p.line(6200, 800, 11400, 800);
