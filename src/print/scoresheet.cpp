@@ -314,15 +314,15 @@ void PrintScoringFigures(Printer& p, const ScoresheetData& data)
     auto digit = [](int v) { return v >= 0 && v <= 9; };
 
     p.setFontSize(10);
-    const auto& ts = data.teamShots.values;
+    const TeamShots& ts = data.teamShots;
     for (int period = 1; period <= 4; ++period) {
         if (!hasEntries(period))
             continue;
         const Column& c = kColumns[static_cast<std::size_t>(period - 1)];
         int homeGoals = data.score.HomePeriodGoals[static_cast<std::size_t>(period - 1)];
         int visitingGoals = data.score.VisitingPeriodGoals[static_cast<std::size_t>(period - 1)];
-        int homeShots = ts[static_cast<std::size_t>(period - 1)];
-        int visitingShots = ts[static_cast<std::size_t>(period + 4)];
+        int homeShots = ts.home(period);
+        int visitingShots = ts.visiting(period);
         figure(c, 2380, homeGoals, digit(homeGoals));
         figure(c, 2680, visitingGoals, digit(visitingGoals));
         figure(c, 3530, homeShots, digit(homeShots));
@@ -330,8 +330,9 @@ void PrintScoringFigures(Printer& p, const ScoresheetData& data)
     }
 
     const Column& total = kColumns[4];
-    int homeShots = ts[0] + ts[1] + ts[2] + ts[3];
-    int visitingShots = ts[5] + ts[6] + ts[7] + ts[8];
+    // The sum of the printed periods, not the stored total, which can differ.
+    int homeShots = ts.home(1) + ts.home(2) + ts.home(3) + ts.home(4);
+    int visitingShots = ts.visiting(1) + ts.visiting(2) + ts.visiting(3) + ts.visiting(4);
     figure(total, 3530, homeShots, homeShots <= 9);
     figure(total, 3830, visitingShots, visitingShots <= 9);
     figure(total, 2380, data.score.HomeGoals, data.score.HomeGoals <= 9);
