@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <cmath>
-
 namespace tf {
 
 namespace {

@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
-
 namespace tf {
 
 namespace {

@@ -9,7 +9,6 @@
 #include "teams/teams_state.h"
 
 #include <array>
-#include <cmath>
 
 namespace tf {
 

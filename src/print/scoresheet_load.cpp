@@ -6,7 +6,6 @@
 #include "powerplay/power_play_calculator.h"
 #include "powerplay/power_play_files.h"
 #include "powerplay/special_teams_tally.h"
-#include "print/page.h"
 #include "print/scoresheet.h"
 #include "scoring/goaltending_files.h"
 #include "printouts/sheet_files.h"
@@ -15,8 +14,6 @@
 #include "teams/classification.h"
 #include "teams/roster_file.h"
 #include "teams/team_selection.h"
-
-#include <array>
 
 namespace tf {
 
