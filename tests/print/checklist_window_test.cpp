@@ -10,6 +10,7 @@
 #include "setup/records_window.h"
 #include "setup/setup_lists_controller.h"
 #include "support/fake_printer_dialog.h"
+#include "support/keyboard.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTimer>
 
 namespace tf {
@@ -28,15 +28,7 @@ namespace {
 using test::kGame;
 using test::quotedLines;
 using test::repeatLine;
-
-// Types a text into a box as the keyboard does.
-void type(QLineEdit* box, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
+using test::type;
 
 QColor textColor(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 QColor backColor(const QWidget* w) { return w->palette().color(QPalette::Window); }
