@@ -1,10 +1,8 @@
 #include "print/print_backend.h"
 #include "print/print_run.h"
 
-#include "support/fake_printer_dialog.h"
-#include "support/fakes.h"
 #include "support/pdf_text.h"
-#include "support/temp_folder.h"
+#include "support/print_run_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,25 +18,7 @@
 namespace tf {
 namespace {
 
-class PrintRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ctx.printerDialog = &dialog;
-        dialog.pdfFile = pdf;
-    }
-
-    PrintOutcome run(const PrintoutLayout& layout) { return runPrintout(ctx, nullptr, layout); }
-
-    test::TempFolder work;
-    DataStore store = work.store();
-    Session session;
-    test::FakeClock clock;
-    test::FakePrompts prompts;
-    Context ctx{session, store, clock, prompts, [] {}};
-    test::FakePrinterDialog dialog;
-    std::filesystem::path pdf = work.path() / "sheet.pdf";
-};
+class PrintRun : public test::PrintRunFixture {};
 
 TEST_F(PrintRun, MeasuresWithTheChosenPrintersFonts)
 {

@@ -3,10 +3,8 @@
 #include "print/scoresheet.h"
 
 #include "print/scoresheet_fixture.h"
-#include "support/fake_printer_dialog.h"
-#include "support/fakes.h"
 #include "support/pdf_text.h"
-#include "support/temp_folder.h"
+#include "support/print_run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +17,10 @@ namespace {
 // quarter inch (18 points) in from the corner.
 double points(double twips) { return 18 + twips / 20; }
 
-TEST(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
-{
-    test::TempFolder work;
-    DataStore store = work.store();
-    Session session;
-    test::FakeClock clock;
-    test::FakePrompts prompts;
-    Context ctx{session, store, clock, prompts, [] {}};
-    test::FakePrinterDialog dialog;
-    dialog.pdfFile = work.path() / "scoresheet.pdf";
-    ctx.printerDialog = &dialog;
+class ScoresheetPdf : public test::PrintRunFixture {};
 
+TEST_F(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
+{
     ScoresheetData data = test::SampleGameData();
     std::vector<GameLogLine> log = test::SampleGameLog();
     std::vector<GameLogLine> more = test::LogOfLines(40 - static_cast<int>(log.size()));
@@ -39,9 +29,8 @@ TEST(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
     data.checklist.moment = SheetMoment::SecondPeriod;
     data.checklist.signatures = true;
 
-    ASSERT_EQ(runPrintout(ctx, nullptr, [&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
+    ASSERT_EQ(run([&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
     EXPECT_TRUE(prompts.notices.empty());
-    const std::filesystem::path& pdf = dialog.pdfFile;
     test::keepPictures(pdf, "scoresheet");
     ASSERT_EQ(test::pdfPageCount(pdf), 2);
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
