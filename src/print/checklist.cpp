@@ -2,8 +2,9 @@
 
 #include "core/session.h"
 #include "log/game_time.h"
-#include "teams/team_codes.h"
+#include "print/sheet_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tf {
@@ -14,21 +15,18 @@ constexpr int kFlashCountLimit = 2000;
 
 std::string firstCharacters(const std::string& text, std::size_t count)
 {
-    std::string out;
-    std::vector<std::string> chars = characters(text);
-    for (std::size_t i = 0; i < chars.size() && i < count; ++i)
-        out += chars[i];
-    return out;
+    const std::vector<std::string> chars = characters(text);
+    return joinCharacters(chars, 0, std::min(count, chars.size()));
 }
 
 } // namespace
 
 std::optional<int> lastEntryLine(const GameLogGrid& grid)
 {
-    for (int line = 0; line < GameLogGrid::kLines; ++line)
-        if (IsFreeLine(grid, line))
-            return line == 0 ? std::nullopt : std::optional<int>(line - 1);
-    return std::nullopt;
+    std::optional<int> free = FirstFreeLineOf(grid, GameLogGrid::kLines - 1);
+    if (!free || *free == 0)
+        return std::nullopt;
+    return *free - 1;
 }
 
 std::optional<ClockAtEntry> clockLeftAt(

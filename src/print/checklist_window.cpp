@@ -13,18 +13,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <cmath>
-
 namespace tf {
 
 namespace {
 
 const QColor kBoxYellow(255, 255, 128);
-const QColor kSalmon(255, 128, 128);
 const QColor kLightGreen(192, 255, 192);
 const QColor kLightCyan(192, 255, 255);
 const QColor kCyan(0, 255, 255);
-const QColor kFlashGrey(128, 128, 128);
 const Qt::WindowFlags kFixedDialog =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
@@ -60,28 +56,12 @@ QLineEdit* timeBox(QWidget* parent, const char* name, double points)
     return box;
 }
 
-QRadioButton* option(QWidget* parent, const char* name, const QString& caption, double points)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    o->setFont(ui::timesFont(points, true));
-    paintOption(o, ui::kBlack, ui::kWhite);
-    return o;
-}
-
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
 {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(name);
     c->setFont(ui::timesFont(12, true));
-    QPalette palette = c->palette();
-    palette.setColor(QPalette::Window, ui::kBlack);
-    palette.setColor(QPalette::Button, ui::kBlack);
-    palette.setColor(QPalette::Base, ui::kWhite);
-    palette.setColor(QPalette::Text, ui::kBlack);
-    palette.setColor(QPalette::WindowText, kCyan);
-    c->setPalette(palette);
-    c->setAutoFillBackground(true);
+    paintOption(c, ui::kBlack, kCyan);
     return c;
 }
 
@@ -137,7 +117,7 @@ QPixmap pdfNamePicture()
 
 } // namespace
 
-void paintOption(QRadioButton* option, const QColor& background, const QColor& caption)
+void paintOption(QAbstractButton* option, const QColor& background, const QColor& caption)
 {
     QPalette palette = option->palette();
     palette.setColor(QPalette::Window, background);
@@ -147,6 +127,15 @@ void paintOption(QRadioButton* option, const QColor& background, const QColor& c
     palette.setColor(QPalette::WindowText, caption);
     option->setPalette(palette);
     option->setAutoFillBackground(true);
+}
+
+QRadioButton* optionButton(QWidget* parent, const char* name, const QString& caption, double points)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    o->setFont(ui::timesFont(points, true));
+    paintOption(o, ui::kBlack, ui::kWhite);
+    return o;
 }
 
 void paintOptionCaption(QRadioButton* option, const QColor& caption)
@@ -187,19 +176,19 @@ frmRemember::frmRemember(QWidget* parent) : QWidget(parent)
     cmdSetEnd = ui::place(ui::button(this, "cmdSetEnd", "Set End Time", ui::kLightBlue, 13.8), 2916, 1752, 2136, 648);
 
     fraHSGames = ui::place(frame(this, "fraHSGames", "High School Games"), 708, 2520, 3996, 1548);
-    optJV = ui::place(option(fraHSGames, "optJV", "Junior Varsity", 12), 120, 480, 2988, 375);
-    optVarsity = ui::place(option(fraHSGames, "optVarsity", "Varsity ", 12), 120, 960, 2532, 345);
+    optJV = ui::place(optionButton(fraHSGames, "optJV", "Junior Varsity", 12), 120, 480, 2988, 375);
+    optVarsity = ui::place(optionButton(fraHSGames, "optVarsity", "Varsity ", 12), 120, 960, 2532, 345);
 
     cmdupdaterecords =
         ui::place(ui::button(this, "cmdupdaterecords", "Update Team Records", ui::kYellow, 13.8), 1200, 4200, 3132, 492);
-    cmdCancel = ui::place(ui::button(this, "cmdCancel", "&Cancel Printing", kSalmon, 16.2), 1440, 4800, 2460, 492);
+    cmdCancel = ui::place(ui::button(this, "cmdCancel", "&Cancel Printing", ui::kLightRed, 16.2), 1440, 4800, 2460, 492);
 
     fraPrintingbyPeriods =
         ui::place(frame(this, "fraPrintingbyPeriods", "Partial Game Summary?"), 6120, 1320, 4392, 2232);
-    opt1stPer = ui::place(option(fraPrintingbyPeriods, "opt1stPer", "1st Period Summary", 13.8), 120, 600, 2805, 345);
-    opt2ndPer = ui::place(option(fraPrintingbyPeriods, "opt2ndPer", "2nd Period Summary", 13.8), 120, 960, 2865, 345);
-    optFinal = ui::place(option(fraPrintingbyPeriods, "optFinal", "Game Final", 13.8), 120, 1320, 1845, 345);
-    optOther = ui::place(option(fraPrintingbyPeriods, "optOther", "Other", 13.8), 120, 1680, 1125, 345);
+    opt1stPer = ui::place(optionButton(fraPrintingbyPeriods, "opt1stPer", "1st Period Summary", 13.8), 120, 600, 2805, 345);
+    opt2ndPer = ui::place(optionButton(fraPrintingbyPeriods, "opt2ndPer", "2nd Period Summary", 13.8), 120, 960, 2865, 345);
+    optFinal = ui::place(optionButton(fraPrintingbyPeriods, "optFinal", "Game Final", 13.8), 120, 1320, 1845, 345);
+    optOther = ui::place(optionButton(fraPrintingbyPeriods, "optOther", "Other", 13.8), 120, 1680, 1125, 345);
 
     lblTime = textLabel(this, "lblTime", "Time Remaining in Game", 16.8, ui::kWhite, 6396, 3780);
     txtPer = ui::place(timeBox(this, "txtPer", 16.8), 6912, 4200, 885, 420);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
+class QAbstractButton;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -100,9 +102,14 @@ public:
     QPushButton* cmdhidePDF; // "Exit"
 };
 
-// An option's background and caption colour; its round indicator stays
-// white with a black dot, so that it shows on any background.
-void paintOption(QRadioButton* option, const QColor& background, const QColor& caption);
+// The grey between the yellow flashes of the checklist's caption.
+inline const QColor kFlashGrey(128, 128, 128);
+
+// An option or check box's background and caption colour; its indicator
+// stays white with a black mark, so that it shows on any background.
+void paintOption(QAbstractButton* option, const QColor& background, const QColor& caption);
+// An option in bold Times, black with a white caption.
+QRadioButton* optionButton(QWidget* parent, const char* name, const QString& caption, double points);
 void paintOptionCaption(QRadioButton* option, const QColor& caption);
 
 // A frame's caption colour (the checklist's flashing caption).

@@ -8,22 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
-
 namespace tf {
 
 namespace {
-
-const QColor kSalmon(255, 128, 128);
-
-QRadioButton* option(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    o->setFont(ui::timesFont(12, true));
-    paintOption(o, ui::kBlack, ui::kWhite);
-    return o;
-}
 
 // A frame without caption: one group of options.
 QFrame* group(QWidget* parent, double left, double top, double width, double height)
@@ -61,16 +48,16 @@ frmComments::frmComments(QWidget* parent) : QWidget(parent)
     Label1->setWordWrap(true);
 
     QFrame* left = group(this, 120, 1680, 3375, 1455);
-    optFairPlayPts = ui::place(option(left, "optFairPlayPts", "Fair Play Points"), 120, 240, 3135, 315);
+    optFairPlayPts = ui::place(optionButton(left, "optFairPlayPts", "Fair Play Points", 12), 120, 240, 3135, 315);
     QFrame* middle = group(this, 3600, 1680, 4212, 1455);
-    optHomeYes = ui::place(option(middle, "optHomeYes", QString()), 120, 240, 3972, 315);
-    optHomeNo = ui::place(option(middle, "optHomeNo", QString()), 120, 600, 3972, 315);
+    optHomeYes = ui::place(optionButton(middle, "optHomeYes", QString(), 12), 120, 240, 3972, 315);
+    optHomeNo = ui::place(optionButton(middle, "optHomeNo", QString(), 12), 120, 600, 3972, 315);
     QFrame* right = group(this, 8040, 1680, 3972, 1455);
-    optVisitorYes = ui::place(option(right, "optVisitorYes", QString()), 120, 240, 3732, 315);
-    optVisitorNo = ui::place(option(right, "optVisitorNo", QString()), 120, 600, 3732, 315);
+    optVisitorYes = ui::place(optionButton(right, "optVisitorYes", QString(), 12), 120, 240, 3732, 315);
+    optVisitorNo = ui::place(optionButton(right, "optVisitorNo", QString(), 12), 120, 600, 3732, 315);
 
-    cmdClear = ui::place(ui::button(this, "cmdClear", "&Clear All", kSalmon, 12), 3960, 3480, 1380, 528);
-    cmdCancel = ui::place(ui::button(this, "cmdCancel", "Ca&ncel", kSalmon, 12), 6720, 3465, 1260, 525);
+    cmdClear = ui::place(ui::button(this, "cmdClear", "&Clear All", ui::kLightRed, 12), 3960, 3480, 1380, 528);
+    cmdCancel = ui::place(ui::button(this, "cmdCancel", "Ca&ncel", ui::kLightRed, 12), 6720, 3465, 1260, 525);
     Shape1 = ui::place(shape(this, "Shape1", "background: rgb(255,0,0); border: none;"), 9360, 3360, 1932, 732);
     cmdReturn = ui::place(ui::button(this, "cmdReturn", "&Continue", ui::kYellow, 13.8), 9480, 3480, 1695, 495);
 }

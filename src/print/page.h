@@ -136,7 +136,6 @@ public:
 
     // Drawing. A line or circle leaves the current position at its end or
     // centre, as the printer's own drawing does.
-    int drawWidth() const { return penWidth_; }
     void setDrawWidth(int dots) { penWidth_ = dots; }
     void line(double x1, double y1, double x2, double y2);
     void circle(double x, double y, double radius);

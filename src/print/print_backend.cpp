@@ -7,6 +7,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <map>
+#include <string>
+#include <tuple>
 #include <variant>
 
 namespace tf {
@@ -19,8 +22,27 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 double devicePerTwip(const QPrinter& printer) { return printer.resolution() / double(kTwipsPerInch); }
 
+// A text font as drawn on the device, with its ascent there.
+struct DeviceFont {
+    QFont font;
+    double ascent;
+};
+// The fonts of one document, each built and measured once.
+using DeviceFonts = std::map<std::tuple<std::string, double, bool, bool, bool>, DeviceFont>;
+
+const DeviceFont& deviceFont(DeviceFonts& fonts, const PrintFont& f, const QPaintDevice* device)
+{
+    auto key = std::tuple(f.name, f.size, f.bold, f.italic, f.underline);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        QFont font = printerFont(f);
+        found = fonts.emplace(key, DeviceFont{font, QFontMetricsF(font, device).ascent()}).first;
+    }
+    return found->second;
+}
+
 // Draws the items of one page; k converts twips to device units.
-void drawPage(QPainter& painter, const PrintedPage& page, double k, double devicePerDot)
+void drawPage(QPainter& painter, const PrintedPage& page, double k, double devicePerDot, DeviceFonts& fonts)
 {
     auto penOf = [&](int dots) {
         QPen pen(Qt::black, std::max(1, dots) * devicePerDot);
@@ -30,12 +52,11 @@ void drawPage(QPainter& painter, const PrintedPage& page, double k, double devic
     };
     for (const PageItem& item : page.items) {
         if (const auto* text = std::get_if<PrintedText>(&item)) {
-            QFont font = printerFont(text->font);
-            painter.setFont(font);
+            const DeviceFont& font = deviceFont(fonts, text->font, painter.device());
+            painter.setFont(font.font);
             painter.setPen(Qt::black);
             // The position is the top left of the line; Qt draws on the baseline.
-            QFontMetricsF metrics(font, painter.device());
-            painter.drawText(QPointF(text->x * k, text->y * k + metrics.ascent()), qs(text->text));
+            painter.drawText(QPointF(text->x * k, text->y * k + font.ascent), qs(text->text));
         } else if (const auto* line = std::get_if<PrintedLine>(&item)) {
             painter.setPen(penOf(line->width));
             painter.drawLine(QPointF(line->x1 * k, line->y1 * k), QPointF(line->x2 * k, line->y2 * k));
@@ -114,6 +135,7 @@ bool renderDocument(const PrintedDocument& document, QPrinter& printer)
         return false;
     const double k = devicePerTwip(printer);
     const double devicePerDot = printer.resolution() / double(kPenDotsPerInch);
+    DeviceFonts fonts;
     bool first = true;
     for (int round = 0; round < rounds; ++round) {
         for (const PrintedPage& page : document.pages) {
@@ -122,7 +144,7 @@ bool renderDocument(const PrintedDocument& document, QPrinter& printer)
                 return false;
             }
             first = false;
-            drawPage(painter, page, k, devicePerDot);
+            drawPage(painter, page, k, devicePerDot, fonts);
         }
     }
     painter.end();

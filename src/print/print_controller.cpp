@@ -15,11 +15,12 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <array>
+#include <utility>
+
 namespace tf {
 
 namespace {
-
-const QColor kFlashGrey(128, 128, 128);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -35,6 +36,18 @@ void paintCaption(QRadioButton* option, const QColor& color, double points)
 {
     paintOptionCaption(option, color);
     setPoints(option, points);
+}
+
+// The checklist's moment options, each with the moment it stands for.
+std::array<std::pair<QRadioButton*, SheetMoment>, 4> momentOptions(const frmRemember* w)
+{
+    return {{{w->opt1stPer, SheetMoment::FirstPeriod}, {w->opt2ndPer, SheetMoment::SecondPeriod},
+        {w->optFinal, SheetMoment::Final}, {w->optOther, SheetMoment::Other}}};
+}
+
+std::array<QRadioButton*, 5> fairPlayOptions(const frmComments* w)
+{
+    return {w->optFairPlayPts, w->optHomeYes, w->optHomeNo, w->optVisitorYes, w->optVisitorNo};
 }
 
 // Chooses or clears an option from code, whatever its group holds.
@@ -76,10 +89,7 @@ void PrintController::connectChecklist()
     on(w->cmdhelp, &PrintController::cmdhelpClick);
     on(w->cmdPDF, &PrintController::cmdPDFClick);
     on(w->cmdEnd, &PrintController::cmdEndClick);
-    const std::pair<QRadioButton*, SheetMoment> moments[] = {{w->opt1stPer, SheetMoment::FirstPeriod},
-        {w->opt2ndPer, SheetMoment::SecondPeriod}, {w->optFinal, SheetMoment::Final},
-        {w->optOther, SheetMoment::Other}};
-    for (auto [option, moment] : moments)
+    for (auto [option, moment] : momentOptions(w))
         connect(option, &QRadioButton::clicked, this, [this, moment = moment] { momentClick(moment); });
     connect(w->optVarsity, &QRadioButton::clicked, this, &PrintController::optVarsityClick);
     connect(w->optJV, &QRadioButton::clicked, this, &PrintController::optJVClick);
@@ -162,11 +172,9 @@ void PrintController::openChecklist()
     frmRemember* w = checklist();
     refreshHighSchoolFrame();
     showChecklist();
-    w->optFinal->setChecked(true);
     momentClick(SheetMoment::Final);
     w->chkPrintOptions->setChecked(false);
-    ctx_.session.print.checklist.fairPlayCaption = "Add Fair Play Points?";
-    w->chkPrintOptions->setText(qs(ctx_.session.print.checklist.fairPlayCaption));
+    w->chkPrintOptions->setText("Add Fair Play Points?");
     ctx_.session.print.FairPlayEntered = 0;
 }
 
@@ -232,10 +240,7 @@ void PrintController::momentClick(SheetMoment moment)
     } else {
         showTimeOptions(false);
     }
-    const std::pair<QRadioButton*, SheetMoment> options[] = {{w->opt1stPer, SheetMoment::FirstPeriod},
-        {w->opt2ndPer, SheetMoment::SecondPeriod}, {w->optFinal, SheetMoment::Final},
-        {w->optOther, SheetMoment::Other}};
-    for (auto [option, m] : options) {
+    for (auto [option, m] : momentOptions(w)) {
         if (m == moment) {
             option->setChecked(true);
             paintOption(option, ui::kWhite, ui::kBlack);
@@ -316,8 +321,7 @@ void PrintController::openFairPlay()
     if (!fairPlay_) {
         fairPlay_ = std::make_unique<frmComments>();
         frmComments* w = fairPlay_.get();
-        for (QRadioButton* option :
-            {w->optFairPlayPts, w->optHomeYes, w->optHomeNo, w->optVisitorYes, w->optVisitorNo})
+        for (QRadioButton* option : fairPlayOptions(w))
             connect(option, &QRadioButton::clicked, this, [this, option] { fairPlayOptionClick(option); });
         connect(w->cmdReturn, &QPushButton::clicked, this, &PrintController::cmdCommentsReturnClick);
         connect(w->cmdClear, &QPushButton::clicked, this, &PrintController::cmdCommentsClearClick);
@@ -336,7 +340,7 @@ void PrintController::openFairPlay()
 void PrintController::ShowFairPlayOptions()
 {
     frmComments* w = fairPlay_.get();
-    for (QRadioButton* option : {w->optFairPlayPts, w->optHomeYes, w->optHomeNo, w->optVisitorYes, w->optVisitorNo})
+    for (QRadioButton* option : fairPlayOptions(w))
         paintCaption(option, ui::kWhite, 12);
     for (QRadioButton* option : {w->optFairPlayPts, w->optHomeYes, w->optVisitorYes}) {
         option->setChecked(true);
@@ -374,8 +378,7 @@ void PrintController::cmdCommentsReturnClick()
         p.VisitingFairPlay = "  Yes ";
     frmRemember* c = checklist();
     c->chkPrintOptions->setChecked(true);
-    p.checklist.fairPlayCaption = "Fair Play Points Entered";
-    c->chkPrintOptions->setText(qs(p.checklist.fairPlayCaption));
+    c->chkPrintOptions->setText("Fair Play Points Entered");
 }
 
 void PrintController::cmdCommentsClearClick()
@@ -395,8 +398,7 @@ void PrintController::cmdCommentsCancelClick()
 {
     ctx_.session.print.FairPlayEntered = 0;
     // Unloaded: the next request builds the window anew.
-    fairPlay_->hide();
-    fairPlay_.release()->deleteLater();
+    unloadWindow(fairPlay_);
     showChecklist();
     checklist()->chkPrintOptions->setChecked(false);
 }

@@ -21,7 +21,6 @@ struct Checklist {
     HighSchoolTeam highSchool = HighSchoolTeam::None; // optVarsity, optJV
     bool signatures = false;                // chkSignatures: blanks for the officials' signatures
     bool fairPlayAsked = false;             // chkPrintOptions: fair-play points before printing
-    std::string fairPlayCaption = "Comments"; // chkPrintOptions' caption
 };
 
 // Shared values of this part of the program that other parts read or set.

@@ -9,7 +9,6 @@
 #include "teams/teams_state.h"
 
 #include <array>
-#include <cmath>
 
 namespace tf {
 
@@ -37,12 +36,13 @@ const std::string& rink(const ScoresheetData& d, int item)
 const std::string& record(const ScoresheetData& d, int slot) { return d.records.boxes[static_cast<std::size_t>(slot)]; }
 const std::string& shots(const ScoresheetData& d, int cell) { return d.goalieShots[static_cast<std::size_t>(cell)]; }
 
-} // namespace
-
+// A whole number as the sheet prints it: a blank (or the minus sign), then the digits.
 std::string SheetNumber(int value)
 {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
+
+} // namespace
 
 int TotalLogLines(const ScoresheetData& data) { return usedLines(data.gameLog) + usedLines(data.overflowLog); }
 
@@ -63,46 +63,36 @@ LayoutFailure ScoresheetDataProblem(const ScoresheetData& data)
     return std::nullopt;
 }
 
-LayoutFailure PrintScoresheet(Printer& printer, const ScoresheetData& data)
+std::string LineupLine(const std::string& rosterLine)
 {
-    if (auto problem = ScoresheetDataProblem(data))
-        return problem;
-    printer.setFontName(kSheetFont);
-    PrintCornerNote(printer, data);
-    PrintTitleBlock(printer, data);
-    PrintHeaderLines(printer, data);
-    PrintLineups(printer, data);
-    PrintScoringHeadings(printer, data);
-    PrintQualityChances(printer, data);
-    PrintScoringFigures(printer, data);
-    PrintPenaltiesAndPowerPlays(printer, data);
-    PrintGoaltending(printer, data);
-    PrintGoalieDecisions(printer, data);
-    PrintOfficialsBox(printer, data);
-    PrintLogHeadings(printer, data);
-    PrintRecords(printer, data);
-    LogEnd end = PrintGameLogRows(printer, data);
-    PrintEndMarker(printer, data, end);
-    PrintSignatureBlanks(printer, data);
-    return std::nullopt;
+    const std::vector<std::string> chars = characters(rosterLine);
+    const std::size_t n = chars.size();
+    std::size_t k = rosterLine.ends_with("RW") || rosterLine.ends_with("LW") ? 4 : 3;
+    // The last character of the grade column; a blank there means no grade.
+    if (n < k + 1 || n < 6 || chars[n - k - 1] != " ")
+        return rosterLine;
+    return joinCharacters(chars, 0, n - 6) + chars[n - 2] + chars[n - 1];
 }
 
+namespace {
+
+// The blocks of the sheet, in the order the run lays them out. Each sets the
+// positions and fonts it needs and leaves the printer as the next one expects it.
+
+// A partial summary of a long log is marked in the corner of page 1.
 void PrintCornerNote(Printer& p, const ScoresheetData& data)
 {
     constexpr int kLongLog = 35;
     if (TotalLogLines(data) <= kLongLog)
         return;
-    const char* note = nullptr;
-    if (data.checklist.moment == SheetMoment::FirstPeriod)
-        note = "(End of 1st Period)";
-    else if (data.checklist.moment == SheetMoment::SecondPeriod)
-        note = "(End of 2nd Period)";
-    if (!note)
+    const SheetMoment moment = data.checklist.moment;
+    if (moment != SheetMoment::FirstPeriod && moment != SheetMoment::SecondPeriod)
         return;
     p.setFontSize(11);
-    p.printAt(9000, 40, note);
+    p.printAt(9000, 40, "(" + endWords(moment) + ")");
 }
 
+// The title line: the classification words, the teams and the score.
 void PrintTitleBlock(Printer& p, const ScoresheetData& data)
 {
     p.setFontUnderline(false);
@@ -111,6 +101,7 @@ void PrintTitleBlock(Printer& p, const ScoresheetData& data)
     p.printAt(750, 250, TitleLine(data));
 }
 
+// The scoresheet title, the game date, the letterhead, rink and times, scorer.
 void PrintHeaderLines(Printer& p, const ScoresheetData& data)
 {
     p.setFontSize(10);
@@ -131,20 +122,7 @@ void PrintHeaderLines(Printer& p, const ScoresheetData& data)
     p.printAt(750, 1030, "Official Scorer:  " + rink(data, 3) + "  " + rink(data, 6) + ": " + rink(data, 2));
 }
 
-std::string LineupLine(const std::string& rosterLine)
-{
-    const std::vector<std::string> chars = characters(rosterLine);
-    const std::size_t n = chars.size();
-    std::size_t k = rosterLine.ends_with("RW") || rosterLine.ends_with("LW") ? 4 : 3;
-    // The last character of the grade column; a blank there means no grade.
-    if (n < k + 1 || n < 6 || chars[n - k - 1] != " ")
-        return rosterLine;
-    std::string out;
-    for (std::size_t i = 0; i < n - 6; ++i)
-        out += chars[i];
-    return out + chars[n - 2] + chars[n - 1];
-}
-
+// Both teams' names, head coaches, starters and alternates in a box.
 void PrintLineups(Printer& p, const ScoresheetData& data)
 {
     constexpr double kStartersY = 1620;
@@ -152,6 +130,13 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     constexpr double kAlternatesY = 3000;
     const double alternatePitch = data.gameTeams.RosterRowSpacing;
     const std::string& homeCoach = data.headCoaches.HomeHeadCoach;
+    // The font is set with each line, so that an empty list leaves it as it is.
+    auto column = [&p](const std::vector<std::string>& lines, double x, double top, double pitch) {
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            p.setFontSize(9);
+            p.printAt(x, top + pitch * static_cast<double>(n), LineupLine(lines[n]));
+        }
+    };
 
     p.setFontSize(12);
     p.printAt(6400, 850, data.teamNames.HomeTeamName);
@@ -169,10 +154,7 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     p.setCurrentX(6400);
     p.print("Starters");
     p.setFontUnderline(false);
-    for (std::size_t n = 0; n < data.homeStarters.size(); ++n) {
-        p.setFontSize(9);
-        p.printAt(6500, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.homeStarters[n]));
-    }
+    column(data.homeStarters, 6500, kStartersY, kStarterPitch);
 
     p.setFontSize(12);
     p.printAt(9000, 850, data.teamNames.VisitingTeamName);
@@ -184,25 +166,15 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(true);
     p.print("Starters");
     p.setFontUnderline(false);
-    for (std::size_t n = 0; n < data.visitingStarters.size(); ++n) {
-        p.setFontSize(9);
-        p.printAt(9100, kStartersY + kStarterPitch * static_cast<double>(n), LineupLine(data.visitingStarters[n]));
-    }
+    column(data.visitingStarters, 9100, kStartersY, kStarterPitch);
 
     p.setFontSize(12);
     p.setFontUnderline(true);
     p.printAt(6400, 2700, "Alternates");
     p.printAt(9000, 2700, "Alternates");
     p.setFontUnderline(false);
-    for (std::size_t n = 0; n < data.homeAlternates.size(); ++n) {
-        p.setFontSize(9);
-        p.printAt(6500, kAlternatesY + alternatePitch * static_cast<double>(n), LineupLine(data.homeAlternates[n]));
-    }
-    for (std::size_t n = 0; n < data.visitingAlternates.size(); ++n) {
-        p.setFontSize(9);
-        p.printAt(9100, kAlternatesY + alternatePitch * static_cast<double>(n),
-            LineupLine(data.visitingAlternates[n]));
-    }
+    column(data.homeAlternates, 6500, kAlternatesY, alternatePitch);
+    column(data.visitingAlternates, 9100, kAlternatesY, alternatePitch);
 
     p.setDrawWidth(kPenWidth);
     p.line(6200, 800, 11400, 800);
@@ -211,6 +183,8 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     p.line(6200, 5900, 6200, 800);
 }
 
+// Titles, headings, row labels and rules of the scoring and shots tables,
+// with the column headings of the chances, face-offs and penalties tables.
 void PrintScoringHeadings(Printer& p, const ScoresheetData& data)
 {
     struct Heading {
@@ -316,6 +290,7 @@ void PrintQualityChances(Printer& p, const ScoresheetData& data)
         p.line(x, 4650, x, 5250);
 }
 
+// Goals and shots by period, the final score and the shot totals.
 void PrintScoringFigures(Printer& p, const ScoresheetData& data)
 {
     // A period's figures print once any goaltender has shots or saves entered in it.
@@ -338,15 +313,15 @@ void PrintScoringFigures(Printer& p, const ScoresheetData& data)
     auto digit = [](int v) { return v >= 0 && v <= 9; };
 
     p.setFontSize(10);
-    const auto& ts = data.teamShots.values;
+    const TeamShots& ts = data.teamShots;
     for (int period = 1; period <= 4; ++period) {
         if (!hasEntries(period))
             continue;
         const Column& c = kColumns[static_cast<std::size_t>(period - 1)];
         int homeGoals = data.score.HomePeriodGoals[static_cast<std::size_t>(period - 1)];
         int visitingGoals = data.score.VisitingPeriodGoals[static_cast<std::size_t>(period - 1)];
-        int homeShots = ts[static_cast<std::size_t>(period - 1)];
-        int visitingShots = ts[static_cast<std::size_t>(period + 4)];
+        int homeShots = ts.home(period);
+        int visitingShots = ts.visiting(period);
         figure(c, 2380, homeGoals, digit(homeGoals));
         figure(c, 2680, visitingGoals, digit(visitingGoals));
         figure(c, 3530, homeShots, digit(homeShots));
@@ -354,8 +329,9 @@ void PrintScoringFigures(Printer& p, const ScoresheetData& data)
     }
 
     const Column& total = kColumns[4];
-    int homeShots = ts[0] + ts[1] + ts[2] + ts[3];
-    int visitingShots = ts[5] + ts[6] + ts[7] + ts[8];
+    // The sum of the printed periods, not the stored total, which can differ.
+    int homeShots = ts.home(1) + ts.home(2) + ts.home(3) + ts.home(4);
+    int visitingShots = ts.visiting(1) + ts.visiting(2) + ts.visiting(3) + ts.visiting(4);
     figure(total, 3530, homeShots, homeShots <= 9);
     figure(total, 3830, visitingShots, visitingShots <= 9);
     figure(total, 2380, data.score.HomeGoals, data.score.HomeGoals <= 9);
@@ -405,6 +381,7 @@ void PrintPenaltiesAndPowerPlays(Printer& p, const ScoresheetData& data)
     }
 }
 
+// The officials and either the signature line or the fair-play points.
 void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
 {
     p.setFontUnderline(true);
@@ -435,6 +412,7 @@ void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
     }
 }
 
+// "Penalties" and "Goals", the game-winning goal, the log's column headings and rules.
 void PrintLogHeadings(Printer& p, const ScoresheetData& data)
 {
     p.setFontSize(10);
@@ -490,28 +468,17 @@ void PrintRecords(Printer& p, const ScoresheetData& data)
     p.printAt(10300, 5925, wlt("C: ", 9));
 }
 
-void PrintEndMarker(Printer& p, const ScoresheetData& data, const LogEnd& end)
+// The end marker under a full main grid whose overflow is empty.
+void PrintEndMarker(Printer& p, const ScoresheetData& data, double logEndY)
 {
     bool mainFull = !IsFreeLine(data.gameLog, GameLogGrid::kLines - 1);
     if (!mainFull || !IsFreeLine(data.overflowLog, 0))
         return;
     p.setFontSize(12);
     p.setFontUnderline(true);
-    p.moveTo(4200, end.LogEndY + 175);
-    switch (data.checklist.moment) {
-    case SheetMoment::FirstPeriod:
-        p.print("End of 1st Period");
-        break;
-    case SheetMoment::SecondPeriod:
-        p.print("End of 2nd Period");
-        break;
-    case SheetMoment::Final:
-        p.print("End of Game");
-        break;
-    case SheetMoment::Other:
-    case SheetMoment::None:
-        break;
-    }
+    p.moveTo(4200, logEndY + 175);
+    if (std::string words = endWords(data.checklist.moment); !words.empty())
+        p.print(words);
     p.setFontUnderline(false);
     p.setFontSize(10);
 }
@@ -550,6 +517,32 @@ void PrintSignatureBlanks(Printer& p, const ScoresheetData& data)
         p.printAt(kBlankX[i], kLabelY, labels[i]);
     if (!second.empty())
         p.printAt(kBlankX[4], kLabelY, "Game Offical");
+}
+
+} // namespace
+
+LayoutFailure PrintScoresheet(Printer& printer, const ScoresheetData& data)
+{
+    if (auto problem = ScoresheetDataProblem(data))
+        return problem;
+    printer.setFontName(kSheetFont);
+    PrintCornerNote(printer, data);
+    PrintTitleBlock(printer, data);
+    PrintHeaderLines(printer, data);
+    PrintLineups(printer, data);
+    PrintScoringHeadings(printer, data);
+    PrintQualityChances(printer, data);
+    PrintScoringFigures(printer, data);
+    PrintPenaltiesAndPowerPlays(printer, data);
+    PrintGoaltending(printer, data);
+    PrintGoalieDecisions(printer, data);
+    PrintOfficialsBox(printer, data);
+    PrintLogHeadings(printer, data);
+    PrintRecords(printer, data);
+    double logEndY = PrintGameLogRows(printer, data);
+    PrintEndMarker(printer, data, logEndY);
+    PrintSignatureBlanks(printer, data);
+    return std::nullopt;
 }
 
 } // namespace tf

@@ -6,31 +6,20 @@
 #include "powerplay/power_play_calculator.h"
 #include "powerplay/power_play_files.h"
 #include "powerplay/special_teams_tally.h"
-#include "print/page.h"
 #include "print/scoresheet.h"
 #include "scoring/goaltending_files.h"
 #include "printouts/sheet_files.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/classification.h"
+#include "teams/roster_file.h"
 #include "teams/team_selection.h"
-
-#include <array>
 
 namespace tf {
 
 namespace {
 
 constexpr std::size_t kPrintedOfficials = 4;
-
-std::vector<std::string> withoutEmptyLines(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-        if (!line.empty())
-            kept.push_back(line);
-    return kept;
-}
 
 // The game rosters in file order; a list longer than its table on the sheet fails.
 LayoutFailure readGameRosters(const DataStore& store, ScoresheetData& data)
@@ -46,7 +35,7 @@ LayoutFailure readGameRosters(const DataStore& store, ScoresheetData& data)
              Roster{paths::VisitorAlternatesFile, kAlternatesTable, data.visitingAlternates}}) {
         if (LayoutFailure failed = ReadSheetList(store, r.path, r.table, r.lines))
             return failed;
-        r.lines = withoutEmptyLines(r.lines);
+        r.lines = withoutEmptyLines(std::move(r.lines));
     }
     return std::nullopt;
 }

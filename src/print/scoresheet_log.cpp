@@ -41,14 +41,6 @@ constexpr std::array<ShortForm, 13> kShortForms = {{
     {"Chckng Behind", "Ck Bhnd"},
 }};
 
-std::string joined(const std::vector<std::string>& chars, std::size_t from, std::size_t to)
-{
-    std::string out;
-    for (std::size_t i = from; i < to; ++i)
-        out += chars[i];
-    return out;
-}
-
 } // namespace
 
 std::string AbbreviateLongName(const std::string& text)
@@ -71,7 +63,7 @@ std::string AbbreviateLongName(const std::string& text)
             break;
     }
     std::size_t tail = std::min(scanned + 1, n);
-    return joined(chars, 0, head) + ". " + joined(chars, n - tail, n);
+    return joinCharacters(chars, 0, head) + ". " + joinCharacters(chars, n - tail, n);
 }
 
 std::string ShortenPenaltyText(const std::string& text, bool overflow)
@@ -168,12 +160,9 @@ void printFooter(Printer& p, const ScoresheetData& data, double lastY, LogPart p
     std::string line, note;
     switch (c.moment) {
     case SheetMoment::FirstPeriod:
-        line = "End of 1st Period";
-        note = "(End of 1st Period)";
-        break;
     case SheetMoment::SecondPeriod:
-        line = "End of 2nd Period";
-        note = "(End of 2nd Period)";
+        line = endWords(c.moment);
+        note = "(" + line + ")";
         break;
     case SheetMoment::Other:
         line = c.timeLeft + (part == LogPart::Main ? " Remaing in Period " : " Remaining in Period ") + c.period;
@@ -181,7 +170,7 @@ void printFooter(Printer& p, const ScoresheetData& data, double lastY, LogPart p
         break;
     case SheetMoment::Final:
         p.moveTo(4200, lastY);
-        p.print("End of Game");
+        p.print(endWords(c.moment));
         p.setFontUnderline(false);
         return;
     case SheetMoment::None: // nothing chosen: no footer
@@ -210,9 +199,11 @@ void printPageTwoHeader(Printer& p, const ScoresheetData& data)
     p.setFontSize(9);
 }
 
-// Prints the rows up to the first free line and the footer there.
-void printRows(Printer& p, const ScoresheetData& data, LogPart part, double& lastY)
+// Prints the rows up to the first free line and the footer there; the y of
+// the last cell printed.
+double printRows(Printer& p, const ScoresheetData& data, LogPart part)
 {
+    double lastY = 0;
     const bool overflow = part == LogPart::Overflow;
     const GameLogGrid prepared = PreparedLogTexts(overflow ? data.overflowLog : data.gameLog, overflow);
     const int tightening = overflow ? 0 : RowTightening(TotalLogLines(data));
@@ -225,7 +216,7 @@ void printRows(Printer& p, const ScoresheetData& data, LogPart part, double& las
             lastY = overflow ? std::round(p.currentY()) : p.currentY();
             if (column == logcol::ExpiredTime && text.empty()) {
                 printFooter(p, data, lastY, part);
-                return;
+                return lastY;
             }
             if (!overflow && ++printedCells == kPageOneCells) {
                 printPageTwoHeader(p, data);
@@ -236,23 +227,39 @@ void printRows(Printer& p, const ScoresheetData& data, LogPart part, double& las
         // goes to the next line: a long log's rows stand closer.
         p.setCurrentY(p.currentY() - tightening);
     }
+    return lastY;
 }
 
 } // namespace
 
-LogEnd PrintGameLogRows(Printer& p, const ScoresheetData& data)
+std::string endWords(SheetMoment moment)
 {
-    LogEnd end;
+    switch (moment) {
+    case SheetMoment::FirstPeriod:
+        return "End of 1st Period";
+    case SheetMoment::SecondPeriod:
+        return "End of 2nd Period";
+    case SheetMoment::Final:
+        return "End of Game";
+    case SheetMoment::Other:
+    case SheetMoment::None:
+        break;
+    }
+    return "";
+}
+
+double PrintGameLogRows(Printer& p, const ScoresheetData& data)
+{
     p.setFontBold(true);
     p.setFontSize(9);
     p.moveTo(0, kLogTop);
-    printRows(p, data, LogPart::Main, end.LogEndY);
+    const double logEndY = printRows(p, data, LogPart::Main);
     if (!IsFreeLine(data.overflowLog, 0)) {
         p.setFontBold(true);
         p.setFontSize(9);
-        printRows(p, data, LogPart::Overflow, end.OverflowEndY);
+        printRows(p, data, LogPart::Overflow);
     }
-    return end;
+    return logEndY;
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log/game_log.h"
+#include "print/print_state.h"
 
 #include <string>
 
@@ -26,5 +27,9 @@ int LogPrintColumn(int column, const std::string& text);
 
 // How many twips closer the rows of the main log stand when the log is long.
 int RowTightening(int totalLogLines);
+
+// The words that mark the end of the printed record: "End of 1st Period",
+// "End of 2nd Period" or "End of Game"; empty for Other and None.
+std::string endWords(SheetMoment moment);
 
 } // namespace tf

@@ -9,9 +9,9 @@
 #include "setup/game_setup_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
+#include "support/keyboard.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +23,7 @@ using test::repeatLine;
 using test::setGoal;
 using test::setLine;
 using test::setPenalty;
+using test::type;
 
 constexpr const char* kDisplayFile = "app.path TF02/Game/TFDisplay.dat";
 constexpr const char* kOverflowFile = "app.path TF02/Game/TFOverflow.dat";
@@ -64,15 +65,6 @@ protected:
     LogController& log() { return *ctx().log; }
     frmDisplay* display() { return log().display(); }
     frmOverFlow* overflow() { return log().overflow(); }
-
-    // Types into a cell as the scorekeeper does, key by key.
-    void type(QLineEdit* cell, const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(cell, &press);
-        }
-    }
 
     void openLog() { app.menu().cmdDisplayClick(); }
 

@@ -5,11 +5,13 @@
 
 #include "core/window_style.h"
 #include "log/log_controller.h"
+#include "log/log_lines.h"
 #include "scoring/scoring_controller.h"
 #include "setup/coaches_window.h"
 #include "setup/records_window.h"
 #include "setup/setup_lists_controller.h"
 #include "support/fake_printer_dialog.h"
+#include "support/keyboard.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTimer>
 
 namespace tf {
@@ -28,15 +29,7 @@ namespace {
 using test::kGame;
 using test::quotedLines;
 using test::repeatLine;
-
-// Types a text into a box as the keyboard does.
-void type(QLineEdit* box, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
+using test::type;
 
 QColor textColor(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 QColor backColor(const QWidget* w) { return w->palette().color(QPalette::Window); }
@@ -57,16 +50,8 @@ protected:
     // A game under way: a goal in the 2nd period at 12:34 of 17 minutes.
     void playSomeGame()
     {
-        session.gameLog.cell(0, 3) = "1";
-        session.gameLog.cell(0, 4) = "5:00";
-        session.gameLog.cell(0, 5) = "MR";
-        session.gameLog.cell(0, 6) = "ES";
-        session.gameLog.cell(0, 7) = "01 Evan Lindgren";
-        session.gameLog.cell(1, 3) = "2";
-        session.gameLog.cell(1, 4) = "12:34";
-        session.gameLog.cell(1, 5) = "WLF";
-        session.gameLog.cell(1, 6) = "PP";
-        session.gameLog.cell(1, 7) = "12 Noah Fenske";
+        test::setGoal(session.gameLog, 0, "1", "5:00", "MR", "ES", "01 Evan Lindgren");
+        test::setGoal(session.gameLog, 1, "2", "12:34", "WLF", "PP", "12 Noah Fenske");
     }
 
     // Saves the window's picture beside the tests and checks that no

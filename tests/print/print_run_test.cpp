@@ -1,10 +1,8 @@
 #include "print/print_backend.h"
 #include "print/print_run.h"
 
-#include "support/fake_printer_dialog.h"
-#include "support/fakes.h"
 #include "support/pdf_text.h"
-#include "support/temp_folder.h"
+#include "support/print_run_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,25 +18,7 @@
 namespace tf {
 namespace {
 
-class PrintRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ctx.printerDialog = &dialog;
-        dialog.pdfFile = pdf;
-    }
-
-    PrintOutcome run(const PrintoutLayout& layout) { return runPrintout(ctx, nullptr, layout); }
-
-    test::TempFolder work;
-    DataStore store = work.store();
-    Session session;
-    test::FakeClock clock;
-    test::FakePrompts prompts;
-    Context ctx{session, store, clock, prompts, [] {}};
-    test::FakePrinterDialog dialog;
-    std::filesystem::path pdf = work.path() / "sheet.pdf";
-};
+class PrintRun : public test::PrintRunFixture {};
 
 TEST_F(PrintRun, MeasuresWithTheChosenPrintersFonts)
 {
@@ -94,11 +74,11 @@ TEST_F(PrintRun, DrawsTheLaidOutPagesIntoTheChosenPdfWithTheFontEmbedded)
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
     const test::PdfWord* title = test::findWords(words, "Pregame Lineups");
     ASSERT_NE(title, nullptr);
-    EXPECT_NEAR(title->xMin, 18 + 550 / 20.0, 1);
-    EXPECT_NEAR(title->yMin, 18 + 250 / 20.0, 1);
+    EXPECT_NEAR(title->xMin, test::pdfPoints(550), 1);
+    EXPECT_NEAR(title->yMin, test::pdfPoints(250), 1);
     const test::PdfWord* second = test::findWords(words, "Second line");
     ASSERT_NE(second, nullptr);
-    EXPECT_NEAR(second->xMin, 18 + 1440 / 20.0, 1);
+    EXPECT_NEAR(second->xMin, test::pdfPoints(1440), 1);
     EXPECT_NEAR(second->yMin - title->yMin, 24 * 1.15, 1) << "one line of the 24-point font lower";
     const test::PdfWord* two = test::findWords(words, "Page two", 1);
     ASSERT_NE(two, nullptr);
@@ -106,11 +86,7 @@ TEST_F(PrintRun, DrawsTheLaidOutPagesIntoTheChosenPdfWithTheFontEmbedded)
     EXPECT_NEAR(two->yMin, 18 + 72, 1);
 
     // "Times New Roman" is drawn with Liberation Serif, embedded.
-    std::vector<std::string> embedded;
-    for (const test::PdfFont& font : test::pdfFonts(pdf))
-        if (font.embedded)
-            embedded.push_back(font.name);
-    EXPECT_EQ(embedded, (std::vector<std::string>{"LiberationSerif-Bold", "LiberationSerif", "LiberationSerif-Italic"}));
+    EXPECT_EQ(test::embeddedFonts(pdf), (std::vector<std::string>{"LiberationSerif-Bold", "LiberationSerif", "LiberationSerif-Italic"}));
 }
 
 TEST_F(PrintRun, EachCopyChosenInTheDialogIsPrinted)

@@ -37,10 +37,9 @@ inline void setLog(ScoresheetData& data, const std::vector<GameLogLine>& lines)
     data.gameLog = GameLogGrid{};
     data.overflowLog = GameLogGrid{};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        GameLogGrid& grid = i < GameLogGrid::kLines ? data.gameLog : data.overflowLog;
-        int line = static_cast<int>(i % GameLogGrid::kLines);
-        for (int c = 0; c < GameLogGrid::kColumns; ++c)
-            grid.cell(line, c) = lines[i][static_cast<std::size_t>(c)];
+        const int n = static_cast<int>(i);
+        WriteLineAt(data.gameLog, data.overflowLog, LogLine{n >= GameLogGrid::kLines, n % GameLogGrid::kLines},
+            lines[i]);
     }
     CountScoreByPeriod(data.gameLog, data.overflowLog, data.teamCodes, data.score);
     data.GameWinningGoalLine = GameWinningGoal(data.gameLog, data.teamCodes);

@@ -3,10 +3,8 @@
 #include "print/scoresheet.h"
 
 #include "print/scoresheet_fixture.h"
-#include "support/fake_printer_dialog.h"
-#include "support/fakes.h"
 #include "support/pdf_text.h"
-#include "support/temp_folder.h"
+#include "support/print_run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +13,12 @@
 namespace tf {
 namespace {
 
-// Twips on the page as points in the PDF: the printable area begins a
-// quarter inch (18 points) in from the corner.
-double points(double twips) { return 18 + twips / 20; }
+using test::pdfPoints;
 
-TEST(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
+class ScoresheetPdf : public test::PrintRunFixture {};
+
+TEST_F(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
 {
-    test::TempFolder work;
-    DataStore store = work.store();
-    Session session;
-    test::FakeClock clock;
-    test::FakePrompts prompts;
-    Context ctx{session, store, clock, prompts, [] {}};
-    test::FakePrinterDialog dialog;
-    dialog.pdfFile = work.path() / "scoresheet.pdf";
-    ctx.printerDialog = &dialog;
-
     ScoresheetData data = test::SampleGameData();
     std::vector<GameLogLine> log = test::SampleGameLog();
     std::vector<GameLogLine> more = test::LogOfLines(40 - static_cast<int>(log.size()));
@@ -39,21 +27,20 @@ TEST(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
     data.checklist.moment = SheetMoment::SecondPeriod;
     data.checklist.signatures = true;
 
-    ASSERT_EQ(runPrintout(ctx, nullptr, [&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
+    ASSERT_EQ(run([&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
     EXPECT_TRUE(prompts.notices.empty());
-    const std::filesystem::path& pdf = dialog.pdfFile;
     test::keepPictures(pdf, "scoresheet");
     ASSERT_EQ(test::pdfPageCount(pdf), 2);
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
 
     const test::PdfWord* title = test::findWords(words, "(Boys H.S. Varsity Hockey)");
     ASSERT_NE(title, nullptr);
-    EXPECT_NEAR(title->xMin, points(750), 1);
-    EXPECT_NEAR(title->yMin, points(250), 2);
+    EXPECT_NEAR(title->xMin, pdfPoints(750), 1);
+    EXPECT_NEAR(title->yMin, pdfPoints(250), 2);
     const test::PdfWord* corner = test::findWords(words, "(End of 2nd Period)");
     ASSERT_NE(corner, nullptr);
-    EXPECT_NEAR(corner->xMin, points(9000), 1);
-    EXPECT_NEAR(corner->yMin, points(40), 2);
+    EXPECT_NEAR(corner->xMin, pdfPoints(9000), 1);
+    EXPECT_NEAR(corner->yMin, pdfPoints(40), 2);
     ASSERT_NE(test::findWords(words, "End Page 1 of 2"), nullptr);
     EXPECT_EQ(test::findWords(words, "Page 2 of 2"), nullptr) << "not on page 1";
 
@@ -63,33 +50,30 @@ TEST(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
     ASSERT_NE(row, nullptr);
     const test::PdfWord* time = row + 1;
     const test::PdfWord* team = row + 2;
-    EXPECT_GT(row->xMin, points(4300));
-    EXPECT_LT(time->xMax, points(5230));
-    EXPECT_GT(team->xMin, points(5230));
-    EXPECT_NEAR(row->yMin, points(8600), 2);
+    EXPECT_GT(row->xMin, pdfPoints(4300));
+    EXPECT_LT(time->xMax, pdfPoints(5230));
+    EXPECT_GT(team->xMin, pdfPoints(5230));
+    EXPECT_NEAR(row->yMin, pdfPoints(8600), 2);
 
     // Page 2: its header, the last rows, the footer and its note, the signatures.
     const test::PdfWord* header = test::findWords(words, "Moose River at Wolf Lake Falls", 1);
     ASSERT_NE(header, nullptr);
-    EXPECT_NEAR(header->xMin, points(750), 1);
-    EXPECT_NEAR(header->yMin, points(500), 2);
+    EXPECT_NEAR(header->xMin, pdfPoints(750), 1);
+    EXPECT_NEAR(header->yMin, pdfPoints(500), 2);
     const test::PdfWord* pageTwo = test::findWords(words, "Page 2 of 2", 1);
     ASSERT_NE(pageTwo, nullptr);
-    EXPECT_NEAR(pageTwo->xMin, points(10000), 1);
+    EXPECT_NEAR(pageTwo->xMin, pdfPoints(10000), 1);
     ASSERT_NE(test::findWords(words, "End of 2nd Period", 1), nullptr);
     const test::PdfWord* note = test::findWords(words, "(End of 2nd Period)", 1);
     ASSERT_NE(note, nullptr);
-    EXPECT_NEAR(note->yMin, points(100), 2);
+    EXPECT_NEAR(note->yMin, pdfPoints(100), 2);
     const test::PdfWord* scorekeeper = test::findWords(words, "Scorekeeper", 1);
     ASSERT_NE(scorekeeper, nullptr);
-    EXPECT_NEAR(scorekeeper->xMin, points(5100), 1);
-    EXPECT_NEAR(scorekeeper->yMin, points(14800), 2);
+    EXPECT_NEAR(scorekeeper->xMin, pdfPoints(5100), 1);
+    EXPECT_NEAR(scorekeeper->yMin, pdfPoints(14800), 2);
 
     // "Times New Roman" printed in Liberation Serif, bold and plain, embedded.
-    std::vector<std::string> embedded;
-    for (const test::PdfFont& font : test::pdfFonts(pdf))
-        if (font.embedded)
-            embedded.push_back(font.name);
+    std::vector<std::string> embedded = test::embeddedFonts(pdf);
     std::sort(embedded.begin(), embedded.end());
     EXPECT_EQ(embedded, (std::vector<std::string>{"LiberationSerif", "LiberationSerif-Bold"}));
 }

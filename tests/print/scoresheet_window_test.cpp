@@ -42,8 +42,7 @@ protected:
             goalLogLine("MR", "ES", "2", "10:10", "08 Jacob Strand", "13 Wyatt Kessler"),
         };
         for (std::size_t line = 0; line < lines.size(); ++line)
-            for (int c = 0; c < GameLogGrid::kColumns; ++c)
-                session.gameLog.cell(static_cast<int>(line), c) = lines[line][static_cast<std::size_t>(c)];
+            WriteLineAt(session.gameLog, session.overflowLog, LogLine{false, static_cast<int>(line)}, lines[line]);
     }
 
     test::FakePrinterDialog dialog;

@@ -79,7 +79,7 @@ TEST_F(LineupsWindowTest, PrintsTheSheetIntoThePdfChosenWhereItWasLaidOut)
     const std::vector<PrintedText> texts = laidOut.document().pages[0].texts();
     EXPECT_GT(texts.size(), 40u);
     for (const PrintedText& text : texts) {
-        double x = 18 + text.x / 20, y = 18 + text.y / 20;
+        double x = test::pdfPoints(text.x), y = test::pdfPoints(text.y);
         for (int page = 0; page < 2; ++page)
             EXPECT_NE(test::findWords(words, text.text, page, x, y), nullptr)
                 << "page " << page + 1 << ": \"" << text.text << "\" at " << x << ", " << y;

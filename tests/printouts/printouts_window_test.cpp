@@ -19,9 +19,7 @@
 namespace tf {
 namespace {
 
-// Points on the PDF page of a position in twips: the printable area begins
-// a quarter inch (18 points) in from the corner.
-double pt(double twips) { return 18 + twips / 20; }
+using test::pdfPoints;
 
 class PrintoutsTest : public test::FirstRunFixture {
 protected:
@@ -44,24 +42,21 @@ protected:
     {
         const test::PdfWord* word = test::findWords(words, text);
         ASSERT_NE(word, nullptr) << text;
-        EXPECT_NEAR(word->xMin, pt(x), 1.5) << text;
-        EXPECT_NEAR(word->yMin, pt(y), 2) << text; // the top of the line holds the glyphs' ascent
+        EXPECT_NEAR(word->xMin, pdfPoints(x), 1.5) << text;
+        EXPECT_NEAR(word->yMin, pdfPoints(y), 2) << text; // the top of the line holds the glyphs' ascent
     }
 
     // A single word standing at (x, y), wherever pdftotext lists it.
     static bool wordAt(const std::vector<test::PdfWord>& words, const std::string& text, double x, double y)
     {
         return std::any_of(words.begin(), words.end(), [&](const test::PdfWord& w) {
-            return w.text == text && std::abs(w.xMin - x) < 1.5 && std::abs(w.yMin - pt(y)) < 2;
+            return w.text == text && std::abs(w.xMin - x) < 1.5 && std::abs(w.yMin - pdfPoints(y)) < 2;
         });
     }
 
-    static std::vector<std::string> embeddedFonts(const std::filesystem::path& pdf)
+    static std::vector<std::string> sortedEmbeddedFonts(const std::filesystem::path& pdf)
     {
-        std::vector<std::string> names;
-        for (const test::PdfFont& font : test::pdfFonts(pdf))
-            if (font.embedded)
-                names.push_back(font.name);
+        std::vector<std::string> names = test::embeddedFonts(pdf);
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -89,10 +84,10 @@ TEST_F(PrintoutsTest, MainMenuPrintsThePregameRostersOfTheSampleTeams)
     // The grade and position texts begin with a blank: their words stand a
     // blank's width to the right.
     const double lastRow = 4200 + 19 * 300;
-    EXPECT_TRUE(wordAt(words, "Sr", pt(10000) + 3.5, lastRow));
-    EXPECT_TRUE(wordAt(words, "G", pt(10750) + 3.5, lastRow));
+    EXPECT_TRUE(wordAt(words, "Sr", pdfPoints(10000) + 3.5, lastRow));
+    EXPECT_TRUE(wordAt(words, "G", pdfPoints(10750) + 3.5, lastRow));
 
-    EXPECT_EQ(embeddedFonts(pdf), (std::vector<std::string>{"LiberationSerif", "LiberationSerif-Bold"}));
+    EXPECT_EQ(sortedEmbeddedFonts(pdf), (std::vector<std::string>{"LiberationSerif", "LiberationSerif-Bold"}));
 }
 
 TEST_F(PrintoutsTest, MainMenuPrintsTheGameWorksheet)
@@ -114,9 +109,9 @@ TEST_F(PrintoutsTest, MainMenuPrintsTheGameWorksheet)
     expectAt(words, "Optional shot charts", 2650, 6600);
     expectAt(words, "Game Notes", 8100, 7000);
     expectAt(words, "records, time outs,", 6950, 7550 + 230);
-    EXPECT_TRUE(wordAt(words, "3", pt(3350), 12700 + 975));
+    EXPECT_TRUE(wordAt(words, "3", pdfPoints(3350), 12700 + 975));
 
-    EXPECT_EQ(embeddedFonts(pdf), (std::vector<std::string>{"LiberationSerif", "LiberationSerif-Bold"}));
+    EXPECT_EQ(sortedEmbeddedFonts(pdf), (std::vector<std::string>{"LiberationSerif", "LiberationSerif-Bold"}));
 }
 
 TEST_F(PrintoutsTest, RosterWindowPrintsWithItsOwnDialogAndLeadsToTheMainMenu)

@@ -8,11 +8,11 @@
 #include "scoring/shots_window.h"
 #include "scoring/verify_saves_window.h"
 
+#include "support/keyboard.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,6 +25,7 @@ namespace {
 using test::kGame;
 using test::quotedLines;
 using test::repeatLine;
+using test::type;
 
 // The sample game of a first start (Wolf Lake Falls at home, Moose River
 // visiting, two goaltenders a side), with one 5-minute overtime set up.
@@ -40,15 +41,6 @@ protected:
     ShotsController& shots() { return *ctx().shots; }
     frmShots* shotsWindow() { return shots().shotsWindow(); }
     QLineEdit* cell(int index) { return shotsWindow()->GoalieShots[index]; }
-
-    // Types into a game log cell as the keyboard does.
-    static void type(QLineEdit* box, const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-        }
-    }
 
     // Types goal lines into the game log window and leaves it.
     void typeGoals(std::initializer_list<std::array<const char*, 4>> goals)

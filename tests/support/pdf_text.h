@@ -116,6 +116,20 @@ inline std::vector<PdfFont> pdfFonts(const std::filesystem::path& pdf)
     return fonts;
 }
 
+// The names of the fonts a PDF embeds, in the order pdffonts lists them.
+inline std::vector<std::string> embeddedFonts(const std::filesystem::path& pdf)
+{
+    std::vector<std::string> names;
+    for (const PdfFont& font : pdfFonts(pdf))
+        if (font.embedded)
+            names.push_back(font.name);
+    return names;
+}
+
+// Twips on the page as points in the PDF: the printable area begins a
+// quarter inch (18 points) in from the corner.
+inline double pdfPoints(double twips) { return 18 + twips / 20; }
+
 inline int pdfPageCount(const std::filesystem::path& pdf)
 {
     std::string info = commandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null");
