@@ -390,8 +390,7 @@ void ShotsController::qualityReturnClick()
     Session& s = ctx_.session;
     LeaveQualityChances(ctx_.store, s.scoring.qualityChances, s.CurrentPeriod);
     ctx_.menu->showMenu();
-    quality_->hide();
-    quality_.release()->deleteLater();
+    unloadWindow(quality_);
     ctx_.menu->ShowCurrentPeriod();
 }
 
