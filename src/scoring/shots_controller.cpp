@@ -345,16 +345,13 @@ void ShotsController::loadQualityChances()
     connect(w->cmdReturn, &QPushButton::clicked, this, &ShotsController::qualityReturnClick);
     connect(w, &frmQualityChances::backgroundMouseMove, this, [this] { ctx_.menu->hideHint(); });
 
-    // The load handler: a fresh sheet filled from the file.
+    // The load handler: a fresh sheet filled from the file. The team names are
+    // written by the command that opens the window, loaded or not.
     Session& s = ctx_.session;
     s.scoring.qualityChances = QualityChances{};
     LoadQualityChances(ctx_.store, s.scoring.qualityChances);
     ComputeQualityTotals(s.scoring.qualityChances);
     refreshQualityCells();
-    w->Label1->setText(qs(s.teamNames.HomeTeamName));
-    w->Label12->setText(qs(s.teamNames.HomeTeamName));
-    w->Label2->setText(qs(s.teamNames.VisitingTeamName));
-    w->Label13->setText(qs(s.teamNames.VisitingTeamName));
 }
 
 void ShotsController::refreshQualityCells()
