@@ -18,17 +18,6 @@ bool fitsInt16(std::int64_t value)
     return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
 }
 
-// The overtime number of "OT" (1) and "OT2".."OT11"; 0 for any other text.
-int overtimeNumber(const std::string& label)
-{
-    if (label == "OT" || label == "OT1")
-        return 1;
-    for (int k = 2; k <= kOvertimes; ++k)
-        if (label == "OT" + std::to_string(k))
-            return k;
-    return 0;
-}
-
 // A period counts when its SOG cell holds a positive number or exactly "0";
 // a negative number counts against the others, as it stands.
 double periodFlag(const std::string& cell)
