@@ -280,10 +280,7 @@ void PowerPlayController::storeSummaryAfterGameLog()
         CountSpecialTeams(s.gameLog, s.overflowLog, s.teamCodes, tally);
         if (s.UseAutoPPCalculator == 1) {
             calculate();
-            tally.HomePPTimeText = PowerPlayTimeText(figures_.HomePPSeconds);
-            tally.VisitingPPTimeText = PowerPlayTimeText(figures_.VisitingPPSeconds);
-            tally.HomePPAttemptsText = std::to_string(figures_.HomePPAttempts);
-            tally.VisitingPPAttemptsText = std::to_string(figures_.VisitingPPAttempts);
+            SetPowerPlayTexts(figures_, tally);
         }
     }
     SaveSpecialTeamsSummary(ctx_.store, tally);
