@@ -1,6 +1,5 @@
 #include "scoring/shots_controller.h"
 
-#include "core/current_period.h"
 #include "core/session.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
