@@ -20,7 +20,6 @@ namespace tf {
 
 namespace {
 
-const QColor kBandGrey(128, 128, 128);
 const QColor kCyan(0, 255, 255);
 constexpr double kChoiceLabelPoints = 18;
 constexpr double kClearChoicePoints = 16;
@@ -174,7 +173,7 @@ void ShotsController::highlightPeriod(int period)
     frmShots* w = shots_.get();
     for (int p = 0; p < kGridPeriods; ++p) {
         bool marked = p == period;
-        const QColor& band = marked ? ui::kYellow : kBandGrey;
+        const QColor& band = marked ? ui::kYellow : frmShots::kBandGrey;
         ui::paint(w->homeBands[p], band, ui::kBlack);
         ui::paint(w->visitingBands[p], band, ui::kBlack);
         ui::paintText(w->homeHeadings[p], marked ? ui::kYellow : ui::kGreen);

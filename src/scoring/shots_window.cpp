@@ -25,8 +25,6 @@ constexpr int kCellHeight = 24;
 constexpr int kNameWidth = 200;
 constexpr double kCellPoints = 11;
 constexpr double kHeadingPoints = 9;
-const QColor kBandGrey(128, 128, 128);
-const QColor kCyan(0, 255, 255);
 const QColor kMagenta(255, 0, 255);
 
 // Grid columns of a section.
