@@ -131,9 +131,7 @@ void LoadAutoGoalieTimes(const DataStore& store, std::int16_t& AutoGoalieTimes)
 
 bool SaveAutoGoalieTimes(const DataStore& store, std::int16_t AutoGoalieTimes)
 {
-    DataWriter out;
-    out.number(AutoGoalieTimes);
-    return store.save(paths::AutoGoalieTimesFile, out);
+    return saveNumber(store, paths::AutoGoalieTimesFile, AutoGoalieTimes);
 }
 
 void EnsureQualityChancesFile(const DataStore& store)
