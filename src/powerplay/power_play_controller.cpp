@@ -91,7 +91,6 @@ void PowerPlayController::formLoad()
     w->Label1->setText(qs(ctx_.session.teamNames.HomeTeamName));
     w->Label2->setText(qs(ctx_.session.teamNames.VisitingTeamName));
     SpecialTeamsSummary& tally = ctx_.session.powerplay.SpecialTeamsTally;
-    tempRead_ = true;
     if (LoadPowerPlayTemp(ctx_.store, tally) != LoadOutcome::Read)
         return; // written anew from memory; the boxes keep what they hold
     w->txthomePPTime->setText(qs(tally.HomePPTimeText));
@@ -168,7 +167,6 @@ void PowerPlayController::countIntoLabels()
 void PowerPlayController::cmdCalculateClick()
 {
     window();
-    figures_ = PowerPlayFigures{};
     clearBoxes();
     calculate();
     DisplayPPTimes();
@@ -280,10 +278,7 @@ void PowerPlayController::storeSummaryAfterGameLog()
         CountSpecialTeams(s.gameLog, s.overflowLog, s.teamCodes, tally);
         if (s.UseAutoPPCalculator == 1) {
             calculate();
-            tally.HomePPTimeText = PowerPlayTimeText(figures_.HomePPSeconds);
-            tally.VisitingPPTimeText = PowerPlayTimeText(figures_.VisitingPPSeconds);
-            tally.HomePPAttemptsText = std::to_string(figures_.HomePPAttempts);
-            tally.VisitingPPAttemptsText = std::to_string(figures_.VisitingPPAttempts);
+            SetPowerPlayTexts(figures_, tally);
         }
     }
     SaveSpecialTeamsSummary(ctx_.store, tally);

@@ -70,7 +70,7 @@ private:
     std::unique_ptr<frmGorP> notice_;
     QPointer<QWidget> noticeOver_;
     PowerPlayFigures figures_; // the counters of the last calculator run
-    bool tempRead_ = false;    // the temporary copy was read in this run
+    bool tempRead_ = false;    // the temporary copy was read while the window was not built
 };
 
 } // namespace tf

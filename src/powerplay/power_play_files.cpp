@@ -37,9 +37,7 @@ bool ReadPowerPlayRunner(const DataStore& store, std::int16_t& UseAutoPPCalculat
 
 bool SavePowerPlayRunner(const DataStore& store, std::int16_t UseAutoPPCalculator)
 {
-    DataWriter out;
-    out.number(UseAutoPPCalculator);
-    return store.save(paths::PowerPlayRunnerFile, out);
+    return saveNumber(store, paths::PowerPlayRunnerFile, UseAutoPPCalculator);
 }
 
 bool ReadSpecialTeamsSummary(const DataStore& store, SpecialTeamsSummary& summary)

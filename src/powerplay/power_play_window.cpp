@@ -15,22 +15,16 @@ namespace tf {
 
 namespace {
 
-QLabel* named(QLabel* label, const char* name)
-{
-    label->setObjectName(name);
-    return label;
-}
-
 QLabel* heading(QWidget* parent, const char* name, const QString& text, double points)
 {
-    QLabel* l = named(ui::label(parent, text, points, ui::kLightCyan), name);
+    QLabel* l = ui::named(ui::label(parent, text, points, ui::kLightCyan), name);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
 QLabel* figure(QWidget* parent, const char* name)
 {
-    QLabel* l = named(ui::label(parent, "0", 16, ui::kWhite), name);
+    QLabel* l = ui::named(ui::label(parent, "0", 16, ui::kWhite), name);
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumWidth(90);
     return l;
@@ -92,12 +86,12 @@ frmPowerPlays::frmPowerPlays(QWidget* parent) : QWidget(parent)
     outer->setContentsMargins(36, 24, 36, 24);
     outer->setSpacing(14);
 
-    Label9 = named(ui::label(this, "Penalties and Power Plays", 24, ui::kYellow), "Label9");
+    Label9 = ui::named(ui::label(this, "Penalties and Power Plays", 24, ui::kYellow), "Label9");
     Label9->setAlignment(Qt::AlignCenter);
     outer->addWidget(Label9);
 
-    Label1 = named(ui::label(this, "", 18, ui::kYellow), "Label1");
-    Label2 = named(ui::label(this, "", 18, ui::kYellow), "Label2");
+    Label1 = ui::named(ui::label(this, "", 18, ui::kYellow), "Label1");
+    Label2 = ui::named(ui::label(this, "", 18, ui::kYellow), "Label2");
     lblHPen = figure(this, "lblHPen");
     lblVPen = figure(this, "lblVPen");
     lblHPenMin = figure(this, "lblHPenMin");
@@ -137,12 +131,12 @@ frmPowerPlays::frmPowerPlays(QWidget* parent) : QWidget(parent)
     addRow(grid, 5, visiting);
     outer->addLayout(grid);
 
-    Label34 = named(ui::label(this, "A negative Power Play time usually indicates an incorrect time in the Game Log",
-                        11, ui::kWhite, false, true),
+    Label34 = ui::named(ui::label(this, "A negative Power Play time usually indicates an incorrect time in the Game Log",
+                            11, ui::kWhite, false, true),
         "Label34");
     Label34->setAlignment(Qt::AlignCenter);
     outer->addWidget(Label34);
-    Label31 = named(ui::label(this, "Automatically Saved", 12, ui::kGreen), "Label31");
+    Label31 = ui::named(ui::label(this, "Automatically Saved", 12, ui::kGreen), "Label31");
     Label31->setAlignment(Qt::AlignCenter);
     outer->addWidget(Label31);
 
@@ -169,7 +163,7 @@ frmPowerPlays::frmPowerPlays(QWidget* parent) : QWidget(parent)
     overtimeRow->addWidget(optNoOT);
     fraAutoGoalieTimes = new QGroupBox(this);
     fraAutoGoalieTimes->setObjectName("fraAutoGoalieTimes");
-    Label37 = named(ui::label(fraAutoGoalieTimes, "Use Automatic Power Play Calculator?", 10, ui::kWhite),
+    Label37 = ui::named(ui::label(fraAutoGoalieTimes, "Use Automatic Power Play Calculator?", 10, ui::kWhite),
         "Label37");
     optmppyes = option(fraAutoGoalieTimes, "optmppyes", "Yes");
     optmppno = option(fraAutoGoalieTimes, "optmppno", "No");
@@ -199,7 +193,7 @@ frmGorP::frmGorP(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(40, 30, 40, 30);
     column->setSpacing(20);
-    Label1 = named(ui::label(this, "No Goals or Penalties have been entered", 18, ui::kYellow), "Label1");
+    Label1 = ui::named(ui::label(this, "No Goals or Penalties have been entered", 18, ui::kYellow), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Command1 = ui::button(this, "Command1", "&OK", ui::kYellow, 14);
     column->addWidget(Label1);

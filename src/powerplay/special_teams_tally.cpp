@@ -90,4 +90,12 @@ void CountSpecialTeams(
     counts.VisitingPenaltyMinutesText = PenaltyMinutesText(visitingHalfMinutes);
 }
 
+void SetPowerPlayTexts(const PowerPlayFigures& figures, SpecialTeamsSummary& summary)
+{
+    summary.HomePPTimeText = PowerPlayTimeText(figures.HomePPSeconds);
+    summary.VisitingPPTimeText = PowerPlayTimeText(figures.VisitingPPSeconds);
+    summary.HomePPAttemptsText = std::to_string(figures.HomePPAttempts);
+    summary.VisitingPPAttemptsText = std::to_string(figures.VisitingPPAttempts);
+}
+
 } // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log/game_log.h"
+#include "powerplay/power_play_calculator.h"
 #include "powerplay/power_play_files.h"
 #include "teams/game_teams.h"
 
@@ -24,5 +25,8 @@ std::string PenaltyMinutesText(int halfMinutes);
 // both grids into the summary; its four power-play texts are left as they are.
 void CountSpecialTeams(
     const GameLogGrid& main, const GameLogGrid& overflow, const TeamCodes& codes, SpecialTeamsSummary& counts);
+
+// The summary's four power-play texts from the calculator's figures.
+void SetPowerPlayTexts(const PowerPlayFigures& figures, SpecialTeamsSummary& summary);
 
 } // namespace tf

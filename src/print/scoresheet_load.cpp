@@ -58,11 +58,7 @@ LayoutFailure recount(const DataStore& store, const Session& session, Scoresheet
     PeriodLengths lengths = session.lengths;
     ReadPeriodLengths(store, lengths);
     PowerPlayFigures figures = CalculatePowerPlays(data.gameLog, data.overflowLog, data.teamCodes, lengths);
-    SpecialTeamsSummary& st = data.specialTeams;
-    st.HomePPAttemptsText = std::to_string(figures.HomePPAttempts);
-    st.VisitingPPAttemptsText = std::to_string(figures.VisitingPPAttempts);
-    st.HomePPTimeText = PowerPlayTimeText(figures.HomePPSeconds);
-    st.VisitingPPTimeText = PowerPlayTimeText(figures.VisitingPPSeconds);
+    SetPowerPlayTexts(figures, data.specialTeams);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "print/scoresheet_title.h"
 
 #include "print/sheet_text.h"
+#include "setup/period_lengths.h"
 #include "teams/teams_state.h"
 
 #include <array>
@@ -46,17 +47,6 @@ constexpr std::array<AgeWord, 4> kYouthAges = {{
     {Age::Bantams, "Bantam "}, {Age::PeeWees, "Pee Wee "}, {Age::Atoms, "Atom "}, {Age::Squirts, "Squirt "}}};
 constexpr std::array<AgeWord, 8> kUAges = {{{Age::U19, " U19 "}, {Age::U18, " U18 "}, {Age::U17, " U17 "},
     {Age::U16, " U16 "}, {Age::U15, " U15 "}, {Age::U14, " U14 "}, {Age::U10, " U10 "}, {Age::U12, " U12 "}}};
-
-// The label of an overtime period, "OT" and "OT1" to "OT11".
-bool isOvertimeLabel(const std::string& period)
-{
-    if (period == "OT")
-        return true;
-    for (int n = 1; n <= 11; ++n)
-        if (period == "OT" + std::to_string(n))
-            return true;
-    return false;
-}
 
 std::string juniorWords(const Classification& c)
 {
@@ -130,7 +120,7 @@ std::string TitleSuffix(const ScoresheetData& data)
             != 0)
             period = "OT";
     }
-    std::string suffix = isOvertimeLabel(period) ? " (" + period + ")" : "";
+    std::string suffix = overtimeNumber(period) > 0 ? " (" + period + ")" : "";
     for (const GameLogGrid* grid : {&data.gameLog, &data.overflowLog})
         for (int line = 0; line < GameLogGrid::kLines; ++line)
             if (grid->cell(line, logcol::GoalType) == "SO")

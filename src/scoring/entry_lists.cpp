@@ -124,12 +124,6 @@ void onChosen(QRadioButton* option, QObject* context, std::function<void()> hand
     });
 }
 
-QLabel* named(QLabel* label, const char* name)
-{
-    label->setObjectName(name);
-    return label;
-}
-
 void showTimeoutLabel(QLabel* label, const TimeoutLabel& state)
 {
     label->setText(QString::fromStdString(state.text));

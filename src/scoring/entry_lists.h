@@ -54,9 +54,6 @@ QRadioButton* sideOption(QWidget* parent, const char* name, const QString& capti
 // Runs the handler when the option becomes the chosen one.
 void onChosen(QRadioButton* option, QObject* context, std::function<void()> handler);
 
-// A label given its object name.
-QLabel* named(QLabel* label, const char* name);
-
 // An entry window's timeout label as the main menu's countdown leaves it.
 void showTimeoutLabel(QLabel* label, const TimeoutLabel& state);
 

@@ -18,17 +18,6 @@ bool fitsInt16(std::int64_t value)
     return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
 }
 
-// The overtime number of "OT" (1) and "OT2".."OT11"; 0 for any other text.
-int overtimeNumber(const std::string& label)
-{
-    if (label == "OT" || label == "OT1")
-        return 1;
-    for (int k = 2; k <= kOvertimes; ++k)
-        if (label == "OT" + std::to_string(k))
-            return k;
-    return 0;
-}
-
 // A period counts when its SOG cell holds a positive number or exactly "0";
 // a negative number counts against the others, as it stands.
 double periodFlag(const std::string& cell)
@@ -60,17 +49,14 @@ OvertimePlayed ComputeOvertimePlayed(const std::optional<PeriodLengths>& lengths
     std::string goalPeriod;
     std::int64_t goalSeconds = 0;
     if (l.overtime(1) > 0) {
-        int firstFree = -1;
-        for (int line = 0; line < GameLogGrid::kLines && firstFree < 0; ++line)
-            if (IsFreeLine(mainLog, line))
-                firstFree = line;
+        std::optional<int> firstFree = FirstFreeLineOf(mainLog, GameLogGrid::kLines - 1);
         if (firstFree == 0)
             return {}; // an empty log tells nothing
-        if (firstFree > 0 && !mainLog.cell(firstFree - 1, logcol::GoalTeam).empty()) {
-            const std::string& time = mainLog.cell(firstFree - 1, logcol::ExpiredTime);
+        if (firstFree && !mainLog.cell(*firstFree - 1, logcol::GoalTeam).empty()) {
+            const std::string& time = mainLog.cell(*firstFree - 1, logcol::ExpiredTime);
             if (time.size() < 3)
                 return {};
-            goalPeriod = mainLog.cell(firstFree - 1, logcol::LogPeriod);
+            goalPeriod = mainLog.cell(*firstFree - 1, logcol::LogPeriod);
             goalSeconds = 60 * static_cast<std::int64_t>(NumericValue(time.substr(0, time.size() - 3)))
                 + static_cast<std::int64_t>(NumericValue(time.substr(time.size() - 2)));
             tookGoal = true;

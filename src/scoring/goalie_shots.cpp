@@ -144,13 +144,10 @@ int HighlightedShotsPeriod(const std::string& currentPeriod)
 
 std::string EmptyNetCaption(const std::string& teamName)
 {
-    auto endsWith = [&](const std::string& end) {
-        return teamName.size() >= end.size() && teamName.compare(teamName.size() - end.size(), end.size(), end) == 0;
-    };
     std::string ending = "'s";
-    if (endsWith("'s"))
+    if (teamName.ends_with("'s"))
         ending.clear();
-    else if (endsWith("s"))
+    else if (teamName.ends_with('s'))
         ending = "'";
     return "Shots on " + teamName + ending + " Empty Net";
 }

@@ -17,6 +17,14 @@ std::vector<Field> goalieFields(Goalies& g)
         numberField(g.PeriodsWithShots)};
 }
 
+std::vector<Field> teamShotFields(TeamShots& shots)
+{
+    std::vector<Field> fields;
+    for (std::int16_t& value : shots.values)
+        fields.push_back(numberField(value));
+    return fields;
+}
+
 DataWriter decisionsWriter(const GoalieDecisions& d)
 {
     DataWriter out;
@@ -70,18 +78,12 @@ bool SaveGoalieShotsFile(const DataStore& store, const GoalieShotsCells& cells)
 
 bool ReadTeamShots(const DataStore& store, TeamShots& shots)
 {
-    std::vector<Field> fields;
-    for (std::int16_t& value : shots.values)
-        fields.push_back(numberField(value));
-    return readFields(store, paths::TeamShotsFile, fields);
+    return readFields(store, paths::TeamShotsFile, teamShotFields(shots));
 }
 
 bool SaveTeamShots(const DataStore& store, const TeamShots& shots)
 {
-    DataWriter out;
-    for (std::int16_t value : shots.values)
-        out.number(value);
-    return store.save(paths::TeamShotsFile, out);
+    return saveRecord(store, paths::TeamShotsFile, shots, teamShotFields);
 }
 
 bool ReadGoalieDecisions(const DataStore& store, GoalieDecisions& decisions)
@@ -129,9 +131,7 @@ void LoadAutoGoalieTimes(const DataStore& store, std::int16_t& AutoGoalieTimes)
 
 bool SaveAutoGoalieTimes(const DataStore& store, std::int16_t AutoGoalieTimes)
 {
-    DataWriter out;
-    out.number(AutoGoalieTimes);
-    return store.save(paths::AutoGoalieTimesFile, out);
+    return saveNumber(store, paths::AutoGoalieTimesFile, AutoGoalieTimes);
 }
 
 void EnsureQualityChancesFile(const DataStore& store)

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kTimer1IntervalMs = 1000;
 
-QLabel* named(QLabel* label, const char* name)
-{
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 frmPenaltyShot::frmPenaltyShot(QWidget* parent) : QWidget(parent)
@@ -35,7 +29,7 @@ frmPenaltyShot::frmPenaltyShot(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui::paint(this, ui::kBlack, ui::kWhite);
 
-    Label6 = named(ui::label(this, "Penalty Shot", 40, ui::kYellow, true, true), "Label6");
+    Label6 = ui::named(ui::label(this, "Penalty Shot", 40, ui::kYellow, true, true), "Label6");
     Frame1 = new QGroupBox("Team Shooting Penalty Shot", this);
     Frame1->setObjectName("Frame1");
     Frame1->setFont(ui::timesFont(14, true));
@@ -48,10 +42,10 @@ frmPenaltyShot::frmPenaltyShot(QWidget* parent) : QWidget(parent)
     sides->addWidget(optHomeTeam);
     sides->addWidget(optVisitingTeam);
 
-    Label4 = named(ui::label(this, "Expired Time", 15, ui::kGreen), "Label4");
-    Label1 = named(ui::label(this, "Period", 12, ui::kWhite), "Label1");
-    Label2 = named(ui::label(this, "Minutes", 12, ui::kWhite), "Label2");
-    Label3 = named(ui::label(this, "Seconds", 12, ui::kWhite), "Label3");
+    Label4 = ui::named(ui::label(this, "Expired Time", 15, ui::kGreen), "Label4");
+    Label1 = ui::named(ui::label(this, "Period", 12, ui::kWhite), "Label1");
+    Label2 = ui::named(ui::label(this, "Minutes", 12, ui::kWhite), "Label2");
+    Label3 = ui::named(ui::label(this, "Seconds", 12, ui::kWhite), "Label3");
     lstPer = ui::entryList(this, "lstPer", ui::periodLabels());
     lstGoalMin = ui::entryList(this, "lstGoalMin", ui::minuteEntries(25));
     lstGoalSec = ui::entryList(this, "lstGoalSec", ui::secondEntries());
@@ -59,25 +53,25 @@ frmPenaltyShot::frmPenaltyShot(QWidget* parent) : QWidget(parent)
         list->setFixedSize(72, 260);
     cmdAutoCalcTime = ui::button(this, "cmdAutoCalcTime", "&Show Time Calculator", ui::kYellow, 12);
 
-    Label5 = named(ui::label(this, "Was The Penalty Shot Successful?", 16, ui::kWhite), "Label5");
+    Label5 = ui::named(ui::label(this, "Was The Penalty Shot Successful?", 16, ui::kWhite), "Label5");
     Label5->setWordWrap(true);
     cmdYesPenaltyShot = ui::button(this, "cmdYesPenaltyShot", "&Yes", ui::kLightBlue, 14);
     cmdNoPenaltyShot = ui::button(this, "cmdNoPenaltyShot", "&No", ui::kLightBlue, 14);
-    Label7 = named(ui::label(this, "Goal Scored by:", 13, ui::kWhite), "Label7");
-    lblTeamRoster = named(ui::label(this, "Team Roster", 13, ui::kYellow), "lblTeamRoster");
+    Label7 = ui::named(ui::label(this, "Goal Scored by:", 13, ui::kWhite), "Label7");
+    lblTeamRoster = ui::named(ui::label(this, "Team Roster", 13, ui::kYellow), "lblTeamRoster");
     lstGoal = ui::entryList(this, "lstGoal", {});
     lstGoal->setFixedSize(250, 260);
 
-    Label9 = named(ui::label(this, "Shootout Goals Scored by:", 12, ui::kWhite), "Label9");
-    lblhgoals = named(ui::label(this, "", 12, ui::kYellow), "lblhgoals");
+    Label9 = ui::named(ui::label(this, "Shootout Goals Scored by:", 12, ui::kWhite), "Label9");
+    lblhgoals = ui::named(ui::label(this, "", 12, ui::kYellow), "lblhgoals");
     txthgoals = new QLineEdit(this);
     txthgoals->setObjectName("txthgoals");
-    Label10 = named(ui::label(this, "Shootout Goals Scored by:", 12, ui::kWhite), "Label10");
-    lblvgoals = named(ui::label(this, "", 12, ui::kYellow), "lblvgoals");
+    Label10 = ui::named(ui::label(this, "Shootout Goals Scored by:", 12, ui::kWhite), "Label10");
+    lblvgoals = ui::named(ui::label(this, "", 12, ui::kYellow), "lblvgoals");
     txtvgoals = new QLineEdit(this);
     txtvgoals->setObjectName("txtvgoals");
-    lblTotalShooters = named(ui::label(this, "Total number of shooters", 12, ui::kWhite), "lblTotalShooters");
-    Label12 = named(ui::label(this, "..including both teams:", 12, ui::kWhite), "Label12");
+    lblTotalShooters = ui::named(ui::label(this, "Total number of shooters", 12, ui::kWhite), "lblTotalShooters");
+    Label12 = ui::named(ui::label(this, "..including both teams:", 12, ui::kWhite), "Label12");
     txtTotalShooters = new QLineEdit(this);
     txtTotalShooters->setObjectName("txtTotalShooters");
     for (QLineEdit* box : {txthgoals, txtvgoals, txtTotalShooters}) {
@@ -85,7 +79,7 @@ frmPenaltyShot::frmPenaltyShot(QWidget* parent) : QWidget(parent)
         box->setFixedWidth(70);
         box->setStyleSheet("QLineEdit { background: white; color: black; }");
     }
-    Label11 = named(ui::label(this, "Click Here", 12, ui::kYellow), "Label11");
+    Label11 = ui::named(ui::label(this, "Click Here", 12, ui::kYellow), "Label11");
     cmdOTsetup = ui::button(this, "cmdOTsetup", "Overtime Setup", ui::kLightBlue, 12);
 
     cmdEnter = ui::button(this, "cmdEnter", "&Enter", ui::kYellow, 18);
@@ -179,7 +173,7 @@ frmShootoutresult::frmShootoutresult(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui::paint(this, ui::kBlack, ui::kWhite);
 
-    Label1 = named(ui::label(this, "Choose One", 28, ui::kYellow, true, true), "Label1");
+    Label1 = ui::named(ui::label(this, "Choose One", 28, ui::kYellow, true, true), "Label1");
     cmdNo = ui::button(this, "cmdNo", "The \"Shootout\" will determine a winning team.", ui::kLightBlue, 16);
     cmdYes = ui::button(this, "cmdYes", "The \"Shootout\" will NOT change the current score.", ui::kLightBlue, 16);
     Command1 = ui::button(this, "Command1", "Cancel", ui::kLightRed, 14);

@@ -18,12 +18,6 @@ namespace {
 
 const char* const kHeadings[] = {"Period 1", "Period 2", "Period 3", "Overtime(s)", "Total"};
 
-QLabel* named(QLabel* label, const char* name)
-{
-    label->setObjectName(name);
-    return label;
-}
-
 QFrame* greenRule(QWidget* parent)
 {
     auto* rule = new QFrame(parent);
@@ -53,17 +47,17 @@ frmQualityChances::frmQualityChances(QWidget* parent) : QWidget(parent)
         QualityChancesBoxes[i] = cell;
     }
 
-    lblTitle = named(ui::label(this, "Quality Scoring Chances", 22, ui::kGreen), "lblTitle");
-    lblNote = named(ui::label(this,
-                        "If you enter \"Quality Scoring Chances\" after a period, all 'Defaults' are "
-                        "automatically set for the next period.",
-                        11, ui::kWhite),
+    lblTitle = ui::named(ui::label(this, "Quality Scoring Chances", 22, ui::kGreen), "lblTitle");
+    lblNote = ui::named(ui::label(this,
+                            "If you enter \"Quality Scoring Chances\" after a period, all 'Defaults' are "
+                            "automatically set for the next period.",
+                            11, ui::kWhite),
         "lblNote");
-    Label1 = named(ui::label(this, "", 16, ui::kYellow), "Label1");
-    Label2 = named(ui::label(this, "", 16, ui::kYellow), "Label2");
-    lblFaceOffs = named(ui::label(this, "Face-Offs Won", 22, ui::kGreen), "lblFaceOffs");
-    Label12 = named(ui::label(this, "", 16, ui::kYellow), "Label12");
-    Label13 = named(ui::label(this, "", 16, ui::kYellow), "Label13");
+    Label1 = ui::named(ui::label(this, "", 16, ui::kYellow), "Label1");
+    Label2 = ui::named(ui::label(this, "", 16, ui::kYellow), "Label2");
+    lblFaceOffs = ui::named(ui::label(this, "Face-Offs Won", 22, ui::kGreen), "lblFaceOffs");
+    Label12 = ui::named(ui::label(this, "", 16, ui::kYellow), "Label12");
+    Label13 = ui::named(ui::label(this, "", 16, ui::kYellow), "Label13");
 
     // One side's row: its name, the column headings and its five cells.
     auto block = [this](QGridLayout* grid, int row, QLabel* name, int firstCell) {
@@ -90,7 +84,7 @@ frmQualityChances::frmQualityChances(QWidget* parent) : QWidget(parent)
 
     cmdClear = ui::button(this, "cmdClear", "&Clear All", ui::kLightRed, 12);
     cmdReturn = ui::button(this, "cmdReturn", "&Return to Main Menu", ui::kYellow, 14);
-    lblSaved = named(ui::label(this, "Automatically Saved", 10, ui::kYellow), "lblSaved");
+    lblSaved = ui::named(ui::label(this, "Automatically Saved", 10, ui::kYellow), "lblSaved");
     lblSaved->setAlignment(Qt::AlignCenter);
     auto* returnColumn = new QVBoxLayout();
     returnColumn->addWidget(onRedPanel(this, "fraReturn", cmdReturn));

@@ -29,10 +29,8 @@ struct ScoringState {
     // Time cell (10 * line + 4) of the last line found free by a writer.
     std::int16_t LogEntryCell = 0;
 
-    // The goaltender shots grid (the shots window shows it) and the team
-    // shots last computed from it.
+    // The goaltender shots grid (the shots window shows it).
     GoalieShotsCells GoalieShots;
-    TeamShots teamShots;
     std::int16_t AutoGoalieTimes = 0; // 1: goaltender times are filled in automatically
     AutoTimesOption autoTimesOption = AutoTimesOption::None;
     std::int16_t SavesMismatch = 0;   // 1 when leaving the shots window found a mismatch

@@ -1,6 +1,5 @@
 #include "scoring/shots_controller.h"
 
-#include "core/current_period.h"
 #include "core/session.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
@@ -21,7 +20,6 @@ namespace tf {
 
 namespace {
 
-const QColor kBandGrey(128, 128, 128);
 const QColor kCyan(0, 255, 255);
 constexpr double kChoiceLabelPoints = 18;
 constexpr double kClearChoicePoints = 16;
@@ -175,7 +173,7 @@ void ShotsController::highlightPeriod(int period)
     frmShots* w = shots_.get();
     for (int p = 0; p < kGridPeriods; ++p) {
         bool marked = p == period;
-        const QColor& band = marked ? ui::kYellow : kBandGrey;
+        const QColor& band = marked ? ui::kYellow : frmShots::kBandGrey;
         ui::paint(w->homeBands[p], band, ui::kBlack);
         ui::paint(w->visitingBands[p], band, ui::kBlack);
         ui::paintText(w->homeHeadings[p], marked ? ui::kYellow : ui::kGreen);
@@ -345,16 +343,13 @@ void ShotsController::loadQualityChances()
     connect(w->cmdReturn, &QPushButton::clicked, this, &ShotsController::qualityReturnClick);
     connect(w, &frmQualityChances::backgroundMouseMove, this, [this] { ctx_.menu->hideHint(); });
 
-    // The load handler: a fresh sheet filled from the file.
+    // The load handler: a fresh sheet filled from the file. The team names are
+    // written by the command that opens the window, loaded or not.
     Session& s = ctx_.session;
     s.scoring.qualityChances = QualityChances{};
     LoadQualityChances(ctx_.store, s.scoring.qualityChances);
     ComputeQualityTotals(s.scoring.qualityChances);
     refreshQualityCells();
-    w->Label1->setText(qs(s.teamNames.HomeTeamName));
-    w->Label12->setText(qs(s.teamNames.HomeTeamName));
-    w->Label2->setText(qs(s.teamNames.VisitingTeamName));
-    w->Label13->setText(qs(s.teamNames.VisitingTeamName));
 }
 
 void ShotsController::refreshQualityCells()
@@ -390,8 +385,7 @@ void ShotsController::qualityReturnClick()
     Session& s = ctx_.session;
     LeaveQualityChances(ctx_.store, s.scoring.qualityChances, s.CurrentPeriod);
     ctx_.menu->showMenu();
-    quality_->hide();
-    quality_.release()->deleteLater();
+    unloadWindow(quality_);
     ctx_.menu->ShowCurrentPeriod();
 }
 

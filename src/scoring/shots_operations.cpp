@@ -45,8 +45,7 @@ void recomputeCells(Session& session, const DataStore& store)
 
 void saveTeamShotsAfterChange(Session& session, const DataStore& store)
 {
-    session.scoring.teamShots = TeamShotsAfterChange(session.scoring.GoalieShots);
-    SaveTeamShots(store, session.scoring.teamShots);
+    SaveTeamShots(store, TeamShotsAfterChange(session.scoring.GoalieShots));
 }
 
 } // namespace
@@ -82,8 +81,7 @@ bool SaveGoalieShots(Session& session, const DataStore& store)
     ScoringState& s = session.scoring;
     bool saved = SaveGoalieShotsFile(store, s.GoalieShots);
     ComputeGoalieTotals(s.GoalieShots);
-    s.teamShots = TeamShotsOnSave(s.GoalieShots);
-    saved = SaveTeamShots(store, s.teamShots) && saved;
+    saved = SaveTeamShots(store, TeamShotsOnSave(s.GoalieShots)) && saved;
     TallyScoreByPeriod(session);
     return saved;
 }

@@ -25,8 +25,6 @@ constexpr int kCellHeight = 24;
 constexpr int kNameWidth = 200;
 constexpr double kCellPoints = 11;
 constexpr double kHeadingPoints = 9;
-const QColor kBandGrey(128, 128, 128);
-const QColor kCyan(0, 255, 255);
 const QColor kMagenta(255, 0, 255);
 
 // Grid columns of a section.
@@ -48,12 +46,6 @@ constexpr int kEmptyNetRow = kFirstGoalieRow + kRowsPerGoalie * kGoaliesPerSide;
 
 const char* const kPeriodHeadings[] = {"Period 1", "Period 2", "Period 3", "Overtime(s)", "Totals"};
 const char* const kDecisionLetters[] = {"W", "L", "T"};
-
-QLabel* named(QLabel* label, const QString& name)
-{
-    label->setObjectName(name);
-    return label;
-}
 
 QLabel* centred(QLabel* label)
 {
@@ -113,10 +105,10 @@ frmShots::frmShots(QWidget* parent) : QWidget(parent)
     ui::paint(this, ui::kBlack, ui::kWhite);
     setMouseTracking(true);
 
-    Label73 = named(ui::label(this, "Shots and Saves", 20, ui::kGreen), "Label73");
+    Label73 = ui::named(ui::label(this, "Shots and Saves", 20, ui::kGreen), "Label73");
     cmdClear = ui::button(this, "cmdClear", "&Clear All", ui::kLightRed, 12);
     cmdReturn = ui::button(this, "cmdReturn", "&Return to Main Menu", ui::kYellow, 14);
-    Label106 = centred(named(ui::label(this, "Automatically Saved", 10, ui::kYellow), "Label106"));
+    Label106 = centred(ui::named(ui::label(this, "Automatically Saved", 10, ui::kYellow), "Label106"));
     auto* top = new QHBoxLayout();
     top->addWidget(Label73);
     top->addSpacing(40);
@@ -137,7 +129,7 @@ frmShots::frmShots(QWidget* parent) : QWidget(parent)
     QWidget* home = buildSection(TeamSide::Home);
     QWidget* visiting = buildSection(TeamSide::Visiting);
 
-    Label37 = named(ui::label(this, "  Automatically Enter Goalie Times?  ", 12, ui::kWhite), "Label37");
+    Label37 = ui::named(ui::label(this, "  Automatically Enter Goalie Times?  ", 12, ui::kWhite), "Label37");
     fraAutoGoalieTimes = new QGroupBox(this);
     fraAutoGoalieTimes->setObjectName("fraAutoGoalieTimes");
     fraAutoGoalieTimes->setStyleSheet("QGroupBox#fraAutoGoalieTimes { border: 1px solid white; }");
@@ -155,10 +147,10 @@ frmShots::frmShots(QWidget* parent) : QWidget(parent)
     watchHint(Label37, ShotsHint::AutoTimes);
     watchHint(fraAutoGoalieTimes, ShotsHint::AutoTimes);
 
-    Label103 = named(ui::label(this, "Goaltender names are entered in the ", 11, ui::kWhite), "Label103");
+    Label103 = ui::named(ui::label(this, "Goaltender names are entered in the ", 11, ui::kWhite), "Label103");
     cmdStartingLineups = ui::button(this, "cmdStartingLineups", "Create Game Rosters", ui::kLightBlue, 11);
-    Label116 = named(ui::label(this, "Window.", 11, ui::kWhite), "Label116");
-    Label113 = named(ui::label(this, "", 11, kMagenta), "Label113");
+    Label116 = ui::named(ui::label(this, "Window.", 11, ui::kWhite), "Label116");
+    Label113 = ui::named(ui::label(this, "", 11, kMagenta), "Label113");
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(Label103);
     bottom->addWidget(cmdStartingLineups);
@@ -207,23 +199,23 @@ QWidget* frmShots::buildSection(TeamSide side)
     }
 
     QLabel*& title = home ? lblHome : lblVisitors;
-    title = named(ui::label(section, "", 14, ui::kYellow), home ? "lblHome" : "lblVisitors");
+    title = ui::named(ui::label(section, "", 14, ui::kYellow), home ? "lblHome" : "lblVisitors");
     grid->addWidget(title, 0, kCaptionColumn, 1, kDecisionsColumn);
 
     QLabel*& goals = home ? Label101 : Label100;
-    goals = named(ui::label(section, "", 11, ui::kWhite), home ? "Label101" : "Label100");
+    goals = ui::named(ui::label(section, "", 11, ui::kWhite), home ? "Label101" : "Label100");
     goals->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(goals, kGoalsRow, kCaptionColumn, 1, kFirstPeriodColumn);
     // Each section shows the goals its goaltenders allowed: the other side's.
     const int firstScore = home ? 5 : 0;
     for (int c = 0; c < 5; ++c) {
-        QLabel* score = centred(named(ui::label(section, "0", 13, ui::kGrey), QString("lblScores(%1)").arg(firstScore + c)));
+        QLabel* score = centred(ui::named(ui::label(section, "0", 13, ui::kGrey), QString("lblScores(%1)").arg(firstScore + c)));
         lblScores[firstScore + c] = score;
         grid->addWidget(score, kGoalsRow, kFirstPeriodColumn + 2 * c, 1, 2);
     }
 
     QLabel*& caption = home ? Label1 : Label72;
-    caption = named(ui::label(section, "", 12, ui::kGreen), home ? "Label1" : "Label72");
+    caption = ui::named(ui::label(section, "", 12, ui::kGreen), home ? "Label1" : "Label72");
     grid->addWidget(caption, kCaptionRow, kCaptionColumn, 1, 2);
 
     auto& headings = home ? homeHeadings : visitingHeadings;
@@ -275,7 +267,7 @@ QWidget* frmShots::buildSection(TeamSide side)
         watchHint(GoalieShots[0], ShotsHint::StartingShots);
 
     QLabel*& emptyNet = home ? Label76 : Label77;
-    emptyNet = named(ui::label(section, "", 11, ui::kWhite), home ? "Label76" : "Label77");
+    emptyNet = ui::named(ui::label(section, "", 11, ui::kWhite), home ? "Label76" : "Label77");
     emptyNet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(emptyNet, kEmptyNetRow, kNameColumn, 1, kTotalsColumn - kNameColumn);
     const int shots = home ? shotcell::HomeEmptyNetShots : shotcell::VisitingEmptyNetShots;
@@ -317,7 +309,7 @@ QWidget* frmShots::decisionFrame(TeamSide side)
     for (int i = 0; i < kDecisionOptions; ++i) {
         bool clear = i == kClearDecision;
         options[i] = decisionButton(frame, optionName.arg(i));
-        labels[i] = centred(named(ui::label(frame, clear ? "Clear" : kDecisionLetters[i % 3], 8, ui::kWhite, false),
+        labels[i] = centred(ui::named(ui::label(frame, clear ? "Clear" : kDecisionLetters[i % 3], 8, ui::kWhite, false),
             labelName.arg(i)));
         // Room for a chosen option's larger caption, so the frame keeps its shape.
         labels[i]->setFixedSize(clear ? 64 : 30, 28);

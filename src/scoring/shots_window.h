@@ -2,6 +2,7 @@
 
 #include "scoring/goalie_shots.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +26,9 @@ class frmShots : public QWidget {
     Q_OBJECT
 public:
     explicit frmShots(QWidget* parent = nullptr);
+
+    // A period band's colour while its period is not the current one.
+    static inline const QColor kBandGrey{128, 128, 128};
 
     // Cell i carries the object name "GoalieShots(i)".
     std::array<QLineEdit*, kGoalieShotsCellCount> GoalieShots{};

@@ -22,6 +22,13 @@ int periodIndexOfLabel(const std::string& label)
     return -1;
 }
 
+int overtimeNumber(const std::string& label)
+{
+    if (label == "OT1")
+        return 1;
+    return std::max(periodIndexOfLabel(label) - 2, 0);
+}
+
 std::string periodLabelOf(int index)
 {
     if (index < 3)

@@ -23,6 +23,8 @@ struct PeriodLengths {
 // The period label's length in minutes ("1".."3", "OT", "OT2".."OT11"),
 // or -1 for a label that is none of the fourteen.
 int periodIndexOfLabel(const std::string& label);
+// The overtime number of "OT" or "OT1" (1) and "OT2".."OT11"; 0 for any other text.
+int overtimeNumber(const std::string& label);
 // The label of length index 0..13.
 std::string periodLabelOf(int index);
 

@@ -30,6 +30,13 @@ bool saveText(const DataStore& store, std::string_view pathText, std::string_vie
     return store.save(pathText, out);
 }
 
+bool saveNumber(const DataStore& store, std::string_view pathText, std::int16_t number)
+{
+    DataWriter out;
+    out.number(number);
+    return store.save(pathText, out);
+}
+
 DataWriter writeFields(const std::vector<Field>& fields)
 {
     DataWriter out;

@@ -32,6 +32,8 @@ std::vector<Field> textFields(std::array<std::string, N>& values)
 
 // Saves a file of one text.
 bool saveText(const DataStore& store, std::string_view pathText, std::string_view text);
+// Saves a file of one number.
+bool saveNumber(const DataStore& store, std::string_view pathText, std::int16_t number);
 
 // Unreadable: the file exists but could not be read nor kept aside; it is
 // left as it is and the values in memory stand.

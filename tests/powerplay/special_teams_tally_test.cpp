@@ -97,5 +97,20 @@ TEST(SpecialTeamsTally, CountsGoalsByTypeAndEveryLineOfBothGrids)
     EXPECT_EQ(none.VisitingPenaltyMinutesText, "0:00");
 }
 
+TEST(SpecialTeamsTally, TheCalculatorsFiguresGiveTheFourPowerPlayTexts)
+{
+    SpecialTeamsSummary summary;
+    summary.HomePPGoals = 2;
+    summary.HomePenaltyMinutesText = "4:00";
+    SetPowerPlayTexts({.HomePPSeconds = 65, .VisitingPPSeconds = 600, .HomePPAttempts = 3, .VisitingPPAttempts = 0},
+        summary);
+    EXPECT_EQ(summary.HomePPTimeText, "1:05");
+    EXPECT_EQ(summary.VisitingPPTimeText, "10:00");
+    EXPECT_EQ(summary.HomePPAttemptsText, "3");
+    EXPECT_EQ(summary.VisitingPPAttemptsText, "0");
+    EXPECT_EQ(summary.HomePPGoals, 2) << "the counts stay";
+    EXPECT_EQ(summary.HomePenaltyMinutesText, "4:00");
+}
+
 } // namespace
 } // namespace tf

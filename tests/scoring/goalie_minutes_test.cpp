@@ -117,6 +117,16 @@ TEST(GoalieMinutes, WhatCannotBeDeterminedCountsNothing)
     EXPECT_EQ(starterTimes({"3", "", "", "4"}, noOvertime, {}), std::make_pair(std::string("17:00"), std::string("2")));
 }
 
+TEST(GoalieMinutes, OvertimeLabelsAreNumberedOneToEleven)
+{
+    EXPECT_EQ(overtimeNumber("OT"), 1);
+    EXPECT_EQ(overtimeNumber("OT1"), 1);
+    for (int k = 2; k <= 11; ++k)
+        EXPECT_EQ(overtimeNumber("OT" + std::to_string(k)), k);
+    for (const char* other : {"", "1", "2", "3", "0", "OT0", "OT01", "OT12", "ot", "OT ", " OT", "SO"})
+        EXPECT_EQ(overtimeNumber(other), 0) << other;
+}
+
 TEST(GoalieMinutes, PeriodsCountByTheirShotsCells)
 {
     const PeriodLengths lengths = withOvertime();
