@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct PrintFont {
     bool italic = false;
     bool underline = false;
     bool operator==(const PrintFont&) const = default;
+    auto operator<=>(const PrintFont&) const = default;
 };
 
 // What the printer measures of a font, in twips. The program asks the real

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <string>
-#include <tuple>
 #include <variant>
 
 namespace tf {
@@ -28,15 +27,14 @@ struct DeviceFont {
     double ascent;
 };
 // The fonts of one document, each built and measured once.
-using DeviceFonts = std::map<std::tuple<std::string, double, bool, bool, bool>, DeviceFont>;
+using DeviceFonts = std::map<PrintFont, DeviceFont>;
 
 const DeviceFont& deviceFont(DeviceFonts& fonts, const PrintFont& f, const QPaintDevice* device)
 {
-    auto key = std::tuple(f.name, f.size, f.bold, f.italic, f.underline);
-    auto found = fonts.find(key);
+    auto found = fonts.find(f);
     if (found == fonts.end()) {
         QFont font = printerFont(f);
-        found = fonts.emplace(key, DeviceFont{font, QFontMetricsF(font, device).ascent()}).first;
+        found = fonts.emplace(f, DeviceFont{font, QFontMetricsF(font, device).ascent()}).first;
     }
     return found->second;
 }
@@ -96,10 +94,9 @@ PrinterFontMetrics::PrinterFontMetrics(QPrinter& printer) : printer_(printer), d
 
 const QFontMetricsF& PrinterFontMetrics::metricsOf(const PrintFont& font) const
 {
-    Key key{font.name, font.size, font.bold, font.italic, font.underline};
-    auto found = cache_.find(key);
+    auto found = cache_.find(font);
     if (found == cache_.end())
-        found = cache_.emplace(key, QFontMetricsF(printerFont(font), &printer_)).first;
+        found = cache_.emplace(font, QFontMetricsF(printerFont(font), &printer_)).first;
     return found->second;
 }
 

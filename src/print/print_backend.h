@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <map>
-#include <tuple>
 
 class QPrinter;
 class QWidget;
@@ -54,8 +53,7 @@ private:
 
     QPrinter& printer_;
     double devicePerTwip_;
-    using Key = std::tuple<std::string, double, bool, bool, bool>;
-    mutable std::map<Key, QFontMetricsF> cache_;
+    mutable std::map<PrintFont, QFontMetricsF> cache_;
 };
 
 // Draws every page of the document, copies included, onto the prepared
