@@ -15,12 +15,6 @@ namespace {
 
 const Qt::WindowFlags kDialogFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 
-QLabel* named(QLabel* label, const char* name)
-{
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 frmMessageClearDisplay::frmMessageClearDisplay(QWidget* parent) : QWidget(parent)
@@ -38,7 +32,7 @@ frmMessageClearDisplay::frmMessageClearDisplay(QWidget* parent) : QWidget(parent
     auto* column = new QVBoxLayout(shape);
     column->setContentsMargins(36, 28, 36, 28);
     column->setSpacing(20);
-    Label1 = named(ui::label(shape, "Are you sure you wish to clear the Game Log?", 24, ui::kGreen), "Label1");
+    Label1 = ui::named(ui::label(shape, "Are you sure you wish to clear the Game Log?", 24, ui::kGreen), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     cmdClear = ui::button(shape, "cmdClear", "&Clear Game Log", ui::kLightBlue, 12);
     cmdCancel = ui::button(shape, "cmdCancel", "DO &NOT Clear Log", ui::kLightBlue, 12);
@@ -61,20 +55,20 @@ frmPenaltyHelp::frmPenaltyHelp(QWidget* parent) : QWidget(parent)
     column->setContentsMargins(24, 18, 24, 18);
     column->setSpacing(10);
 
-    auto* heading = named(ui::label(this, "Penalty \"Type\" Formatting Error", 20, ui::kRed), "Label1");
+    auto* heading = ui::named(ui::label(this, "Penalty \"Type\" Formatting Error", 20, ui::kRed), "Label1");
     heading->setAlignment(Qt::AlignCenter);
     heading->setAutoFillBackground(true);
     ui::paint(heading, ui::kYellow, ui::kRed);
     column->addWidget(heading);
-    column->addWidget(named(ui::label(this, "All penalties 'MUST' conform to one of the following formats:", 14,
+    column->addWidget(ui::named(ui::label(this, "All penalties 'MUST' conform to one of the following formats:", 14,
                                 ui::kWhite),
         "Label2"));
 
     auto example = [this](const char* name, const char* text) {
-        return named(ui::label(this, text, 14, ui::kWhite), name);
+        return ui::named(ui::label(this, text, 14, ui::kWhite), name);
     };
     auto heading2 = [this](const char* name, const char* text) {
-        QLabel* l = named(ui::label(this, text, 13, ui::kYellow), name);
+        QLabel* l = ui::named(ui::label(this, text, 13, ui::kYellow), name);
         QFont f = l->font();
         f.setUnderline(true);
         l->setFont(f);
@@ -108,7 +102,7 @@ frmPenaltyHelp::frmPenaltyHelp(QWidget* parent) : QWidget(parent)
         {"Label14", "A formatting error can cause a run-time error!!"},
     };
     for (auto [name, text] : notes) {
-        QLabel* note = named(ui::label(this, text, 13, ui::kYellow), name);
+        QLabel* note = ui::named(ui::label(this, text, 13, ui::kYellow), name);
         note->setWordWrap(true);
         column->addWidget(note);
     }
@@ -140,7 +134,7 @@ frmverifyTimes::frmverifyTimes(QWidget* parent) : QWidget(parent)
 
     auto* lines = new QVBoxLayout;
     auto line = [this](const char* name) {
-        QLabel* l = named(ui::label(this, "", 16.8, ui::kWhite), name);
+        QLabel* l = ui::named(ui::label(this, "", 16.8, ui::kWhite), name);
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
         return l;

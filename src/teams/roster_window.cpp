@@ -22,12 +22,6 @@ namespace {
 
 const QColor kLightCyan(192, 255, 255);
 
-QLabel* named(QLabel* label, const char* objectName)
-{
-    label->setObjectName(objectName);
-    return label;
-}
-
 QLineEdit* entryBox(QWidget* parent, const char* objectName, const QString& tip)
 {
     QLineEdit* box = setupui::textBox(parent, objectName, tip);
@@ -82,9 +76,9 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 12, 24, 18);
-    Label8 = named(ui::label(this, "Team Rosters", 36, ui::kGreen, true, true), "Label8");
+    Label8 = ui::named(ui::label(this, "Team Rosters", 36, ui::kGreen, true, true), "Label8");
     Label8->setAlignment(Qt::AlignCenter);
-    Label5 = named(ui::label(this, QString(), 20, ui::kYellow, true), "Label5");
+    Label5 = ui::named(ui::label(this, QString(), 20, ui::kYellow, true), "Label5");
     Label5->setAlignment(Qt::AlignCenter);
     outer->addWidget(Label8);
     outer->addWidget(Label5);
@@ -111,17 +105,17 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
 
     // Left: the entry of one player.
     auto* entry = new QVBoxLayout();
-    lblAddPlayer = named(ui::label(this, QString(), 15, ui::kYellow), "lblAddPlayer");
+    lblAddPlayer = ui::named(ui::label(this, QString(), 15, ui::kYellow), "lblAddPlayer");
     lblAddPlayer->setWordWrap(true);
-    Label9 = named(ui::label(this,
+    Label9 = ui::named(ui::label(this,
                        "Type a player's \"First Name\" followed by his/her \"Last Name\"... using upper and lower "
                        "case letters  i.e.    \"Owen Tarby\".  ",
                        12, ui::kGreen),
         "Label9");
     Label9->setWordWrap(true);
     auto* boxes = new QGridLayout();
-    Label1 = named(ui::label(this, "No", 12, ui::kWhite), "Label1");
-    Label2 = named(ui::label(this, "First Name   Last Name", 12, ui::kWhite), "Label2");
+    Label1 = ui::named(ui::label(this, "No", 12, ui::kWhite), "Label1");
+    Label2 = ui::named(ui::label(this, "First Name   Last Name", 12, ui::kWhite), "Label2");
     txtNewNo = entryBox(this, "txtNewNo", "Enter Jersey Number");
     txtNewNo->setAlignment(Qt::AlignCenter);
     txtNewNo->setFixedWidth(60);
@@ -130,19 +124,19 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     boxes->addWidget(Label2, 0, 1);
     boxes->addWidget(txtNewNo, 1, 0);
     boxes->addWidget(txtNewPlayer, 1, 1);
-    Label7 = named(ui::label(this, "Enter numbers less than 10 as 01, 02, 03, etc.", 12, ui::kGreen), "Label7");
+    Label7 = ui::named(ui::label(this, "Enter numbers less than 10 as 01, 02, 03, etc.", 12, ui::kGreen), "Label7");
 
     auto* choices = new QHBoxLayout();
     auto* gradeArea = new QWidget(this);
     auto* grade = new QVBoxLayout(gradeArea);
     grade->setContentsMargins(0, 0, 14, 14);
-    Label3 = named(ui::label(gradeArea, "Grade", 12, ui::kWhite), "Label3");
+    Label3 = ui::named(ui::label(gradeArea, "Grade", 12, ui::kWhite), "Label3");
     lstGrade = choiceList(gradeArea, "lstGrade", gradeChoices());
     grade->addWidget(Label3);
     grade->addWidget(lstGrade);
     auto* position = new QVBoxLayout();
     position->setContentsMargins(14, 0, 14, 14);
-    Label4 = named(ui::label(this, "Position ", 12, ui::kWhite), "Label4");
+    Label4 = ui::named(ui::label(this, "Position ", 12, ui::kWhite), "Label4");
     lstPosition = choiceList(this, "lstPosition", positionChoices());
     position->addWidget(Label4);
     position->addWidget(lstPosition);
@@ -151,7 +145,7 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     choices->addWidget(Label12, 0, Qt::AlignTop);
     choices->addStretch();
 
-    Label13 = named(ui::label(this, "Teams must have at least one  \"Goaltender\".", 12, ui::kGreen), "Label13");
+    Label13 = ui::named(ui::label(this, "Teams must have at least one  \"Goaltender\".", 12, ui::kGreen), "Label13");
     cmdAddToRoster = ui::button(this, "cmdAddToRoster", "&Add Player to Roster", ui::kLightBlue, 13.8);
 
     entry->addWidget(lblAddPlayer);
@@ -168,7 +162,7 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
 
     // Right: the roster and what can be done with it.
     auto* roster = new QVBoxLayout();
-    Label6 = named(ui::label(this, " No  Name            Gr    Pos  ", 12, ui::kGreen), "Label6");
+    Label6 = ui::named(ui::label(this, " No  Name            Gr    Pos  ", 12, ui::kGreen), "Label6");
     Label6->setTextFormat(Qt::PlainText);
     lstRoster = setupui::list(this, "lstRoster");
     lstRoster->setMinimumSize(400, 390);
@@ -211,9 +205,9 @@ frmEditRoster::frmEditRoster(QWidget* parent) : QWidget(parent)
     ui::paint(this, ui::kBlack, ui::kWhite);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 20);
-    Label1 = named(ui::label(this, "Are you sure you wish to edit this player?", 18, ui::kGreen), "Label1");
+    Label1 = ui::named(ui::label(this, "Are you sure you wish to edit this player?", 18, ui::kGreen), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = named(ui::label(this, QString(), 16, ui::kYellow), "Label2");
+    Label2 = ui::named(ui::label(this, QString(), 16, ui::kYellow), "Label2");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setTextFormat(Qt::PlainText);
     cmdEdit = ui::button(this, "cmdEdit", "&OK", ui::kYellow, 16.8);

@@ -16,12 +16,6 @@ namespace tf {
 
 namespace {
 
-QLabel* named(QLabel* label, const char* objectName)
-{
-    label->setObjectName(objectName);
-    return label;
-}
-
 struct Half {
     QLabel* heading;
     QListWidget* master;
@@ -135,9 +129,9 @@ frmStarters::frmStarters(QWidget* parent) : HintAreaWindow(parent)
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 10, 20, 14);
-    Label1 = named(ui::label(this, "Create the Official Game Rosters", 30, ui::kGreen, true, true), "Label1");
+    Label1 = ui::named(ui::label(this, "Create the Official Game Rosters", 30, ui::kGreen, true, true), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = named(ui::label(this,
+    Label2 = ui::named(ui::label(this,
                        "The Official Game Rosters are Required.   Game Rosters are Required before Entering "
                        "Goals and Penalties.",
                        13.8, ui::kWhite),
@@ -164,8 +158,8 @@ frmStarters::frmStarters(QWidget* parent) : HintAreaWindow(parent)
     halves->addLayout(buildHalf(this, home, false), 1);
     outer->addLayout(halves, 1);
 
-    lblVisitingStarters = named(visitors.heading, "lblVisitingStarters");
-    lblHomeStarters = named(home.heading, "lblHomeStarters");
+    lblVisitingStarters = ui::named(visitors.heading, "lblVisitingStarters");
+    lblHomeStarters = ui::named(home.heading, "lblHomeStarters");
     lstVisitorMaster = visitors.master;
     lstVisitorStarters = visitors.starters;
     lstVisitorAlternates = visitors.alternates;
