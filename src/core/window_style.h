@@ -18,6 +18,7 @@ inline const QColor kWhite(255, 255, 255);
 inline const QColor kBlack(0, 0, 0);
 inline const QColor kGreen(0, 255, 0);
 inline const QColor kGrey(192, 192, 192);
+inline const QColor kCyan(0, 255, 255);
 inline const QColor kLightCyan(205, 240, 250);
 inline const QColor kPurple(192, 0, 192);
 inline const QColor kLightRed(255, 128, 128);    // clear and cancel buttons

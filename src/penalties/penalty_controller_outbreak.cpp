@@ -23,7 +23,6 @@ namespace tf {
 
 namespace {
 
-const QColor kCyan(0, 255, 255);
 
 // The caption's colour; the box or circle keeps its own.
 void paintCaption(QWidget* control, const QColor& color)
@@ -146,7 +145,7 @@ void PenaltyController::TimerOutBreakTimer()
     bool even = ctx_.log->blinkCalculator(ctx_.session.penalties.OutbreakFlashCount);
     for (const OutbreakLineControls& l : outbreak_->lines)
         if (!l.select->isChecked())
-            paintCaption(l.select, even ? kCyan : ui::kBlack);
+            paintCaption(l.select, even ? ui::kCyan : ui::kBlack);
 }
 
 OutbreakEntry PenaltyController::outbreakEntry() const

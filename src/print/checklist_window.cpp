@@ -20,7 +20,6 @@ namespace {
 const QColor kBoxYellow(255, 255, 128);
 const QColor kLightGreen(192, 255, 192);
 const QColor kLightCyan(192, 255, 255);
-const QColor kCyan(0, 255, 255);
 const Qt::WindowFlags kFixedDialog =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
@@ -61,7 +60,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(name);
     c->setFont(ui::timesFont(12, true));
-    paintOption(c, ui::kBlack, kCyan);
+    paintOption(c, ui::kBlack, ui::kCyan);
     return c;
 }
 
@@ -222,7 +221,7 @@ frmRemember::frmRemember(QWidget* parent) : QWidget(parent)
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    Label8 = textLabel(this, "Label8", "Add to Scoresheet?:", 16.8, kCyan, 840, 7800);
+    Label8 = textLabel(this, "Label8", "Add to Scoresheet?:", 16.8, ui::kCyan, 840, 7800);
     chkPrintOptions = ui::place(checkBox(this, "chkPrintOptions", "Comments"), 1020, 8160, 3615, 315);
     chkSignatures = ui::place(checkBox(this, "chkSignatures", "Blanks for Official's Signatures?"), 1020, 8520, 4332, 315);
     cmdEnd = ui::place(ui::button(this, "cmdEnd", "&End", kLightCyan, 16.2), 7776, 8400, 1260, 408);

@@ -20,7 +20,6 @@ namespace tf {
 
 namespace {
 
-const QColor kCyan(0, 255, 255);
 constexpr double kChoiceLabelPoints = 18;
 constexpr double kClearChoicePoints = 16;
 constexpr double kOtherLabelPoints = 8;
@@ -195,7 +194,7 @@ void ShotsController::showDecision(TeamSide side, std::optional<int> option)
     options[*option]->setChecked(true);
     for (QLabel* label : labels)
         paintLabel(label, ui::kWhite, kOtherLabelPoints);
-    paintLabel(labels[*option], kCyan, *option == kClearDecision ? kClearChoicePoints : kChoiceLabelPoints);
+    paintLabel(labels[*option], ui::kCyan, *option == kClearDecision ? kClearChoicePoints : kChoiceLabelPoints);
 }
 
 void ShotsController::paintAutoTimes()
