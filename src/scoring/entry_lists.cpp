@@ -6,11 +6,9 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tf::ui {
