@@ -67,15 +67,6 @@ protected:
     frmOverFlow* overflow() { return log().overflow(); }
 
     void openLog() { app.menu().cmdDisplayClick(); }
-
-    // The text of the visible hint window, if any.
-    QString hintText()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmRememberLevelandAge" && w->isVisible())
-                return w->findChild<QLabel*>("Label1")->text();
-        return {};
-    }
 };
 
 TEST_F(LogWindowsTest, GameLogOnAnEmptyLogShowsTheNotice)

@@ -54,7 +54,6 @@ protected:
     frmVerifyGoal* verify() { return scoring().verifyGoalWindow(); }
     frmPenaltyShot* shot() { return scoring().penaltyShotWindow(); }
 
-    static void choose(QListWidget* list, const char* text) { ASSERT_TRUE(ui::chooseText(list, text)) << text; }
     static QString text(QLabel* label) { return label->text(); }
 
     std::vector<std::string> lineOf(const GameLogGrid& grid, int line)

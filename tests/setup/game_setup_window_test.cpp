@@ -45,7 +45,6 @@ protected:
     frmAttendance* window() { return setup().gameSetup(); }
     QLineEdit* box(int i) { return window()->RinkTimeAtt[static_cast<std::size_t>(i)]; }
     std::string rinkFile() { return work.read(kRinkFile); }
-    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(GameSetupWindow, AFirstStartPlaysTwoMinuteMinorsAndTheDateComesEverySecond)
