@@ -19,6 +19,7 @@
 #include "teams/roster_controller.h"
 #include "teams/teams_controller.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace tf {
@@ -27,6 +28,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     std::function<void()> quit)
     : ctx_{session, store, clock, prompts, std::move(quit)}
 {
+    qApp->installEventFilter(&enterKey_);
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     store.setKeepAsideFailureHandler(

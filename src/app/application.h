@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/window_parts.h"
 
 #include <QObject>
 
@@ -39,6 +40,7 @@ public:
 
 private:
     Context ctx_;
+    EnterPressesButtons enterKey_;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<class SetupController> setup_;
     std::unique_ptr<class SetupListsController> setupLists_;

@@ -33,7 +33,6 @@ void MainMenu::cmdScoringChancesClick()
     chances->Label13->setText(QString::fromStdString(s.teamNames.VisitingTeamName));
     LoadCurrentPeriod(ctx_.store, s.CurrentPeriod);
     showBackdrop();
-    backdrop()->raise();
     showFittedCentred(chances);
     chances->QualityChancesBoxes[QualityChancesFocusCell(s.CurrentPeriod)]->setFocus();
 }

@@ -39,7 +39,6 @@ frmPenaltyShot* preparePenaltyShotWindow(Context& ctx, MainMenu& menu, bool shoo
 {
     Session& s = ctx.session;
     menu.showBackdrop();
-    menu.backdrop()->raise();
     s.LogOrderState = 0;
     frmPenaltyShot* shot = ctx.scoring->penaltyShotWindow();
     showFittedCentred(shot);
@@ -120,7 +119,6 @@ void MainMenu::cmdPenaltyShotClick()
 void MainMenu::cmdSOtypeClick()
 {
     showBackdrop();
-    backdrop()->raise();
     frmShootoutresult* question = ctx_.scoring->shootoutQuestion();
     showFittedCentred(question);
 }
@@ -143,7 +141,7 @@ void MainMenu::cmdShootoutClick()
         ui::chooseText(shot->lstPer, QString::fromStdString(*time.periodLabel));
     }
     ui::chooseText(shot->lstGoalSec, "00");
-    showHint("The 'Expired Time' has been automatically set to the end of the last Period or OT.");
+    showHint("The 'Expired Time' has been automatically set to the end of the last Period or OT.", shot);
 }
 
 } // namespace tf

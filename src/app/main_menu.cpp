@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "core/current_period.h"
 #include "core/notice_windows.h"
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "penalties/penalty_controller.h"
 #include "print/print_controller.h"
@@ -99,13 +100,7 @@ void MainMenu::load()
     ctx_.print->optVarsityClick();
 }
 
-void MainMenu::showMenu()
-{
-    frmMain* w = window();
-    w->showMaximized();
-    w->raise();
-    w->activateWindow();
-}
+void MainMenu::showMenu() { showMaximizedInFront(window()); }
 
 QWidget* MainMenu::backdrop()
 {
@@ -114,13 +109,16 @@ QWidget* MainMenu::backdrop()
     return backdrop_.get();
 }
 
-void MainMenu::showBackdrop() { backdrop()->showMaximized(); }
+// In front of every other window of the program, so that the command's
+// window, shown next, stands over blue rather than over the live menu.
+void MainMenu::showBackdrop() { showMaximizedInFront(backdrop()); }
 void MainMenu::hideBackdrop() { backdrop()->hide(); }
 
-void MainMenu::showHint(const QString& text)
+void MainMenu::showHint(const QString& text, QWidget* owner)
 {
     if (!hint_)
         hint_ = std::make_unique<frmRememberLevelandAge>();
+    serveWindow(hint_.get(), owner);
     hint_->Label1->setText(text);
     hint_->show();
     hint_->raise();

@@ -40,7 +40,7 @@ public:
     void showBackdrop() override;
     void hideBackdrop() override;
     QWidget* backdrop() override;
-    void showHint(const QString& text) override;
+    void showHint(const QString& text, QWidget* owner) override;
     void hideHint() override;
     void placeHint(int leftTwips, int topTwips) override;
     void hideStepHint() override;

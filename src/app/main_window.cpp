@@ -2,6 +2,7 @@
 
 #include "app/menu_look.h"
 #include "core/facility.h"
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QEvent>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -398,13 +398,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
             }
     }
 
-    // Enter presses the button that has the focus, else "Team Rosters", the
-    // window's default button (a plain window has no default of its own).
-    for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
-            auto* focused = qobject_cast<QPushButton*>(focusWidget());
-            (focused ? focused : cmdRosters)->click();
-        });
+    setDefaultButton(this, cmdRosters);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -434,7 +428,7 @@ frmBlue::frmBlue(QWidget* parent) : QWidget(parent)
 frmRememberLevelandAge::frmRememberLevelandAge(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmRememberLevelandAge");
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(frameless(Qt::Tool) | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     ui::paint(this, ui::kBlue, kHintText);
     setFixedSize(kHintSize);

@@ -35,7 +35,9 @@ public:
     virtual void showBackdrop() = 0;
     virtual void hideBackdrop() = 0;
     virtual QWidget* backdrop() = 0;
-    virtual void showHint(const QString& text) = 0;
+    // Shows the hint window with `text` in front of `owner`, the window that
+    // shows it; the hint goes when that window goes.
+    virtual void showHint(const QString& text, QWidget* owner) = 0;
     virtual void hideHint() = 0;
     // Moves the hint window, shown or not, to a place on the screen in
     // twips; the next hint opens there.

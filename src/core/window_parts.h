@@ -2,19 +2,56 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QFrame;
 class QListWidget;
 class QPushButton;
 
 namespace tf {
 
-// Shows a window in the middle of its screen, in front.
+// Shows a window in front of the program's other windows and gives it the
+// keyboard, also when it was open already (showing an open window alone
+// neither raises nor activates it).
+void showInFront(QWidget* window);
+void showMaximizedInFront(QWidget* window);
+// Shows a window in the middle of its screen, in front, with the keyboard.
 void showCentred(QWidget* window);
 // The same, first sized to its contents (long names may need more room
 // than the designed size).
 void showFittedCentred(QWidget* window);
+
+// The frames of windows without a control box: a title bar with no close,
+// minimise or maximise button, or no frame at all.
+Qt::WindowFlags titledWithoutButtons(Qt::WindowType type = Qt::Window);
+Qt::WindowFlags frameless(Qt::WindowType type = Qt::Window);
+
+// A close request on `window` (the frame's close button, Alt+F4, or
+// QWidget::close) does what pressing its way back does, and nothing more:
+// where that button is disabled or refuses, the window stays. The program
+// itself hides such windows rather than closing them.
+void closeActsAs(QWidget* window, QAbstractButton* wayBack);
+void closeActsAs(QWidget* window, std::function<void()> wayBack);
+
+// A box that serves `owner`: it stands in front of that window only, not of
+// the program's others, and is hidden when that window goes. Called again,
+// it moves the box to its new owner.
+void serveWindow(QWidget* box, QWidget* owner);
+
+// Enter presses a window's default button when no push button has the
+// focus (see EnterPressesButtons).
+void setDefaultButton(QWidget* window, QPushButton* button);
+
+// Installed on the application: Enter and the keypad's Enter press the push
+// button that has the focus, in every window (outside a dialog a push button
+// ignores them), and else the window's default button.
+class EnterPressesButtons : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // A button on a red panel, as the windows' main buttons stand.
 QFrame* onRedPanel(QWidget* parent, const char* panelName, QPushButton* button);

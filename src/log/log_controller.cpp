@@ -12,6 +12,7 @@
 #include "log/time_calculator_window.h"
 #include "powerplay/power_play_controller.h"
 #include "scoring/entry_lists.h"
+#include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "store/data_paths.h"
 
@@ -29,13 +30,6 @@ namespace {
 constexpr int kFlashCountLimit = 10000;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-void showInFront(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 bool selectEntry(QListWidget* list, const QString& text)
 {
@@ -129,9 +123,9 @@ void LogController::connectDisplay()
     connect(w, &frmDisplay::pointerOverBackground, this, [this] { ctx_.menu->hideHint(); });
     connect(w, &frmDisplay::pointerOver, this, [this, w](QLabel* area) {
         if (area == w->Label4)
-            ctx_.menu->showHint("Corrections and Additions May be Typed in This Window...");
+            ctx_.menu->showHint("Corrections and Additions May be Typed in This Window...", w);
         else if (area == w->Label6)
-            ctx_.menu->showHint("'Clear Unsaved' Will Erase All Entries That Are Not Saved");
+            ctx_.menu->showHint("'Clear Unsaved' Will Erase All Entries That Are Not Saved", w);
         else
             showHintOverLog(Grid::Main);
     });
@@ -153,12 +147,13 @@ void LogController::connectOverflow()
 void LogController::showHintOverLog(Grid which)
 {
     const GameLogGrid& grid = which == Grid::Main ? ctx_.session.gameLog : ctx_.session.overflowLog;
+    QWidget* owner = which == Grid::Main ? static_cast<QWidget*>(display()) : overflow();
     if (HasEmptyTimeGap(grid))
-        ctx_.menu->showHint("ALERT!! An Empty Time Cell will Stop Printing Above That Line.");
+        ctx_.menu->showHint("ALERT!! An Empty Time Cell will Stop Printing Above That Line.", owner);
     else if (which == Grid::Main)
-        ctx_.menu->showHint("Corrections and additions may be typed in this window. The format is important.");
+        ctx_.menu->showHint("Corrections and additions may be typed in this window. The format is important.", owner);
     else
-        ctx_.menu->showHint("It is Recommended to 'Save' Each Completed Entry ");
+        ctx_.menu->showHint("It is Recommended to 'Save' Each Completed Entry ", owner);
 }
 
 void LogController::refreshGrids()
@@ -312,7 +307,7 @@ bool LogController::finishLeaving(Grid which, bool overtimeMissing)
     if (overtimeMissing) {
         ctx_.setup->showPeriodLengthsForOvertime();
         ctx_.powerplay->optYesOTClick();
-        ctx_.menu->showHint("Please Update Length of Periods to Include Overtime(s).");
+        ctx_.menu->showHint("Please Update Length of Periods to Include Overtime(s).", ctx_.setup->periodLengthsWindow());
     }
     return true;
 }

@@ -200,7 +200,7 @@ void PenaltyController::pairKindClick(QRadioButton* option)
         select(w->opt5Min, [this, w] { lengthClick(w->opt5Min); });
     }
     if (option == w->optCoincidMinors)
-        ctx_.menu->showHint("DOUBLE MINORS must be entered as two separate minor penalties");
+        ctx_.menu->showHint("DOUBLE MINORS must be entered as two separate minor penalties", w);
 
     if (!instructions_) {
         instructions_ = std::make_unique<frmCoincidentalPenalties>();
@@ -285,7 +285,6 @@ void PenaltyController::cmdReturnClick()
     frmPenalties* w = penalties_.get();
     Session& s = ctx_.session;
     ctx_.menu->showBackdrop();
-    ctx_.menu->backdrop()->raise();
     w->hide(); // it stays loaded behind the confirmation
     frmVerifyPenalty* v = verifyWindow();
     w->timerKindPen->stop();
@@ -503,7 +502,7 @@ void PenaltyController::Label2MouseMove()
 {
     if (verify_->lblTime->text() == ":") {
         ctx_.menu->placeHint(kTimeHintLeft, kTimeHintTop);
-        ctx_.menu->showHint(" 'Edit Time' to Enter the Expired Time");
+        ctx_.menu->showHint(" 'Edit Time' to Enter the Expired Time", verify_.get());
     }
 }
 

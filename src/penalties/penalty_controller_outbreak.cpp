@@ -209,13 +209,14 @@ void PenaltyController::outbreakClearClick()
 void PenaltyController::Label12MouseMove()
 {
     if (std::optional<std::string> hint = OutbreakLineCheck(outbreakEntry()))
-        ctx_.menu->showHint(QString::fromStdString(*hint));
+        ctx_.menu->showHint(QString::fromStdString(*hint), outbreak_.get());
 }
 
 void PenaltyController::Label17MouseMove()
 {
     ctx_.menu->showHint(
-        "Check the 'Select' box for each penalty and it works best to announce penalties from this window.");
+        "Check the 'Select' box for each penalty and it works best to announce penalties from this window.",
+        outbreak_.get());
 }
 
 } // namespace tf

@@ -202,7 +202,6 @@ void ScoringController::cmdReturnClick()
     v->lblSeasonTotal->setText(QString::number(seasonTotal));
 
     ctx_.menu->showBackdrop();
-    ctx_.menu->backdrop()->raise();
     showFittedCentred(v);
 
     v->Image1->hide();
@@ -357,7 +356,7 @@ void ScoringController::verifyCancelClick()
 void ScoringController::Label13MouseMove()
 {
     if (verify_->lblTime->text() == ":")
-        ctx_.menu->showHint("Click on 'Edit Scoring' and Enter the Expired Time");
+        ctx_.menu->showHint("Click on 'Edit Scoring' and Enter the Expired Time", verify_.get());
 }
 
 // ---------------------------------------------------------------------------

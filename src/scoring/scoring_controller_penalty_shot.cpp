@@ -144,7 +144,6 @@ void ScoringController::psEnterClick()
         label->hide();
 
     ctx_.menu->showBackdrop();
-    ctx_.menu->backdrop()->raise();
     showFittedCentred(v);
     ctx_.menu->ShowCurrentPeriod();
 }

@@ -107,7 +107,6 @@ void ShotsController::loadShotsWindow()
 void ShotsController::showShotsWindow()
 {
     frmShots* w = shotsWindow();
-    ctx_.menu->backdrop()->raise();
     showFittedCentred(w);
 }
 
@@ -277,20 +276,20 @@ void ShotsController::hintAreaEntered(ShotsHint area)
 {
     switch (area) {
     case ShotsHint::StartingShots:
-        ctx_.menu->showHint("The number of goals scored in each period is displayed above each period.");
+        ctx_.menu->showHint("The number of goals scored in each period is displayed above each period.", shots_.get());
         break;
     case ShotsHint::AutoTimes:
         ctx_.menu->showHint("If a goalie is pulled during a period... select  'No' and manually enter 'ALL' of the "
-                            "goaltender playing times.");
+                            "goaltender playing times.", shots_.get());
         break;
     case ShotsHint::EmptyNet:
-        ctx_.menu->showHint("A shot on an empty net is not included in the number of shots faced by a goaltender.  ");
+        ctx_.menu->showHint("A shot on an empty net is not included in the number of shots faced by a goaltender.  ", shots_.get());
         shots_->Label113->setText(
             "  Shots on a Empty Net are automatically entered whenever an EN goal is scored.");
         break;
     case ShotsHint::Names:
         ctx_.menu->showHint("These goaltenders were entered as 'Starters' and  'Alternates'.  Edit names by going to "
-                            "the 'Create Game Rosters' window.");
+                            "the 'Create Game Rosters' window.", shots_.get());
         break;
     }
 }

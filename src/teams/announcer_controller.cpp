@@ -315,7 +315,7 @@ void AnnouncerController::connectStats()
             [this, slot](const QString& text) { playerStats_.counts[slot] = text.toStdString(); });
     connect(w->cmdClear, &QPushButton::clicked, this, &AnnouncerController::statsClearClick);
     connect(w->cmdReturn, &QPushButton::clicked, this, &AnnouncerController::statsReturnClick);
-    connect(w, &frmStats::hintAreaEntered, this, [this] { ctx_.menu->showHint(kStatsHint); });
+    connect(w, &frmStats::hintAreaEntered, this, [this, w] { ctx_.menu->showHint(kStatsHint, w); });
     connect(w, &frmStats::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
 }
 

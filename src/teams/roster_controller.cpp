@@ -307,9 +307,9 @@ void RosterController::cmdStartersClick()
 void RosterController::rosterHint(QLabel* area)
 {
     if (area == rosters_->Label10)
-        ctx_.menu->showHint(kEditHint);
+        ctx_.menu->showHint(kEditHint, rosters_.get());
     else if (!rosters_->txtNewPlayer->text().isEmpty())
-        ctx_.menu->showHint(kPositionHint);
+        ctx_.menu->showHint(kPositionHint, rosters_.get());
 }
 
 // ---- The game rosters window -----------------------------------------------
@@ -531,9 +531,9 @@ void RosterController::unloadStartersWindow() { unloadWindow(starters_); }
 void RosterController::startersHint(QLabel* area)
 {
     if (area == starters_->Label16)
-        ctx_.menu->showHint("Select the Starters in the correct order.  The Goaltender must be selected first.");
+        ctx_.menu->showHint("Select the Starters in the correct order.  The Goaltender must be selected first.", starters_.get());
     else
-        ctx_.menu->showHint("Select the Alternates.  They will be automatically sorted into numerical order.");
+        ctx_.menu->showHint("Select the Alternates.  They will be automatically sorted into numerical order.", starters_.get());
 }
 
 // ---- First run -------------------------------------------------------------

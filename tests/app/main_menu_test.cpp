@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace tf {
 namespace {
@@ -140,21 +141,35 @@ TEST_F(MainMenuWindow, EachPeriodLightWritesTheCurrentPeriodFile)
     EXPECT_TRUE(ctx().setup->periodLengthsWindow()->isVisible());
 }
 
-TEST_F(MainMenuWindow, TheHintWindowFloatsWithItsText)
+TEST_F(MainMenuWindow, TheHintWindowFloatsWithItsTextInFrontOfTheWindowThatShowsIt)
 {
-    app.menu().showHint("DOUBLE MINORS must be entered as two separate minor penalties");
+    QWidget owner;
+    owner.show();
+    app.menu().showHint("DOUBLE MINORS must be entered as two separate minor penalties", &owner);
     QWidget* hint = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "frmRememberLevelandAge")
             hint = w;
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
+    EXPECT_FALSE(hint->windowFlags() & Qt::WindowStaysOnTopHint) << "not in front of every window";
+    EXPECT_EQ(hint->windowHandle()->transientParent(), owner.windowHandle());
     auto* label = hint->findChild<QLabel*>("Label1");
     EXPECT_EQ(label->text(), "DOUBLE MINORS must be entered as two separate minor penalties");
     EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the text fits";
     app.menu().hideHint();
     EXPECT_FALSE(hint->isVisible());
     EXPECT_EQ(label->text(), "DOUBLE MINORS must be entered as two separate minor penalties");
+
+    // It goes with the window that showed it, and follows the next one.
+    app.menu().showHint("first", &owner);
+    owner.hide();
+    EXPECT_FALSE(hint->isVisible());
+    app.menu().showHint("second", menu());
+    EXPECT_EQ(hint->windowHandle()->transientParent(), menu()->windowHandle());
+    owner.show();
+    owner.hide();
+    EXPECT_TRUE(hint->isVisible()) << "the first window no longer owns it";
 }
 
 // Every control in view lies inside the window, shows its whole caption and

@@ -165,7 +165,7 @@ TEST_F(OutbreakWindow, ALineWithoutASideIsRefusedAndTheHintsNameIt)
     EXPECT_EQ(session.gameLog.cell(1, 1), "Moose River");
     EXPECT_EQ(session.gameLog.cell(1, 2), "Game EJ (0+GEJ)");
     EXPECT_EQ(session.gameLog.cell(1, 4), ":");
-    EXPECT_NE(hintText(), "") << "the hint stays when its window has gone";
+    EXPECT_EQ(hintText(), "") << "the hint goes with the window that showed it";
 }
 
 TEST_F(OutbreakWindow, CancelAndClearAllWriteNothingAndTheNextOpeningStartsAfresh)

@@ -458,7 +458,7 @@ TEST_F(PenaltyWindows, HintsFollowThePointer)
     movePointerOver(v);
     EXPECT_EQ(hintText(), "");
     // Parked where the next hint of these windows opens.
-    app.menu().showHint("next");
+    app.menu().showHint("next", v);
     EXPECT_EQ(shownWindow("frmRememberLevelandAge")->pos(), QPoint(733, 207));
     app.menu().hideHint();
 

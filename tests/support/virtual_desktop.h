@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace tf::test {
+
+// A virtual X server of 1366 x 768 with a small window manager on it, for
+// the tests that need what the offscreen platform hides: stacking, window
+// activation, frames and the window manager's close requests.
+class VirtualDesktop {
+public:
+    // Starts both, or returns null with the reason when either is missing
+    // or does not come up.
+    static std::unique_ptr<VirtualDesktop> start(QString& whyNot);
+    ~VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
+
+    const QString& display() const { return display_; }
+
+    // Why the desktop tests are skipped in this run; empty when it is up.
+    static QString& unavailable();
+
+private:
+    VirtualDesktop() = default;
+    QString display_;
+    int server_ = 0;  // process ids
+    int manager_ = 0;
+};
+
+// Lets the window system's events arrive until `done` holds, for up to
+// five seconds; whether it came to hold.
+bool waitFor(const std::function<bool()>& done);
+
+} // namespace tf::test
