@@ -2,6 +2,7 @@
 
 #include "support/app_fixture.h"
 #include "support/virtual_desktop.h"
+#include "support/wait.h"
 
 #include <QApplication>
 

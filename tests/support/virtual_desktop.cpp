@@ -1,6 +1,5 @@
 #include "support/virtual_desktop.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
@@ -116,18 +115,6 @@ VirtualDesktop::~VirtualDesktop()
 {
     stop(manager_);
     stop(server_);
-}
-
-bool waitFor(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(5000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 } // namespace tf::test

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace tf::test {
@@ -30,9 +29,5 @@ private:
     int server_ = 0;  // process ids
     int manager_ = 0;
 };
-
-// Lets the window system's events arrive until `done` holds, for up to
-// five seconds; whether it came to hold.
-bool waitFor(const std::function<bool()>& done);
 
 } // namespace tf::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace tf::test {
+
+// Lets the window system's events arrive until `done` holds, for up to five
+// seconds; whether it came to hold. Activating a window and drawing it
+// reach the program as such events, also offscreen.
+template <class Condition>
+bool waitFor(Condition done)
+{
+    QDeadlineTimer deadline(5000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+} // namespace tf::test
