@@ -150,7 +150,7 @@ TEST_F(PowerPlayWindow, LeavingTheGameLogStoresTheSummaryAndAWinningOvertimeGoal
     for (int n = 10; n < 50; ++n)
         line(n, "", "", "", "3", "14:00", "", "PS");
     line(50, "HOM", "4 Al Home", "Tripping (2)", "3", "14:40"); // on the overflow grid
-    session.UseAutoPPCalculator = 1;
+    session.UseAutoPPCalculator = 0; // leaving the log calculates whatever the flag holds
     ctx().powerplay->storeSummaryAfterGameLog();
 
     EXPECT_FALSE(pp()->isVisible()) << "the log's leaving shows nothing";
@@ -165,10 +165,12 @@ TEST_F(PowerPlayWindow, LeavingTheGameLogStoresTheSummaryAndAWinningOvertimeGoal
 
 TEST_F(PowerPlayWindow, OptionsAndHiddenButtonsPressedFromCode)
 {
-    // Continuing at start leaves the game log, whose summary loads the
-    // window, and its first load writes the four texts.
-    EXPECT_EQ(work.read(kTemp), quotedLines({"", "", "", ""}));
+    // Continuing at start left the game log, whose summary holds the
+    // calculator's figures; the window's first load writes them into its
+    // missing temporary copy.
+    EXPECT_FALSE(work.exists(kTemp));
     ctx().powerplay->optmppyesClick();
+    EXPECT_EQ(work.read(kTemp), quotedLines({"0:00", "0:00", "0", "0"}));
     EXPECT_EQ(work.read(kRunner), "1\r\n");
     EXPECT_EQ(session.UseAutoPPCalculator, 1);
     auto* yes = find<QRadioButton>(pp(), "optmppyes");
