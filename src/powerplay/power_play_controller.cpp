@@ -288,6 +288,9 @@ void PowerPlayController::overtimeYesSelected()
     ReadPeriodLengths(ctx_.store, ctx_.session.lengths);
     ui::paintText(w->optNoOT, ui::kWhite);
     ui::paintText(w->optYesOT, ui::kYellow);
+    // When that option was not chosen yet, its handler makes the game setup
+    // window the one the period lengths return to.
+    ctx_.setup->selectPeriodOption(PeriodOption::Other);
 }
 
 void PowerPlayController::returnFromPeriodLengths()

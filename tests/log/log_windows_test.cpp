@@ -8,6 +8,7 @@
 #include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
 #include "setup/game_setup_window.h"
+#include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "store/data_paths.h"
 #include "support/app_fixture.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace tf {
 namespace {
@@ -283,7 +285,12 @@ TEST_F(LogWindowsTest, OvertimeWithoutLengthAsksForItAndGoesOn)
     ASSERT_TRUE(log().cmdReturnClick());
     EXPECT_EQ(hintText(), "Please Update Length of Periods to Include Overtime(s).");
     EXPECT_TRUE(menu()->isVisible());
-    EXPECT_FALSE(ctx().setup->gameSetup()->isEnabled()) << "until the lengths are entered";
+    frmAttendance* setup = ctx().setup->gameSetup();
+    EXPECT_FALSE(setup->isEnabled()) << "until the lengths are entered";
+    EXPECT_TRUE(setup->optother->isChecked()) << "chosen by the power-play window's overtime Yes";
+    ctx().setup->periodLengthsWindow()->cmdEnter->click();
+    EXPECT_TRUE(setup->isVisible()) << "the lengths return to the game setup";
+    EXPECT_TRUE(setup->isEnabled());
 
     app.menu().hideHint();
     work.write("app.path TF02/Game/TFPerLen.dat", periodLengthsFile(5));

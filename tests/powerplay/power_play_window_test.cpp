@@ -1,6 +1,9 @@
 #include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
+#include "setup/game_setup_window.h"
 #include "setup/period_lengths.h"
+#include "setup/period_lengths_window.h"
+#include "setup/setup_controller.h"
 #include "support/app_fixture.h"
 
 #include <QGroupBox>
@@ -185,12 +188,29 @@ TEST_F(PowerPlayWindow, OptionsAndHiddenButtonsPressedFromCode)
     find<QPushButton>(pp(), "cmdChronology")->click();
     EXPECT_EQ(work.read(kRunner), "0\r\n") << "going to the game log keeps the choice";
 
+    // Overtime "Yes" chooses the game setup's "Other" option, whose own
+    // handler sends the period lengths back to the game setup window.
+    frmAttendance* setup = ctx().setup->gameSetup();
+    ASSERT_FALSE(setup->optother->isChecked());
+    ctx().powerplay->optYesOTClick();
+    EXPECT_TRUE(setup->optother->isChecked());
+    EXPECT_EQ(session.setup.PeriodSetupCaller, "RinkSetting");
+    EXPECT_FALSE(pp()->isEnabled());
+    ASSERT_NE(ctx().setup->periodLengthsWindow(), nullptr);
+    ctx().setup->periodLengthsWindow()->cmdEnter->click();
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_FALSE(pp()->isEnabled()) << "until the window is next opened";
+
+    // With "Other" chosen already, the caller stays the power-play window.
+    find<QRadioButton>(pp(), "optNoOT")->setChecked(true);
+    setup->hide();
     ctx().powerplay->optYesOTClick();
     EXPECT_EQ(session.setup.PeriodSetupCaller, "PowerPlays");
     EXPECT_FALSE(pp()->isEnabled()) << "until the period lengths are confirmed";
-    ctx().powerplay->returnFromPeriodLengths();
+    ctx().setup->periodLengthsWindow()->cmdEnter->click();
     EXPECT_TRUE(pp()->isEnabled());
     EXPECT_TRUE(pp()->isVisible());
+    EXPECT_FALSE(setup->isVisible());
 }
 
 } // namespace
