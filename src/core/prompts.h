@@ -16,5 +16,6 @@ public:
 
 std::string saveFailureText(const std::string& pathText);
 std::string keepAsideFailureText(const std::string& pathText);
+std::string refusedSaveText(const std::string& pathText);
 
 } // namespace tf

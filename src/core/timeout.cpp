@@ -12,8 +12,11 @@ void StartTimeout(Timeout& t)
     t.running = true;
     t.TimeoutCountdown = kTimeoutSeconds;
     t.stopButtonShown = true;
-    for (TimeoutLabel& label : t.entryLabels)
+    // Shown again after a Stop Timer hid them.
+    for (TimeoutLabel& label : t.entryLabels) {
         label.text = "Timer is Running";
+        label.visible = true;
+    }
 }
 
 TimeoutTickOutcome TimeoutTick(Timeout& t)

@@ -47,6 +47,13 @@ QString selectedText(const QListWidget* list)
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
+// A save refused because its file was left as it is at the start has been
+// reported; leaving goes on, or the log could not be left for the rest of the run.
+bool savedOrRefused(const DataStore& store, bool saved, const char* pathText)
+{
+    return saved || store.refusesSaves(pathText);
+}
+
 } // namespace
 
 CalculatorTarget CalculatorTarget::lists(std::int16_t code, QListWidget* minutes, QListWidget* seconds)
@@ -294,7 +301,7 @@ bool LogController::overtimeLacksLength(const GameLogGrid& grid)
 bool LogController::finishLeaving(Grid which, bool overtimeMissing)
 {
     Session& s = ctx_.session;
-    if (!ComputeGameWinningGoal(s, ctx_.store))
+    if (!savedOrRefused(ctx_.store, ComputeGameWinningGoal(s, ctx_.store), paths::GameWinnerFile))
         return false;
     TallyScoreByPeriod(s);
     ctx_.menu->setScoreLine(qs(ScoreLine(s)));
@@ -318,7 +325,8 @@ bool LogController::cmdReturnClick()
     repairEmptyTimes(s.gameLog);
     if (!penaltyLinesPass(Grid::Main) || !timesReadable())
         return false;
-    if (!SaveGameLog(s, ctx_.store) || !SaveOverflowLog(s, ctx_.store))
+    if (!savedOrRefused(ctx_.store, SaveGameLog(s, ctx_.store), paths::GameLogFile)
+        || !savedOrRefused(ctx_.store, SaveOverflowLog(s, ctx_.store), paths::OverflowLogFile))
         return false;
     TallyScoreByPeriod(s);
     CheckLogTimeOrder(s);
@@ -335,7 +343,8 @@ bool LogController::overflowReturnClick()
     repairEmptyTimes(s.overflowLog);
     if (!penaltyLinesPass(Grid::Overflow) || !timesReadable())
         return false;
-    if (!SaveOverflowLog(s, ctx_.store) || !SaveGameLog(s, ctx_.store))
+    if (!savedOrRefused(ctx_.store, SaveOverflowLog(s, ctx_.store), paths::OverflowLogFile)
+        || !savedOrRefused(ctx_.store, SaveGameLog(s, ctx_.store), paths::GameLogFile))
         return false;
     TallyScoreByPeriod(s);
     return finishLeaving(Grid::Overflow, overtimeLacksLength(s.overflowLog));

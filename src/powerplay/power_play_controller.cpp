@@ -262,24 +262,17 @@ void PowerPlayController::storeSummaryAfterGameLog()
 {
     Session& s = ctx_.session;
     SpecialTeamsSummary& tally = s.powerplay.SpecialTeamsTally;
+    // The calculator runs whatever the automatic-calculator flag holds: that
+    // flag decides only whether opening the window runs it.
     if (window_) {
-        // Without the automatic calculator the boxes keep the figures typed
-        // into them.
         countIntoLabels();
-        if (s.UseAutoPPCalculator == 1)
-            cmdCalculateClick();
+        cmdCalculateClick();
         takeSummaryFromWindow();
     } else {
-        // The window is not built: its boxes would hold what its temporary
-        // copy holds, so the figures come from there.
-        if (!tempRead_)
-            LoadPowerPlayTemp(ctx_.store, tally);
-        tempRead_ = true;
+        // The window is not built: the figures go straight into the summary.
         CountSpecialTeams(s.gameLog, s.overflowLog, s.teamCodes, tally);
-        if (s.UseAutoPPCalculator == 1) {
-            calculate();
-            SetPowerPlayTexts(figures_, tally);
-        }
+        calculate();
+        SetPowerPlayTexts(figures_, tally);
     }
     SaveSpecialTeamsSummary(ctx_.store, tally);
 }
@@ -295,6 +288,9 @@ void PowerPlayController::overtimeYesSelected()
     ReadPeriodLengths(ctx_.store, ctx_.session.lengths);
     ui::paintText(w->optNoOT, ui::kWhite);
     ui::paintText(w->optYesOT, ui::kYellow);
+    // When that option was not chosen yet, its handler makes the game setup
+    // window the one the period lengths return to.
+    ctx_.setup->selectPeriodOption(PeriodOption::Other);
 }
 
 void PowerPlayController::returnFromPeriodLengths()

@@ -40,8 +40,8 @@ public:
     // runs only when it was not selected yet.
     void optYesOTClick();
     void optmppyesClick();
-    // What leaving the game log stores: the tally and the calculator over both
-    // grids, then the summary file.
+    // What leaving the game log stores, every time: the tally and the
+    // calculator over both grids, then the summary file.
     void storeSummaryAfterGameLog();
     // The period-lengths window opened for overtimes was confirmed.
     void returnFromPeriodLengths();
@@ -70,7 +70,6 @@ private:
     std::unique_ptr<frmGorP> notice_;
     QPointer<QWidget> noticeOver_;
     PowerPlayFigures figures_; // the counters of the last calculator run
-    bool tempRead_ = false;    // the temporary copy was read while the window was not built
 };
 
 } // namespace tf

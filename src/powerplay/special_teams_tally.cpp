@@ -1,5 +1,7 @@
 #include "powerplay/special_teams_tally.h"
 
+#include "setup/sorted_list.h"
+
 namespace tf {
 
 namespace {
@@ -7,11 +9,11 @@ namespace {
 // Each added misconduct, game misconduct or game ejection is ten minutes.
 constexpr int kHalfMinutesOfMisconduct = 20;
 
+// Blanks around the code count for nothing: "(2 + 10)" is "(2+10)".
 bool isMisconductCode(std::string_view code)
 {
-    while (!code.empty() && code.back() == ' ')
-        code.remove_suffix(1);
-    return code == "10" || code == "GMC" || code == "GEJ";
+    std::string bare = trimBlanks(code);
+    return bare == "10" || bare == "GMC" || bare == "GEJ";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
+#include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "log/log_operations.h"
 #include "scoring/entry_lists.h"
@@ -314,7 +315,15 @@ void ScoringController::writeGoalLine()
     TallyScoreByPeriod(s);
     for (QLabel* label : {v->Label3, v->Label4, v->lblAssists1, v->lblAssists2})
         label->hide();
+    frmDisplay* log = ctx_.log->display();
+    log->setEnabled(true);
     showLogAfterWriting(place->overflow);
+    log->cmdOverFlow->setVisible(!IsFreeLine(s.overflowLog, 0));
+    // The log takes the keyboard at its Return, unless the overflow came in front.
+    if (!place->overflow) {
+        log->activateWindow();
+        log->cmdReturn->setFocus();
+    }
 }
 
 void ScoringController::showLogAfterWriting(bool overflow)

@@ -101,6 +101,11 @@ bool replaceFile(const FileSystem& files, const fs::path& target, const std::str
 bool DataStore::save(std::string_view pathText, const DataWriter& values) const
 {
     auto path = folder_.resolve(pathText);
+    if (path && leftAsTheyAre_.count(*path)) {
+        if (onRefusedSave_)
+            onRefusedSave_(std::string(pathText));
+        return false;
+    }
     // A file that already holds these very bytes is left as it is: nothing
     // to wait for the disk for, nothing to risk. file_size gives -1 for a
     // missing or non-regular file.
@@ -126,9 +131,16 @@ bool DataStore::keepAside(std::string_view pathText) const
     aside += ".bad";
     if (files_->copyFile(*path, aside))
         return true;
+    leftAsTheyAre_.insert(*path);
     if (onKeepAsideFailure_)
         onKeepAsideFailure_(std::string(pathText));
     return false;
+}
+
+bool DataStore::refusesSaves(std::string_view pathText) const
+{
+    auto path = folder_.resolve(pathText);
+    return path && leftAsTheyAre_.count(*path);
 }
 
 } // namespace tf

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,9 @@ public:
 // Opens and saves the program's data files by their path texts. A save
 // replaces the whole file in one step (a temporary file in the same folder,
 // then a rename), so a crash or a full disk never leaves half a file; a save
-// that fails is handed to the failure handler, which tells the user.
+// that fails is handed to the failure handler, which tells the user. A file
+// that could be neither read nor kept aside is left as it is for the rest of
+// the run: every later save to it is refused and handed to its own handler.
 class DataStore {
 public:
     using FailureHandler = std::function<void(const std::string& pathText)>;
@@ -39,25 +42,35 @@ public:
     const DataFolder& folder() const { return folder_; }
     void setSaveFailureHandler(FailureHandler handler) { onSaveFailure_ = std::move(handler); }
     void setKeepAsideFailureHandler(FailureHandler handler) { onKeepAsideFailure_ = std::move(handler); }
+    void setRefusedSaveHandler(FailureHandler handler) { onRefusedSave_ = std::move(handler); }
 
     // The file's contents; nullopt when it is missing or cannot be read.
     std::optional<DataReader> open(std::string_view pathText) const;
     bool exists(std::string_view pathText) const;
 
-    // False (after reporting) when the file could not be replaced. A file
-    // that already holds exactly these bytes is not written again.
+    // False (after reporting) when the file could not be replaced or is
+    // left as it is. A file that already holds exactly these bytes is not
+    // written again.
     bool save(std::string_view pathText, const DataWriter& values) const;
 
     // Copies an existing file aside (its name plus ".bad") before a loader
     // rewrites it, so nothing typed is lost. False (after reporting) when an
-    // existing file could not be copied: it must then not be overwritten.
+    // existing file could not be copied: it is then left as it is, and no
+    // save replaces it for the rest of the run.
     bool keepAside(std::string_view pathText) const;
+
+    // True for a file left as it is, whose saves are refused.
+    bool refusesSaves(std::string_view pathText) const;
 
 private:
     DataFolder folder_;
     const FileSystem* files_;
     FailureHandler onSaveFailure_;
     FailureHandler onKeepAsideFailure_;
+    FailureHandler onRefusedSave_;
+    // Mutable: the stores are handed round as const, and the files left as
+    // they are belong to the run, not to any caller.
+    mutable std::set<std::filesystem::path> leftAsTheyAre_;
 };
 
 } // namespace tf

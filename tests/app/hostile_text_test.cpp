@@ -378,9 +378,11 @@ public:
         w->cmdReturn->click();
         return text;
     }
+    // Continuing at the restart left the game log, whose calculator replaced
+    // the summary's figures; the window's first load brings the typed text
+    // back from its temporary copy.
     std::string readPowerPlay(Restarted& again)
     {
-        again.app.menu().cmdPowerPlaysClick();
         return str(again.ctx().powerplay->window()->txthomePPTime->text());
     }
 

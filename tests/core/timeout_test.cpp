@@ -74,6 +74,11 @@ TEST(Timeout, StopHidesTheDisplayButTheCountGoesOnUnseen)
     EXPECT_FALSE(t.counterVisible);
     tickTo(t, -4);
     EXPECT_EQ(TimeoutTick(t), TimeoutTickOutcome::Stopped);
+
+    StartTimeout(t);
+    EXPECT_TRUE(t.counterVisible);
+    for (const TimeoutLabel& label : t.entryLabels)
+        EXPECT_TRUE(label.visible) << "a new timeout shows the entry windows' labels again";
 }
 
 TEST(Timeout, StartingAgainRestartsTheCountAtSixty)

@@ -1,3 +1,4 @@
+#include "core/prompts.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "log/log_grid_view.h"
@@ -7,14 +8,18 @@
 #include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
 #include "setup/game_setup_window.h"
+#include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
+#include "store/data_paths.h"
 #include "support/app_fixture.h"
 #include "support/keyboard.h"
+#include "support/unreadable_file.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace tf {
 namespace {
@@ -280,7 +285,12 @@ TEST_F(LogWindowsTest, OvertimeWithoutLengthAsksForItAndGoesOn)
     ASSERT_TRUE(log().cmdReturnClick());
     EXPECT_EQ(hintText(), "Please Update Length of Periods to Include Overtime(s).");
     EXPECT_TRUE(menu()->isVisible());
-    EXPECT_FALSE(ctx().setup->gameSetup()->isEnabled()) << "until the lengths are entered";
+    frmAttendance* setup = ctx().setup->gameSetup();
+    EXPECT_FALSE(setup->isEnabled()) << "until the lengths are entered";
+    EXPECT_TRUE(setup->optother->isChecked()) << "chosen by the power-play window's overtime Yes";
+    ctx().setup->periodLengthsWindow()->cmdEnter->click();
+    EXPECT_TRUE(setup->isVisible()) << "the lengths return to the game setup";
+    EXPECT_TRUE(setup->isEnabled());
 
     app.menu().hideHint();
     work.write("app.path TF02/Game/TFPerLen.dat", periodLengthsFile(5));
@@ -333,6 +343,54 @@ TEST_F(LogWindowsTest, OverflowHideSavesAndClearAsksItsOwnQuestion)
 
     display()->cmdOverFlow->click();
     EXPECT_FALSE(overflow()->isVisible()) << "an empty overflow is hidden";
+}
+
+// A start over a game log that cannot be read: the program itself, not started yet.
+class UnreadableGameLogTest : public test::AppFixture {};
+
+// The file stays as it is for the whole run, whatever continuing the game or
+// the log window would save.
+TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
+{
+    GameLogGrid previous;
+    setGoal(previous, 0, "1", "4:00", "HT", "ES", "12 Ann Birch");
+    std::string bytes;
+    for (const auto& cell : previous.cells)
+        bytes += "\"" + cell + "\"\r\n";
+    store.folder().makeTree();
+    work.write("app.path TF02/Game/TFPerLen.dat", periodLengthsFile(0));
+    work.write(kDisplayFile, bytes);
+    test::UnreadableFile locked(work.path() / kDisplayFile);
+    if (!locked.stillReadable().empty())
+        GTEST_SKIP() << locked.stillReadable() << "; the store's seam tests cover the refusal";
+
+    const std::string refusal = "The file \"app.path TF02\\Game\\TFDisplay.dat\" cannot be read, so it is left as it "
+                                "is: what was just entered is not saved.  Check that the file can be read, then start "
+                                "the program again.";
+    // With two teams on file the game is continued at once, which saves the log.
+    startProgramWithTeams();
+    EXPECT_EQ(prompts.notices, (std::vector<std::string>{keepAsideFailureText(paths::GameLogFile), refusal}));
+    ASSERT_TRUE(menu()->isVisible());
+
+    // A power-play goal typed into the log, which is then left.
+    session.teamCodes = {"HT", "VT"};
+    prompts.notices.clear();
+    app.menu().cmdDisplayClick();
+    ctx().powerplay->notice()->findChild<QPushButton*>()->click();
+    frmDisplay* display = ctx().log->display();
+    const char* cells[] = {"1", "6:00", "HT", "PP", "15 Rae Holt"};
+    for (int i = 0; i < 5; ++i)
+        type(display->Text1[3 + i], cells[i]);
+    EXPECT_TRUE(ctx().log->cmdReturnClick()) << "the log can still be left";
+    EXPECT_EQ(prompts.notices, std::vector<std::string>{refusal});
+    EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlays.dat"),
+        test::quotedLines({"0:00", "0:00", "0", "0"}) + "1\r\n" + repeatLine("0", 7) + test::quotedLines({"0:00", "0:00"}))
+        << "every other file saves as usual: the summary counts the typed goal";
+
+    locked.release();
+    EXPECT_EQ(work.read(kDisplayFile), bytes);
+    EXPECT_FALSE(work.exists(std::string(kDisplayFile) + ".bad"));
+    EXPECT_FALSE(work.exists(std::string(kDisplayFile) + ".tmp"));
 }
 
 } // namespace

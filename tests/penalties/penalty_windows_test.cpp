@@ -489,6 +489,13 @@ TEST_F(PenaltyWindows, TheTimeToolsReachTheMenuAndTheCalculator)
     EXPECT_TRUE(menu()->cmdStopTimer->isVisibleTo(menu()));
     app.menu().timeoutTick();
     EXPECT_EQ(w->lblTimeOut->text(), "Timer is Running: 59");
+    // Stop Timer hides the label; the next timeout shows it again.
+    menu()->cmdStopTimer->click();
+    EXPECT_FALSE(w->lblTimeOut->isVisibleTo(w));
+    w->cmdTimeOut->click();
+    EXPECT_TRUE(w->lblTimeOut->isVisibleTo(w));
+    app.menu().timeoutTick();
+    EXPECT_EQ(w->lblTimeOut->text(), "Timer is Running: 59");
     w->cmdReturn->click();
     EXPECT_EQ(verify()->lblTimeOut->text(), "Timer is Running: 59");
 

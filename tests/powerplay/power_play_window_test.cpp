@@ -1,6 +1,9 @@
 #include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
+#include "setup/game_setup_window.h"
 #include "setup/period_lengths.h"
+#include "setup/period_lengths_window.h"
+#include "setup/setup_controller.h"
 #include "support/app_fixture.h"
 
 #include <QGroupBox>
@@ -150,7 +153,7 @@ TEST_F(PowerPlayWindow, LeavingTheGameLogStoresTheSummaryAndAWinningOvertimeGoal
     for (int n = 10; n < 50; ++n)
         line(n, "", "", "", "3", "14:00", "", "PS");
     line(50, "HOM", "4 Al Home", "Tripping (2)", "3", "14:40"); // on the overflow grid
-    session.UseAutoPPCalculator = 1;
+    session.UseAutoPPCalculator = 0; // leaving the log calculates whatever the flag holds
     ctx().powerplay->storeSummaryAfterGameLog();
 
     EXPECT_FALSE(pp()->isVisible()) << "the log's leaving shows nothing";
@@ -165,10 +168,12 @@ TEST_F(PowerPlayWindow, LeavingTheGameLogStoresTheSummaryAndAWinningOvertimeGoal
 
 TEST_F(PowerPlayWindow, OptionsAndHiddenButtonsPressedFromCode)
 {
-    // Continuing at start leaves the game log, whose summary loads the
-    // window, and its first load writes the four texts.
-    EXPECT_EQ(work.read(kTemp), quotedLines({"", "", "", ""}));
+    // Continuing at start left the game log, whose summary holds the
+    // calculator's figures; the window's first load writes them into its
+    // missing temporary copy.
+    EXPECT_FALSE(work.exists(kTemp));
     ctx().powerplay->optmppyesClick();
+    EXPECT_EQ(work.read(kTemp), quotedLines({"0:00", "0:00", "0", "0"}));
     EXPECT_EQ(work.read(kRunner), "1\r\n");
     EXPECT_EQ(session.UseAutoPPCalculator, 1);
     auto* yes = find<QRadioButton>(pp(), "optmppyes");
@@ -183,12 +188,29 @@ TEST_F(PowerPlayWindow, OptionsAndHiddenButtonsPressedFromCode)
     find<QPushButton>(pp(), "cmdChronology")->click();
     EXPECT_EQ(work.read(kRunner), "0\r\n") << "going to the game log keeps the choice";
 
+    // Overtime "Yes" chooses the game setup's "Other" option, whose own
+    // handler sends the period lengths back to the game setup window.
+    frmAttendance* setup = ctx().setup->gameSetup();
+    ASSERT_FALSE(setup->optother->isChecked());
+    ctx().powerplay->optYesOTClick();
+    EXPECT_TRUE(setup->optother->isChecked());
+    EXPECT_EQ(session.setup.PeriodSetupCaller, "RinkSetting");
+    EXPECT_FALSE(pp()->isEnabled());
+    ASSERT_NE(ctx().setup->periodLengthsWindow(), nullptr);
+    ctx().setup->periodLengthsWindow()->cmdEnter->click();
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_FALSE(pp()->isEnabled()) << "until the window is next opened";
+
+    // With "Other" chosen already, the caller stays the power-play window.
+    find<QRadioButton>(pp(), "optNoOT")->setChecked(true);
+    setup->hide();
     ctx().powerplay->optYesOTClick();
     EXPECT_EQ(session.setup.PeriodSetupCaller, "PowerPlays");
     EXPECT_FALSE(pp()->isEnabled()) << "until the period lengths are confirmed";
-    ctx().powerplay->returnFromPeriodLengths();
+    ctx().setup->periodLengthsWindow()->cmdEnter->click();
     EXPECT_TRUE(pp()->isEnabled());
     EXPECT_TRUE(pp()->isVisible());
+    EXPECT_FALSE(setup->isVisible());
 }
 
 } // namespace

@@ -30,6 +30,13 @@ TEST(SpecialTeamsTally, CountsPenaltiesAndMinutesOfEachText)
         {"Spearing (5+10+GMC+GDQ)", 3, "25:00"},
         {"Misconduct (0+10+GMC)", 2, "20:00"},
         {"Misconduct (2 Minutes) (2+10)", 2, "12:00"},
+        // Blanks inside the parentheses, as the penalty-format help spells them.
+        {"ChkngBehind (2 + 10)", 2, "12:00"},
+        {"Fighting (5 + GMC)", 2, "15:00"},
+        {"GmMiscndct (0 + GMC)", 1, "10:00"},
+        {"Game EJ (0 + GEJ)", 1, "10:00"},
+        {"Game DQ (0 + GDQ)", 1, "0:00"},
+        {"Tripping (1.5 +10 + GMC )", 3, "21:30"},
         {"Holding", 1, "0:00"},
         {"", 1, "0:00"},
     };

@@ -1,3 +1,4 @@
+#include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "log/overflow_window.h"
 #include "log/time_calculator_window.h"
@@ -125,6 +126,11 @@ TEST_F(GoalWindows, AGoalGoesFromTheMenuThroughTheConfirmationIntoTheLog)
         (std::vector<std::string>{"", "", "", "2", "4:07", "WLF", "PP", "12 Ann Lee", "21 Kit Roe", ""}));
     EXPECT_FALSE(scoring().isGoalLoaded()) << "the goal window is unloaded";
     EXPECT_FALSE(verify()->isVisible());
+    frmDisplay* log = ctx().log->display();
+    QApplication::processEvents(); // the window system's activation
+    EXPECT_EQ(QApplication::activeWindow(), log) << "the log takes the keyboard";
+    EXPECT_EQ(QApplication::focusWidget(), log->cmdReturn);
+    EXPECT_FALSE(log->cmdOverFlow->isVisible()) << "the overflow holds nothing";
     EXPECT_EQ(session.LogOrderState, 1);
     EXPECT_EQ(session.scoring.LogEntryCell, 4);
     EXPECT_EQ(session.log.HomeGoals, 1);
@@ -206,6 +212,21 @@ TEST_F(GoalWindows, GoalsGoToTheOverflowAndAFullLogRefusesThem)
     EXPECT_EQ(lineOf(session.overflowLog, 0)[6], "ENSH");
     EXPECT_EQ(lineOf(session.overflowLog, 0)[7], "09 Ray Dunn");
     EXPECT_TRUE(ctx().log->overflow()->isVisible());
+    EXPECT_TRUE(ctx().log->display()->cmdOverFlow->isVisible());
+
+    // A main-grid line emptied by hand takes the next goal: the log takes the
+    // keyboard and "Show Overflow" stays, the overflow holding a line.
+    session.gameLog.cell(5, 4) = "";
+    ctx().log->overflow()->hide();
+    menu()->cmdGoalScored->click();
+    goal()->cmdReturn->click();
+    verify()->cmdEnter->click();
+    EXPECT_EQ(session.gameLog.cell(5, 5), "WLF");
+    frmDisplay* log = ctx().log->display();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), log);
+    EXPECT_EQ(QApplication::focusWidget(), log->cmdReturn);
+    EXPECT_TRUE(log->cmdOverFlow->isVisible());
 
     useLines(session.overflowLog, 43);
     const GameLogGrid mainBefore = session.gameLog, overflowBefore = session.overflowLog;

@@ -2,6 +2,7 @@
 // previous file stays whole and the scorekeeper is told which file failed.
 #include "store/load_or_create.h"
 #include "support/temp_folder.h"
+#include "support/unreadable_file.h"
 
 #include <gtest/gtest.h>
 
@@ -110,18 +111,50 @@ TEST_F(StoreFaults, AFileThatCannotBeReadIsReportedAndNotOverwritten)
     EXPECT_EQ(work.read(kDiskFile), bytes);
 }
 
-TEST_F(StoreFaults, AFileWithoutReadPermissionIsNotOverwritten)
+TEST_F(StoreFaults, AFileLeftAsItIsRefusesEverySaveOfTheRun)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, which reads any file: the seam test above covers this road";
     const std::string bytes = quotedLines({"Goal", "lines"});
     work.write(kDiskFile, bytes);
-    std::filesystem::permissions(disk(kDiskFile), std::filesystem::perms::none);
+    files.unreadable.insert(disk(kDiskFile));
+    std::vector<std::string> refused;
+    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
+    std::string a = "default", b = "default";
+    ASSERT_EQ(loadOrCreate(store, kFile, {textField(a), textField(b)}), LoadOutcome::Unreadable);
+    files.unreadable.clear(); // readable again later in the run: still left alone
+
+    DataWriter next;
+    next.text("typed later");
+    // Under any spelling of its path.
+    for (const char* path : {kFile, "app.path TF02\\game\\tfcolors.dat"}) {
+        EXPECT_FALSE(store.save(path, next));
+        EXPECT_TRUE(store.refusesSaves(path));
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{kFile, "app.path TF02\\game\\tfcolors.dat"}));
+    EXPECT_TRUE(saveFailures.empty()) << "a refusal is no failed write";
+    EXPECT_EQ(work.read(kDiskFile), bytes);
+    EXPECT_FALSE(work.exists(std::string(kDiskFile) + ".tmp"));
+
+    const char* other = "app.path TF02\\Game\\TFPerLen.dat";
+    EXPECT_FALSE(store.refusesSaves(other));
+    EXPECT_TRUE(store.save(other, next)) << "every other file saves as usual";
+    EXPECT_EQ(work.read("app.path TF02/Game/TFPerLen.dat"), next.bytes());
+}
+
+TEST_F(StoreFaults, AFileWithoutReadPermissionIsNotOverwritten)
+{
+    const std::string bytes = quotedLines({"Goal", "lines"});
+    work.write(kDiskFile, bytes);
+    test::UnreadableFile locked(disk(kDiskFile));
+    if (!locked.stillReadable().empty())
+        GTEST_SKIP() << locked.stillReadable() << ": the seam tests above cover this road";
     DataStore real = work.store();
     real.setKeepAsideFailureHandler([this](const std::string& path) { unreadable.push_back(path); });
     std::string a = "default", b = "default";
     EXPECT_EQ(loadOrCreate(real, kFile, {textField(a), textField(b)}), LoadOutcome::Unreadable);
-    std::filesystem::permissions(disk(kDiskFile), std::filesystem::perms::owner_all);
+    DataWriter next;
+    next.text("typed later");
+    EXPECT_FALSE(real.save(kFile, next));
+    locked.release();
     EXPECT_EQ(work.read(kDiskFile), bytes);
     EXPECT_EQ(unreadable, std::vector<std::string>{kFile});
 }
