@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QSizeF>
 #include <QString>
 
 #include <map>
@@ -30,8 +31,22 @@ inline constexpr int kPenDotsPerInch = 600;
 // it is wider), the same on paper and in a PDF file.
 inline constexpr double kPageMarginInches = 0.25;
 
+// The sheets are laid out for US Letter paper and reach into its right and
+// bottom margins; on any paper they keep at least this much from its edges.
+inline constexpr double kEdgeClearanceInches = 0.1;
+
 // The Qt font of a printer font, at its true point size.
 QFont printerFont(const PrintFont& font);
+
+// The paper a printer starts on in the printer dialog: a real printer's own
+// paper; US Letter, for which the sheets are laid out, for a PDF file and
+// for a printer that names no paper.
+void startOnItsPaper(QPrinter& printer);
+
+// The scale that brings a page drawing `drawn` (from the origin) within what
+// the paper can print from there: 1 when it fits, else the largest that fits
+// both ways, keeping the page's proportions.
+double pageFitScale(const QSizeF& drawn, const QSizeF& printable);
 
 // Sets the printer to 1440 dots per inch and the fixed margins. Call it
 // after the printer dialog and before measuring or rendering.
@@ -57,7 +72,8 @@ private:
 };
 
 // Draws every page of the document, copies included, onto the prepared
-// printer and ends the document. False when the printer could not be
+// printer and ends the document; a page that reaches past the paper's
+// printable area is scaled down to fit (pageFitScale). False when the printer could not be
 // started or reported an error: a failed print, never a silent success.
 bool renderDocument(const PrintedDocument& document, QPrinter& printer);
 
