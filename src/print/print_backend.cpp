@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
+#include <QSizeF>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -83,6 +84,18 @@ QSizeF reachableArea(const QPrinter& printer)
         * perPoint;
 }
 
+// The scale that brings a page drawing `drawn` within `printable`: 1 when it
+// fits, else the largest that fits both ways.
+double pageFitScale(const QSizeF& drawn, const QSizeF& printable)
+{
+    double scale = 1;
+    if (drawn.width() > printable.width())
+        scale = std::min(scale, printable.width() / drawn.width());
+    if (drawn.height() > printable.height())
+        scale = std::min(scale, printable.height() / drawn.height());
+    return scale;
+}
+
 // Draws the items of one page; k converts twips to device units.
 void drawPage(QPainter& painter, const PrintedPage& page, double k, double devicePerDot, DeviceFonts& fonts)
 {
@@ -122,16 +135,6 @@ QFont printerFont(const PrintFont& f)
     // Measured and drawn alike at the printer's resolution.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
-}
-
-double pageFitScale(const QSizeF& drawn, const QSizeF& printable)
-{
-    double scale = 1;
-    if (drawn.width() > printable.width())
-        scale = std::min(scale, printable.width() / drawn.width());
-    if (drawn.height() > printable.height())
-        scale = std::min(scale, printable.height() / drawn.height());
-    return scale;
 }
 
 void startOnItsPaper(QPrinter& printer)

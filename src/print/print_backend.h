@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QSizeF>
 #include <QString>
 
 #include <map>
@@ -43,11 +42,6 @@ QFont printerFont(const PrintFont& font);
 // for a printer that names no paper.
 void startOnItsPaper(QPrinter& printer);
 
-// The scale that brings a page drawing `drawn` (from the origin) within what
-// the paper can print from there: 1 when it fits, else the largest that fits
-// both ways, keeping the page's proportions.
-double pageFitScale(const QSizeF& drawn, const QSizeF& printable);
-
 // Sets the printer to 1440 dots per inch and the fixed margins. Call it
 // after the printer dialog and before measuring or rendering.
 void preparePrinter(QPrinter& printer);
@@ -72,9 +66,10 @@ private:
 };
 
 // Draws every page of the document, copies included, onto the prepared
-// printer and ends the document; a page that reaches past the paper's
-// printable area is scaled down to fit (pageFitScale). False when the printer could not be
-// started or reported an error: a failed print, never a silent success.
+// printer and ends the document. A page that reaches past what its paper can
+// print is drawn smaller, whole, keeping its proportions. False when the
+// printer could not be started or reported an error: a failed print, never a
+// silent success.
 bool renderDocument(const PrintedDocument& document, QPrinter& printer);
 
 // The printer dialog titled "Select a Printer": chooses the printer (or a
