@@ -70,7 +70,11 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption)
     f->setObjectName(name);
     f->setFont(ui::timesFont(19.8, true, true));
     ui::paint(f, ui::kBlack, ui::kYellow);
-    setCaptionColor(f, ui::kYellow);
+    // Set once: a style sheet set again on each flash would repolish the
+    // options inside and wipe the colours that show the one chosen.
+    f->setStyleSheet(QString("QGroupBox#%1 { border: 1px solid rgb(192,192,192); margin-top: 18px; }"
+                             "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; }")
+                         .arg(name));
     return f;
 }
 
@@ -149,9 +153,6 @@ void setCaptionColor(QGroupBox* frame, const QColor& color)
     QPalette palette = frame->palette();
     palette.setColor(QPalette::WindowText, color);
     frame->setPalette(palette);
-    frame->setStyleSheet(QString("QGroupBox#%1 { border: 1px solid rgb(192,192,192); margin-top: 18px; }"
-                                 "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; color: %2; }")
-                             .arg(frame->objectName(), color.name()));
 }
 
 QColor captionColor(const QGroupBox* frame) { return frame->palette().color(QPalette::WindowText); }

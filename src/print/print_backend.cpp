@@ -4,9 +4,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
+#include <QSizeF>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <variant>
@@ -21,10 +25,10 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 double devicePerTwip(const QPrinter& printer) { return printer.resolution() / double(kTwipsPerInch); }
 
-// A text font as drawn on the device, with its ascent there.
+// A text font as drawn on the device, with its measures there.
 struct DeviceFont {
     QFont font;
-    double ascent;
+    QFontMetricsF metrics;
 };
 // The fonts of one document, each built and measured once.
 using DeviceFonts = std::map<PrintFont, DeviceFont>;
@@ -34,9 +38,62 @@ const DeviceFont& deviceFont(DeviceFonts& fonts, const PrintFont& f, const QPain
     auto found = fonts.find(f);
     if (found == fonts.end()) {
         QFont font = printerFont(f);
-        found = fonts.emplace(f, DeviceFont{font, QFontMetricsF(font, device).ascent()}).first;
+        found = fonts.emplace(f, DeviceFont{font, QFontMetricsF(font, device)}).first;
     }
     return found->second;
+}
+
+// How far right and down from the origin the items of a page reach, in
+// device units.
+QSizeF drawnExtent(const PrintedPage& page, double k, double devicePerDot, DeviceFonts& fonts, const QPaintDevice* device)
+{
+    double right = 0, bottom = 0;
+    auto reach = [&](double x, double y) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    };
+    for (const PageItem& item : page.items) {
+        if (const auto* text = std::get_if<PrintedText>(&item)) {
+            const QFontMetricsF& metrics = deviceFont(fonts, text->font, device).metrics;
+            reach(text->x * k + metrics.horizontalAdvance(qs(text->text)), text->y * k + metrics.height());
+        } else if (const auto* line = std::get_if<PrintedLine>(&item)) {
+            const double half = std::max(1, line->width) * devicePerDot / 2;
+            reach(std::max(line->x1, line->x2) * k + half, std::max(line->y1, line->y2) * k + half);
+        } else if (const auto* circle = std::get_if<PrintedCircle>(&item)) {
+            const double half = std::max(1, circle->width) * devicePerDot / 2;
+            reach((circle->x + circle->radius) * k + half, (circle->y + circle->radius) * k + half);
+        }
+    }
+    return {right, bottom};
+}
+
+// How far right and down from the origin the paper can be printed on, in
+// device units: to its edges less the printer's own least margins, and never
+// nearer the edge than kEdgeClearanceInches.
+QSizeF reachableArea(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QRectF paper = layout.fullRect();
+    const QRectF origin = layout.paintRect();
+    const QMarginsF least = layout.minimumMargins();
+    const double clearance = kEdgeClearanceInches * 72;
+    const double perPoint = printer.resolution() / 72.0;
+    return QSizeF(paper.width() - origin.left() - std::max(least.right(), clearance),
+               paper.height() - origin.top() - std::max(least.bottom(), clearance))
+        * perPoint;
+}
+
+// The scale that brings a page drawing `drawn` within `printable`: 1 when it
+// fits, else the largest that fits both ways.
+double pageFitScale(const QSizeF& drawn, const QSizeF& printable)
+{
+    double scale = 1;
+    if (drawn.width() > printable.width())
+        scale = std::min(scale, printable.width() / drawn.width());
+    if (drawn.height() > printable.height())
+        scale = std::min(scale, printable.height() / drawn.height());
+    return scale;
 }
 
 // Draws the items of one page; k converts twips to device units.
@@ -54,7 +111,7 @@ void drawPage(QPainter& painter, const PrintedPage& page, double k, double devic
             painter.setFont(font.font);
             painter.setPen(Qt::black);
             // The position is the top left of the line; Qt draws on the baseline.
-            painter.drawText(QPointF(text->x * k, text->y * k + font.ascent), qs(text->text));
+            painter.drawText(QPointF(text->x * k, text->y * k + font.metrics.ascent()), qs(text->text));
         } else if (const auto* line = std::get_if<PrintedLine>(&item)) {
             painter.setPen(penOf(line->width));
             painter.drawLine(QPointF(line->x1 * k, line->y1 * k), QPointF(line->x2 * k, line->y2 * k));
@@ -78,6 +135,13 @@ QFont printerFont(const PrintFont& f)
     // Measured and drawn alike at the printer's resolution.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+void startOnItsPaper(QPrinter& printer)
+{
+    const QPageSize named =
+        printer.outputFormat() == QPrinter::PdfFormat ? QPageSize() : QPrinterInfo(printer).defaultPageSize();
+    printer.setPageSize(named.isValid() ? named : QPageSize(QPageSize::Letter));
 }
 
 void preparePrinter(QPrinter& printer)
@@ -132,6 +196,7 @@ bool renderDocument(const PrintedDocument& document, QPrinter& printer)
         return false;
     const double k = devicePerTwip(printer);
     const double devicePerDot = printer.resolution() / double(kPenDotsPerInch);
+    const QSizeF printable = reachableArea(printer);
     DeviceFonts fonts;
     bool first = true;
     for (int round = 0; round < rounds; ++round) {
@@ -141,7 +206,15 @@ bool renderDocument(const PrintedDocument& document, QPrinter& printer)
                 return false;
             }
             first = false;
+            // A page that reaches past the paper's printable area (the
+            // sheets are laid out for Letter) is drawn smaller, whole.
+            const QSizeF reach = drawnExtent(page, k, devicePerDot, fonts, &printer);
+            const double scale = pageFitScale(reach, printable);
+            painter.save();
+            if (scale < 1)
+                painter.scale(scale, scale);
             drawPage(painter, page, k, devicePerDot, fonts);
+            painter.restore();
         }
     }
     painter.end();
@@ -154,6 +227,7 @@ bool QtPrinterDialog::choose(QPrinter& printer, QWidget* parent)
         printer.setOutputFileName(lastFile_);
     else if (!lastPrinter_.isEmpty())
         printer.setPrinterName(lastPrinter_);
+    startOnItsPaper(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("cdbDialog1");
     dialog.setWindowTitle(kPrinterDialogTitle);

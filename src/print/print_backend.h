@@ -30,8 +30,17 @@ inline constexpr int kPenDotsPerInch = 600;
 // it is wider), the same on paper and in a PDF file.
 inline constexpr double kPageMarginInches = 0.25;
 
+// The sheets are laid out for US Letter paper and reach into its right and
+// bottom margins; on any paper they keep at least this much from its edges.
+inline constexpr double kEdgeClearanceInches = 0.1;
+
 // The Qt font of a printer font, at its true point size.
 QFont printerFont(const PrintFont& font);
+
+// The paper a printer starts on in the printer dialog: a real printer's own
+// paper; US Letter, for which the sheets are laid out, for a PDF file and
+// for a printer that names no paper.
+void startOnItsPaper(QPrinter& printer);
 
 // Sets the printer to 1440 dots per inch and the fixed margins. Call it
 // after the printer dialog and before measuring or rendering.
@@ -57,8 +66,10 @@ private:
 };
 
 // Draws every page of the document, copies included, onto the prepared
-// printer and ends the document. False when the printer could not be
-// started or reported an error: a failed print, never a silent success.
+// printer and ends the document. A page that reaches past what its paper can
+// print is drawn smaller, whole, keeping its proportions. False when the
+// printer could not be started or reported an error: a failed print, never a
+// silent success.
 bool renderDocument(const PrintedDocument& document, QPrinter& printer);
 
 // The printer dialog titled "Select a Printer": chooses the printer (or a

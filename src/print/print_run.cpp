@@ -17,6 +17,7 @@ PrintOutcome runPrintout(Context& ctx, QWidget* dialogParent, const PrintoutLayo
     const std::function<void()>& dialogClosed)
 {
     QPrinter printer(QPrinter::HighResolution);
+    startOnItsPaper(printer);
     const bool chosen = ctx.printerDialog && ctx.printerDialog->choose(printer, dialogParent);
     if (dialogClosed)
         dialogClosed();

@@ -28,10 +28,13 @@ frmOfficials::frmOfficials(QWidget* parent) : QWidget(parent)
     row->setSpacing(18);
     outer->addLayout(row);
 
-    // Left: the master list, its removal and the entry of new names.
+    // Left: the master list, its removal and the entry of new names. The
+    // list gives up the room the entry takes when it shows, so the window
+    // keeps its size.
     auto* left = new QVBoxLayout();
+    left->setSpacing(6);
     lstOfficials = setupui::list(this, "lstOfficials");
-    lstOfficials->setMinimumHeight(360);
+    lstOfficials->setMinimumHeight(200);
     Label2 = ui::label(this, "Select an Official to be Removed and Click Below", 12, ui::kWhite);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
@@ -49,6 +52,7 @@ frmOfficials::frmOfficials(QWidget* parent) : QWidget(parent)
     Label5->setObjectName("Label5");
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, txtNewOfficial, Label5})
         w->hide();
+    lstOfficials->setMinimumWidth(Label5->sizeHint().width());
     left->addWidget(lstOfficials, 1);
     left->addWidget(Label2);
     left->addWidget(cmdDelete);

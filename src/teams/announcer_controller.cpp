@@ -118,8 +118,10 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
 void AnnouncerController::fitLineups()
 {
     frmPAStarters* w = lineups_.get();
-    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters, w->lstHAssistants, w->lstVAssistants})
+    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters})
         fitWidth(list, 320);
+    for (QListWidget* list : {w->lstHAssistants, w->lstVAssistants})
+        fitWidth(list, 240);
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFittedCentred(w);

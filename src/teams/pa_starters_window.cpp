@@ -63,10 +63,11 @@ struct Half {
     QListWidget* starters;
     QLabel* coach;
     QListWidget* assistants;
+    QVBoxLayout* coaches; // below the starters, beside the officials
 };
 
-// One team's half, put into the grid's column: the team, its two records,
-// its starters, head coach and assistant coaches.
+// One team's half: the team, its two records and its starters put into the
+// grid's column; its head coach and assistant coaches in a block of their own.
 Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
 {
     Half h{};
@@ -82,14 +83,18 @@ Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
     grid->addLayout(records, 2, column);
     h.starters = shownList(w, visitors ? "lstVPAStarters" : "lstHPAStarters", kStartersPoints, ui::kWhite);
     grid->addWidget(h.starters, 3, column);
-    grid->addWidget(heading(w, "Head Coach(es)"), 4, column, Qt::AlignHCenter);
+
+    h.coaches = new QVBoxLayout();
+    h.coaches->setSpacing(2);
+    h.coaches->addWidget(heading(w, "Head Coach(es)"), 0, Qt::AlignHCenter);
     h.coach = ui::named(ui::label(w, QString(), 18, ui::kWhite), visitors ? "lblVCoach" : "lblHCoach");
     h.coach->setAlignment(Qt::AlignCenter);
-    grid->addWidget(h.coach, 5, column);
-    grid->addWidget(heading(w, "Assistant Coaches"), 6, column, Qt::AlignHCenter | Qt::AlignBottom);
-    grid->setRowMinimumHeight(6, 34);
+    h.coaches->addWidget(h.coach);
+    h.coaches->addSpacing(8);
+    h.coaches->addWidget(heading(w, "Assistant Coaches"), 0, Qt::AlignHCenter);
     h.assistants = shownList(w, visitors ? "lstVAssistants" : "lstHAssistants", 16, ui::kYellow);
-    grid->addWidget(h.assistants, 7, column);
+    h.coaches->addWidget(h.assistants, 0, Qt::AlignHCenter);
+    h.coaches->addStretch();
     return h;
 }
 
@@ -113,9 +118,11 @@ frmPAStarters::frmPAStarters(QWidget* parent) : QWidget(parent)
 {
     ui::styleBlackWindow(this, "frmPAStarters");
 
+    // Laid out to stand whole on a laptop screen of 768 pixels: the officials
+    // and the buttons between the two teams' coaches, below the starters.
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 10, 24, 16);
-    outer->setSpacing(6);
+    outer->setContentsMargins(24, 8, 24, 12);
+    outer->setSpacing(4);
     Label1 = ui::named(
         ui::label(this, "This Window is only for the Public Address announcer.", 12, ui::kWhite), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
@@ -142,24 +149,27 @@ frmPAStarters::frmPAStarters(QWidget* parent) : QWidget(parent)
     Label3 = positionColumn(this, lstVPAStarters);
     grid->addWidget(Label3, 3, 1, Qt::AlignTop);
     outer->addLayout(grid);
+    outer->addSpacing(6);
 
-    outer->addWidget(heading(this, "Officials"), 0, Qt::AlignHCenter);
+    auto* middle = new QVBoxLayout();
+    middle->setSpacing(2);
+    middle->addWidget(heading(this, "Officials"), 0, Qt::AlignHCenter);
     lstOfficials = shownList(this, "lstOfficials", kOfficialsPoints, ui::kWhite);
-    auto* officials = new QHBoxLayout();
-    officials->addStretch(1);
-    officials->addWidget(lstOfficials, 2);
-    officials->addStretch(1);
-    outer->addLayout(officials);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
+    middle->addWidget(lstOfficials, 0, Qt::AlignHCenter);
+    middle->addSpacing(14);
     cmdAnnouncements = ui::button(this, "cmdAnnouncements", "&Show PA Announcements", kLightCyan, 13.8);
     cmdReturn = ui::button(this, "cmdReturn", "&Return to Main Menu", ui::kYellow, 13.8);
-    buttons->addWidget(cmdAnnouncements);
-    buttons->addSpacing(30);
-    buttons->addWidget(cmdReturn);
-    buttons->addStretch();
-    outer->addLayout(buttons);
+    middle->addWidget(cmdAnnouncements, 0, Qt::AlignHCenter);
+    middle->addSpacing(8);
+    middle->addWidget(cmdReturn, 0, Qt::AlignHCenter);
+    middle->addStretch();
+
+    auto* bottom = new QHBoxLayout();
+    bottom->setSpacing(16);
+    bottom->addLayout(visitors.coaches, 1);
+    bottom->addLayout(middle);
+    bottom->addLayout(home.coaches, 1);
+    outer->addLayout(bottom);
 }
 
 } // namespace tf

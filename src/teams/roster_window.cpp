@@ -103,8 +103,10 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     columns->setSpacing(30);
     outer->addLayout(columns, 1);
 
-    // Left: the entry of one player.
+    // Left: the entry of one player. Its gaps are its own, not the wide gap
+    // between the columns.
     auto* entry = new QVBoxLayout();
+    entry->setSpacing(6);
     lblAddPlayer = ui::named(ui::label(this, QString(), 15, ui::kYellow), "lblAddPlayer");
     lblAddPlayer->setWordWrap(true);
     Label9 = ui::named(ui::label(this,
@@ -160,12 +162,14 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     entry->addStretch();
     columns->addLayout(entry, 1);
 
-    // Right: the roster and what can be done with it.
+    // Right: the roster and what can be done with it; the list scrolls
+    // through a long roster.
     auto* roster = new QVBoxLayout();
+    roster->setSpacing(6);
     Label6 = ui::named(ui::label(this, " No  Name            Gr    Pos  ", 12, ui::kGreen), "Label6");
     Label6->setTextFormat(Qt::PlainText);
     lstRoster = setupui::list(this, "lstRoster");
-    lstRoster->setMinimumSize(400, 390);
+    lstRoster->setMinimumSize(400, 300);
     auto* editArea = new QHBoxLayout();
     editArea->setContentsMargins(14, 8, 14, 8);
     cmdEdit = ui::button(this, "cmdEdit", "&Edit Selected Player", ui::kLightBlue);
@@ -173,6 +177,7 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     Label10 = hintArea("Label10", editArea);
     cmdRemovePlayer = ui::button(this, "cmdRemovePlayer", " Remo&ve Selected Player", ui::kLightBlue);
     auto* listButtons = new QHBoxLayout();
+    listButtons->setSpacing(12);
     listButtons->addWidget(Label10);
     listButtons->addWidget(cmdRemovePlayer);
     listButtons->addStretch();
@@ -181,6 +186,7 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     cmdPrintRosters = ui::button(this, "cmdPrintRosters", " &Print Rosters", ui::kLightBlue);
     cmdStarters = ui::button(this, "cmdStarters", "Create \"Game Rosters\"", kLightCyan);
     auto* others = new QHBoxLayout();
+    others->setSpacing(12);
     others->addWidget(Command1);
     others->addWidget(cmdPrintRosters);
     others->addWidget(cmdStarters);
@@ -189,9 +195,9 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     roster->addWidget(Label6);
     roster->addWidget(lstRoster, 1);
     roster->addLayout(listButtons);
-    roster->addSpacing(8);
+    roster->addSpacing(4);
     roster->addLayout(others);
-    roster->addSpacing(10);
+    roster->addSpacing(4);
     roster->addWidget(setupui::returnPanel(this, cmdReturn, Label11, "Label11"), 0, Qt::AlignHCenter);
     Label11->setFont(ui::timesFont(12, true));
     columns->addLayout(roster, 1);

@@ -364,6 +364,43 @@ TEST_F(ChecklistTest, HelpWindowsRecordsAndEnd)
     EXPECT_TRUE(prompts.questions.empty()) << "End quits without asking";
 }
 
+// The pixels of a rendered control in exactly this colour, right of `from`.
+int pixelsIn(const QImage& image, const QColor& color, int from = 0)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = from; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color;
+    return count;
+}
+
+// As drawn on the screen, through the caption's flashing: the chosen sheet
+// black on white, the other three white on black.
+TEST_F(ChecklistTest, TheChosenSheetIsDrawnBlackOnWhite)
+{
+    menu()->cmdCallRemember->click();
+    frmRemember* w = checklist();
+    QRadioButton* const options[] = {w->opt1stPer, w->opt2ndPer, w->optFinal, w->optOther};
+    for (QRadioButton* chosen : {w->opt1stPer, w->opt2ndPer, w->optFinal}) {
+        chosen->click();
+        for (int tick = 0; tick < 2; ++tick) {
+            print().Timer1Tick();
+            QApplication::processEvents();
+            for (QRadioButton* option : options) {
+                SCOPED_TRACE(chosen->objectName().toStdString() + " chosen, " + option->objectName().toStdString()
+                    + (tick ? ", yellow caption" : ", grey caption"));
+                const bool isChosen = option == chosen;
+                const QImage image = option->grab().toImage();
+                const QColor back = isChosen ? ui::kWhite : ui::kBlack;
+                const QColor text = isChosen ? ui::kBlack : ui::kWhite;
+                EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), back);
+                EXPECT_GT(pixelsIn(image, text, 24), 40) << "the caption, right of the round mark";
+            }
+        }
+        EXPECT_GT(pixelsIn(w->fraPrintingbyPeriods->grab().toImage(), ui::kYellow), 200) << "the frame's caption";
+    }
+}
+
 TEST_F(ChecklistTest, TheFlashTimerSwapsTheCaptionAndTheLabel)
 {
     frmRemember* w = checklist();

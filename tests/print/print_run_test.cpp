@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,59 @@ TEST_F(PrintRun, DrawsTheLaidOutPagesIntoTheChosenPdfWithTheFontEmbedded)
 
     // "Times New Roman" is drawn with Liberation Serif, embedded.
     EXPECT_EQ(test::embeddedFonts(pdf), (std::vector<std::string>{"LiberationSerif-Bold", "LiberationSerif", "LiberationSerif-Italic"}));
+}
+
+// The sheets are laid out for Letter, on which a PDF file starts; a page
+// that reaches past its paper (less a tenth of an inch) is drawn smaller as
+// a whole, keeping its proportions.
+TEST_F(PrintRun, APageThatReachesPastItsPaperIsDrawnSmallerWhole)
+{
+    struct Case {
+        const char* name;
+        std::optional<QPageSize::PageSizeId> paper; // changed in the dialog
+        double edgeX, edgeY;                        // where "Edge" is printed
+        test::PdfPageSize page;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"Letter, within it", std::nullopt, 11000, 14800, test::kLetterPoints, false},
+        {"A4, too wide for it", QPageSize::A4, 11000, 14800, {595.28, 841.89}, true},
+        {"Letter, too long for it", std::nullopt, 5000, 16000, test::kLetterPoints, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.paper = c.paper;
+        std::filesystem::remove(pdf);
+        ASSERT_EQ(run([&](Printer& p) {
+            p.printAt(5000, 5000, "Middle");
+            p.printAt(c.edgeX, c.edgeY, "Edge");
+            return LayoutFailure();
+        }),
+            PrintOutcome::Printed);
+        const test::PdfPageSize page = test::pdfPageSize(pdf);
+        EXPECT_NEAR(page.width, c.page.width, 0.5);
+        EXPECT_NEAR(page.height, c.page.height, 0.5);
+        const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+        EXPECT_TRUE(test::wordsOffThePage(words, page).empty());
+        const test::PdfWord* middle = test::findWords(words, "Middle");
+        const test::PdfWord* edge = test::findWords(words, "Edge");
+        ASSERT_NE(middle, nullptr);
+        ASSERT_NE(edge, nullptr);
+        // A tenth of an inch (7.2 points) from the edge; the file rounds A4
+        // to whole points.
+        EXPECT_LE(edge->xMax, page.width - 7);
+        EXPECT_LE(edge->yMax, page.height - 7);
+        if (!c.smaller) {
+            EXPECT_NEAR(middle->xMin, test::pdfPoints(5000), 1);
+            EXPECT_NEAR(edge->xMin, test::pdfPoints(c.edgeX), 1);
+            continue;
+        }
+        // Scaled about the origin: the positions keep their ratios.
+        const double x = middle->xMin - 18;
+        EXPECT_LT(x, 5000 / 20.0 - 2);
+        EXPECT_NEAR((edge->xMin - 18) / x, c.edgeX / 5000, 0.015);
+        EXPECT_NEAR((edge->yMin - 18) / (middle->yMin - 18), c.edgeY / 5000, 0.015);
+    }
 }
 
 TEST_F(PrintRun, EachCopyChosenInTheDialogIsPrinted)
@@ -199,6 +255,8 @@ TEST(QtPrinterDialog, SelectAPrinterOffersAPdfFileAndRemembersTheLastOne)
     EXPECT_FALSE(dialog.choose(cancelled, nullptr));
     EXPECT_EQ(title, "Select a Printer");
     EXPECT_TRUE(printers.contains("Print to File (PDF)")) << printers.join(", ").toStdString();
+    if (cancelled.outputFormat() == QPrinter::PdfFormat)
+        EXPECT_EQ(cancelled.pageLayout().pageSize().id(), QPageSize::Letter) << "a PDF file starts on Letter";
 
     QPrinter first;
     first.setOutputFileName(file);

@@ -31,10 +31,12 @@ TEST_F(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
     EXPECT_TRUE(prompts.notices.empty());
     test::keepPictures(pdf, "scoresheet");
     ASSERT_EQ(test::pdfPageCount(pdf), 2);
+    EXPECT_EQ(test::offTheLetterPage(pdf), "");
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
 
     const test::PdfWord* title = test::findWords(words, "(Boys H.S. Varsity Hockey)");
     ASSERT_NE(title, nullptr);
+    EXPECT_NE(test::findWords(words, "(OT) (SO)"), nullptr) << "the title at its longest";
     EXPECT_NEAR(title->xMin, pdfPoints(750), 1);
     EXPECT_NEAR(title->yMin, pdfPoints(250), 2);
     const test::PdfWord* corner = test::findWords(words, "(End of 2nd Period)");

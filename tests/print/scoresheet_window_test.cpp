@@ -75,6 +75,7 @@ TEST_F(ScoresheetWindowTest, PrintScoresheetThroughTheChecklistToAPdfFile)
     EXPECT_TRUE(menu()->cmdPrint->isHidden());
 
     ASSERT_EQ(test::pdfPageCount(dialog.pdfFile), 1);
+    EXPECT_EQ(test::offTheLetterPage(dialog.pdfFile), "");
     const std::vector<test::PdfWord> words = test::pdfWords(dialog.pdfFile);
     for (const char* text : {"(Boys H.S. Varsity Hockey) Moose River (1) at Wolf Lake Falls (3)",
              "Arena:", "Scoring by Periods", "GoalTending", "Officials", "Penalties", "Goals",

@@ -66,6 +66,7 @@ TEST_F(LineupsWindowTest, PrintsTheSheetIntoThePdfChosenWhereItWasLaidOut)
     EXPECT_EQ(prompts.notices.size(), 1u) << "the first-run message only";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(test::pdfPageCount(pdf), 2) << "two copies of the one page";
+    EXPECT_EQ(test::offTheLetterPage(pdf), "");
 
     // Every text stands where the layout put it (the printable area begins
     // a quarter inch, 18 points, in from the page's corner).

@@ -72,6 +72,7 @@ TEST_F(PrintoutsTest, MainMenuPrintsThePregameRostersOfTheSampleTeams)
     EXPECT_EQ(dialog.shownOver, menu());
     EXPECT_TRUE(menu()->isVisible());
     ASSERT_EQ(test::pdfPageCount(pdf), 1);
+    EXPECT_EQ(test::offTheLetterPage(pdf), "");
     test::keepPictures(pdf, "rosters");
 
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
@@ -99,6 +100,7 @@ TEST_F(PrintoutsTest, MainMenuPrintsTheGameWorksheet)
     EXPECT_TRUE(prompts.notices.empty());
     EXPECT_EQ(dialog.shownOver, menu());
     ASSERT_EQ(test::pdfPageCount(pdf), 2); // one page a copy
+    EXPECT_EQ(test::offTheLetterPage(pdf), "");
     test::keepPictures(pdf, "worksheet");
 
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
@@ -112,6 +114,28 @@ TEST_F(PrintoutsTest, MainMenuPrintsTheGameWorksheet)
     EXPECT_TRUE(wordAt(words, "3", pdfPoints(3350), 12700 + 975));
 
     EXPECT_EQ(sortedEmbeddedFonts(pdf), (std::vector<std::string>{"LiberationSerif", "LiberationSerif-Bold"}));
+}
+
+// Letter is where the sheet was laid out; on A4, narrower, it is drawn a
+// little smaller and its longest lines still end on the paper.
+TEST_F(PrintoutsTest, PregameRostersOnA4KeepTheirLongestLinesOnThePaper)
+{
+    auto pdf = pdfNamed("rosters-a4.pdf");
+    dialog.paper = QPageSize::A4;
+    menu()->cmdPrintRosters->click();
+
+    ASSERT_EQ(test::pdfPageCount(pdf), 1);
+    test::keepPictures(pdf, "rosters-a4");
+    const test::PdfPageSize page = test::pdfPageSize(pdf);
+    EXPECT_NEAR(page.width, 595, 0.5);
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    EXPECT_TRUE(test::wordsOffThePage(words, page).empty());
+    const test::PdfWord* thanks = test::findWords(words, "Thank you.");
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_LT(thanks->xMax, page.width - 7);
+    const test::PdfWord* time = test::findWords(words, "Time:________AM/PM");
+    ASSERT_NE(time, nullptr);
+    EXPECT_LT(time->xMax, page.width - 7);
 }
 
 TEST_F(PrintoutsTest, RosterWindowPrintsWithItsOwnDialogAndLeadsToTheMainMenu)

@@ -103,7 +103,10 @@ TEST_F(SetupListWindowsTest, OfficialsMovesAndReturn)
     w->cmdDelete->click();
     EXPECT_EQ(prompts.questions, std::vector<std::string>{"Are you sure you want to permanently delete Egan, Ed ?"});
     EXPECT_EQ(entries(w->lstOfficials), QStringList{"Egan, Ed"});
+    const QSize size = w->size();
     w->cmdWishAdd->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), size) << "the list makes room for the entry; the window keeps its size";
     EXPECT_TRUE(w->txtNewOfficial->isVisible());
     EXPECT_TRUE(w->cmdAddOfficial->isVisible());
     EXPECT_FALSE(w->cmdWishAdd->isVisible());

@@ -139,6 +139,45 @@ inline int pdfPageCount(const std::filesystem::path& pdf)
     return 0;
 }
 
+// The size of a PDF's first page in points, width and height.
+struct PdfPageSize {
+    double width = 0, height = 0;
+};
+
+inline PdfPageSize pdfPageSize(const std::filesystem::path& pdf)
+{
+    std::string info = commandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    std::smatch m;
+    if (std::regex_search(info, m, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")))
+        return {std::stod(m[1]), std::stod(m[2])};
+    return {};
+}
+
+inline constexpr PdfPageSize kLetterPoints{612, 792};
+
+// The words that reach past an edge of their page.
+inline std::vector<PdfWord> wordsOffThePage(const std::vector<PdfWord>& words, PdfPageSize page)
+{
+    std::vector<PdfWord> off;
+    for (const PdfWord& w : words)
+        if (w.xMin < 0 || w.yMin < 0 || w.xMax > page.width || w.yMax > page.height)
+            off.push_back(w);
+    return off;
+}
+
+// What of a PDF is not on Letter paper: its page size when that is another,
+// else the words that reach past the page's edges; empty when all is there.
+inline std::string offTheLetterPage(const std::filesystem::path& pdf)
+{
+    const PdfPageSize page = pdfPageSize(pdf);
+    if (std::abs(page.width - kLetterPoints.width) > 0.5 || std::abs(page.height - kLetterPoints.height) > 0.5)
+        return "a page of " + std::to_string(page.width) + " x " + std::to_string(page.height) + " points";
+    std::string off;
+    for (const PdfWord& w : wordsOffThePage(pdfWords(pdf), page))
+        off += "\"" + w.text + "\" on page " + std::to_string(w.page + 1) + "; ";
+    return off;
+}
+
 // Keeps pictures of a printout's pages when asked (TF_KEEP_PRINTOUTS names a
 // folder), to look at the sheet as a scorekeeper would.
 inline void keepPictures(const std::filesystem::path& pdf, const std::string& name)

@@ -1,0 +1,215 @@
+// Every window the program shows lies wholly on the scorekeeper's laptop
+// screen, 1366 x 768, its frame included: the start windows, every window a
+// main-menu command opens, and the dialogs. A picture of the screen with each
+// case's windows is kept beside the tests (screen_<case>.png).
+#include "print/print_backend.h"
+#include "setup/officials_window.h"
+#include "setup/setup_lists_controller.h"
+#include "support/fake_printer_dialog.h"
+#include "teams/first_run_fixture.h"
+#include "teams/teams_controller.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tf {
+namespace {
+
+struct Case {
+    const char* name;
+    std::function<void(class WindowsFit&)> open;
+};
+
+class WindowsFit : public test::FirstRunFixture, public ::testing::WithParamInterface<Case> {
+public:
+    // Presses a main-menu command after the first start.
+    void press(const char* button)
+    {
+        firstStart();
+        auto* command = menu()->findChild<QPushButton*>(button);
+        ASSERT_NE(command, nullptr) << button;
+        ASSERT_TRUE(command->isEnabled()) << button;
+        command->click();
+    }
+
+    void start() { app.start(); }
+    void firstStartOnly() { firstStart(); }
+    // With more than two teams on file the start asks to continue or not.
+    void startWithThreeTeams() { startProgramWithTeams({"Elk Bay", "Moose River", "Wolf Lake Falls"}); }
+    // Another pair of teams asks whether to clear the previous game.
+    void changeTheTeams()
+    {
+        firstStart();
+        work.write(test::kGame + "TFTeams.dat", test::quotedLines({"Elk Bay", "Moose River", "Wolf Lake Falls"}));
+        menu()->cmdTeams->click();
+        ctx().teams->lstSelectTeamsClick(0);
+        ctx().teams->cmdReturnMainClick();
+    }
+    void addAnOfficial()
+    {
+        press("cmdOfficials");
+        ctx().setupLists->officialsWindow()->cmdWishAdd->click();
+    }
+    // The lineups screen at its fullest: four officials (the taller list),
+    // six assistant coaches a team, head coaches and records.
+    void showFullLineups()
+    {
+        firstStart();
+        const std::string game = test::kGame;
+        work.write(game + "TFGameOfficials.dat", test::quotedLines({"(Lin) Delgado, Rosa", "(Lin) Fairbanks, Neil",
+                                                     "(Ref) Ostrowski, Paul", "(Ref) Quist, Anna"}));
+        work.write(game + "TFGameCoaches.dat", test::quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
+        for (const char* file : {"TFHAssistC.dat", "TFVAssistC.dat"})
+            work.write(game + file, test::quotedLines({"Aune, Peter", "Berg, Lars", "Dahl, Kari", "Eide, Tor",
+                                        "Foss, Ingrid", "Vangsnes, Sigurd"}));
+        work.write(game + "TFRecords.dat", test::quotedLines({"10", "12", "3", "7", "8", "2", "11", "11", "3", "9",
+                                               "6", "1", "H", "Jan 21", "Moose River", "A", "Jan 24", "Iron Falls"}));
+        menu()->cmdStarters->click();
+    }
+    void selectAPrinter()
+    {
+        firstStart();
+        QPrinter printer;
+        QtPrinterDialog().choose(printer, menu());
+    }
+
+protected:
+    void SetUp() override { ctx().printerDialog = &dialog; }
+
+    static std::vector<QWidget*> shownWindows()
+    {
+        std::vector<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+                shown.push_back(w);
+        return shown;
+    }
+
+    static std::string described(const QWidget* w, const QRect& r)
+    {
+        return w->objectName().toStdString() + " " + std::to_string(r.width()) + " x " + std::to_string(r.height())
+            + " at " + std::to_string(r.x()) + ", " + std::to_string(r.y());
+    }
+
+    // The shown windows with their frames: those past the screen's available
+    // area, and all of them.
+    void look()
+    {
+        QApplication::processEvents();
+        for (QWidget* w : shownWindows()) {
+            const QRect frame = w->frameGeometry();
+            seen.push_back(described(w, frame));
+            if (!w->screen()->availableGeometry().contains(frame))
+                outside.push_back(described(w, frame));
+        }
+        saveScreen();
+    }
+
+    // The screen as the scorekeeper sees it: the main menu and the backdrop
+    // over it below, then the maximised windows, the others, the active one
+    // and those that stay on top; each window's frame a dark band with its
+    // title.
+    void saveScreen() const
+    {
+        std::vector<QWidget*> shown = shownWindows();
+        auto layer = [](QWidget* w) {
+            if (w->objectName() == "frmMain")
+                return 0;
+            if (w->objectName() == "frmBlue")
+                return 1;
+            if (w->windowFlags() & Qt::WindowStaysOnTopHint)
+                return 5;
+            if (w == QApplication::activeWindow())
+                return 4;
+            return w->isMaximized() ? 2 : 3;
+        };
+        std::stable_sort(shown.begin(), shown.end(), [&](QWidget* a, QWidget* b) { return layer(a) < layer(b); });
+        QImage screen(QApplication::primaryScreen()->size(), QImage::Format_RGB32);
+        screen.fill(QColor(96, 96, 96));
+        QPainter painter(&screen);
+        for (QWidget* w : shown) {
+            const QRect frame = w->frameGeometry();
+            painter.fillRect(frame, QColor(48, 48, 48));
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(frame.x() + 4, frame.y(), frame.width() - 8, w->y() - frame.y()),
+                Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+            painter.drawPixmap(w->geometry().topLeft(), w->grab());
+        }
+        painter.end();
+        screen.save(QDir::current().filePath(QString("screen_%1.png").arg(GetParam().name)));
+    }
+
+    test::FakePrinterDialog dialog;
+    std::vector<std::string> seen;
+    std::vector<std::string> outside;
+};
+
+TEST_P(WindowsFit, OnALaptopScreen)
+{
+    // A dialog that the case opens is looked at while it waits, then closed.
+    bool modal = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modal = true;
+            look();
+            dialog->reject();
+        }
+    });
+    watch.start();
+    GetParam().open(*this);
+    watch.stop();
+    if (!modal)
+        look();
+    ASSERT_FALSE(seen.empty());
+    std::string all;
+    for (const std::string& s : seen)
+        all += s + "; ";
+    EXPECT_TRUE(outside.empty()) << "past the screen: " << outside.front() << "\nshown: " << all;
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+Case command(const char* name, const char* button)
+{
+    return {name, [button](WindowsFit& fit) { fit.press(button); }};
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, WindowsFit,
+    ::testing::Values(Case{"start", [](WindowsFit& fit) { fit.start(); }},
+        Case{"question", [](WindowsFit& fit) { fit.startWithThreeTeams(); }},
+        Case{"menu", [](WindowsFit& fit) { fit.firstStartOnly(); }},
+        Case{"new_game", [](WindowsFit& fit) { fit.changeTheTeams(); }},
+        command("teams", "cmdTeams"), command("rosters", "cmdRosters"),
+        command("game_rosters", "cmdStartingLineups"), command("coaches", "cmdCoaches"),
+        command("officials", "cmdOfficials"),
+        Case{"officials_adding", [](WindowsFit& fit) { fit.addAnOfficial(); }},
+        command("rink_setup", "cmdRinkTimeAtt"), command("titles", "cmdConferences"), command("records", "cmdNext"),
+        command("player_stats", "cmdStats"), command("penalty", "cmdPenalty"), command("goal", "cmdGoalScored"),
+        command("coincidental", "cmdCoincidental"), command("three_or_more", "cmd3Penalties"),
+        command("penalty_shot", "cmdPenaltyShot"), command("shootout", "cmdSOtype"),
+        command("shots", "cmdShotsOnGoal"), command("quality_chances", "cmdScoringChances"),
+        command("overtime", "cmdOvertime"), command("game_log", "cmdDisplay"),
+        command("power_plays", "cmdPowerPlays"), command("checklist", "cmdCallRemember"),
+        Case{"lineups", [](WindowsFit& fit) { fit.showFullLineups(); }}, command("script", "cmdAnnouncements"),
+        command("back_colour", "cmdBackColors"), command("text_colour", "cmdForeColors"),
+        Case{"printer_dialog", [](WindowsFit& fit) { fit.selectAPrinter(); }}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tf
