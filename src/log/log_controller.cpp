@@ -203,8 +203,7 @@ void LogController::showLogWindows()
 void LogController::showAfterEntry(bool wroteIntoOverflow)
 {
     refreshGrids();
-    display()->showMaximized();
-    display()->raise();
+    showMaximizedInFront(display());
     if (wroteIntoOverflow) {
         display()->cmdOverFlow->setVisible(true);
         showInFront(overflow());

@@ -319,11 +319,9 @@ void ScoringController::writeGoalLine()
     log->setEnabled(true);
     showLogAfterWriting(place->overflow);
     log->cmdOverFlow->setVisible(!IsFreeLine(s.overflowLog, 0));
-    // The log takes the keyboard at its Return, unless the overflow came in front.
-    if (!place->overflow) {
-        log->activateWindow();
+    // The log's Return has the focus, unless the overflow came in front.
+    if (!place->overflow)
         log->cmdReturn->setFocus();
-    }
 }
 
 void ScoringController::showLogAfterWriting(bool overflow)

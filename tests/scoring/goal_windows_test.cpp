@@ -10,6 +10,7 @@
 #include "scoring/verify_goal_window.h"
 #include "setup/period_lengths.h"
 #include "support/app_fixture.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -127,8 +128,7 @@ TEST_F(GoalWindows, AGoalGoesFromTheMenuThroughTheConfirmationIntoTheLog)
     EXPECT_FALSE(scoring().isGoalLoaded()) << "the goal window is unloaded";
     EXPECT_FALSE(verify()->isVisible());
     frmDisplay* log = ctx().log->display();
-    QApplication::processEvents(); // the window system's activation
-    EXPECT_EQ(QApplication::activeWindow(), log) << "the log takes the keyboard";
+    EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == log; })) << "the log takes the keyboard";
     EXPECT_EQ(QApplication::focusWidget(), log->cmdReturn);
     EXPECT_FALSE(log->cmdOverFlow->isVisible()) << "the overflow holds nothing";
     EXPECT_EQ(session.LogOrderState, 1);
@@ -223,8 +223,7 @@ TEST_F(GoalWindows, GoalsGoToTheOverflowAndAFullLogRefusesThem)
     verify()->cmdEnter->click();
     EXPECT_EQ(session.gameLog.cell(5, 5), "WLF");
     frmDisplay* log = ctx().log->display();
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), log);
+    EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == log; }));
     EXPECT_EQ(QApplication::focusWidget(), log->cmdReturn);
     EXPECT_TRUE(log->cmdOverFlow->isVisible());
 
