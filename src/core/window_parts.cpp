@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace tf {
@@ -97,12 +98,51 @@ void showMaximizedInFront(QWidget* w)
     bringToFront(w);
 }
 
+namespace {
+
+// Puts the window's frame in the middle of the screen's free area, its title
+// bar on the screen where the frame is taller than the area.
+void centre(QWidget* w)
+{
+    QScreen* screen = w->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = w->frameGeometry().size();
+    QPoint place = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    place.setX(std::max(place.x(), area.left()));
+    place.setY(std::max(place.y(), area.top()));
+    w->move(place);
+}
+
+// A window manager adds its frame when it maps the window, so a window shown
+// for the first time is centred again, frame and all, once it is up.
+class CentreWhenUp : public QObject {
+public:
+    explicit CentreWhenUp(QWidget* w) : QObject(w), window_(w) { w->windowHandle()->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
+            window_->windowHandle()->removeEventFilter(this);
+            centre(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
 void showCentred(QWidget* w)
 {
-    if (QScreen* screen = w->screen()) {
-        QRect area = screen->availableGeometry();
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    centre(w);
+    w->winId();
+    if (!w->windowHandle()->isExposed() && !w->findChild<CentreWhenUp*>(QString(), Qt::FindDirectChildrenOnly))
+        new CentreWhenUp(w);
     showInFront(w);
 }
 

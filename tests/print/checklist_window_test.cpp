@@ -380,6 +380,7 @@ TEST_F(ChecklistTest, TheChosenSheetIsDrawnBlackOnWhite)
 {
     menu()->cmdCallRemember->click();
     frmRemember* w = checklist();
+    w->Timer1->stop(); // the flash is ticked by hand here
     QRadioButton* const options[] = {w->opt1stPer, w->opt2ndPer, w->optFinal, w->optOther};
     for (QRadioButton* chosen : {w->opt1stPer, w->opt2ndPer, w->optFinal}) {
         chosen->click();
