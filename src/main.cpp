@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     tf::DataStore store{tf::DataFolder(std::filesystem::current_path())};
     tf::SystemClock clock;
     tf::QtPrompts prompts;
-    tf::Application app(session, store, clock, prompts, [] { QApplication::quit(); });
+    tf::Application app(session, store, clock, prompts, tf::endProgram);
     app.start();
     return qtApp.exec();
 }

@@ -24,6 +24,8 @@
 
 namespace tf {
 
+void endProgram() { QApplication::exit(0); }
+
 Application::Application(Session& session, DataStore& store, const Clock& clock, Prompts& prompts,
     std::function<void()> quit)
     : ctx_{session, store, clock, prompts, std::move(quit)}

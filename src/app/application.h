@@ -10,6 +10,11 @@
 
 namespace tf {
 
+// Ends the program at once. Not QApplication::quit, which first asks every
+// shown window to close: each window's close request is its way back, which
+// would run instead and keep the program open.
+void endProgram();
+
 class frmSplash;
 class frmClear;
 class frmMain;

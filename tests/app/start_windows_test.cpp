@@ -3,12 +3,14 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "core/window_parts.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,20 @@ TEST_F(StartWindows, EndAsksBeforeQuitting)
     find<QPushButton>(confirmation(), "cmdOK")->click();
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(prompts.questions.empty()) << "no message box asks";
+}
+
+// Every window turns a close request into its way back, so the end must not
+// ask the windows to close: it would press their returns and stay.
+TEST(EndOfTheProgram, EndsTheRunWithoutPressingAnyWindowsWayBack)
+{
+    QWidget window;
+    int wayBacks = 0;
+    closeActsAs(&window, [&] { ++wayBacks; });
+    window.show();
+    QTimer::singleShot(0, &endProgram);
+    QTimer::singleShot(3000, [] { QApplication::exit(1); }); // never reached when it ends
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(wayBacks, 0);
 }
 
 } // namespace
