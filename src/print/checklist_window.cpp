@@ -1,5 +1,6 @@
 #include "print/checklist_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QCheckBox>
@@ -20,8 +21,7 @@ namespace {
 const QColor kBoxYellow(255, 255, 128);
 const QColor kLightGreen(192, 255, 192);
 const QColor kLightCyan(192, 255, 255);
-const Qt::WindowFlags kFixedDialog =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+const Qt::WindowFlags kFixedDialog = titledWithoutButtons() | Qt::MSWindowsFixedSizeDialogHint;
 
 // A label sized to its text at the given place.
 QLabel* textLabel(QWidget* parent, const char* name, const QString& text, double points, const QColor& color,
@@ -243,7 +243,7 @@ frmhelpprinting::frmhelpprinting(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmhelpprinting");
     setWindowTitle("Printing Help");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless());
     ui::paint(this, ui::kBlack, ui::kWhite);
     setFixedSize(ui::px(10452), ui::px(8076));
 
@@ -278,7 +278,7 @@ frmPDFnames::frmPDFnames(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmPDFnames");
     setWindowTitle("Naming PDF Files");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless());
     setFixedSize(ui::px(9420), ui::px(8616));
     setAutoFillBackground(true);
 

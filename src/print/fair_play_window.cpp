@@ -1,5 +1,6 @@
 #include "print/fair_play_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "print/checklist_window.h"
 
@@ -34,7 +35,7 @@ frmComments::frmComments(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmComments");
     setWindowTitle("Fair Play Points");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(titledWithoutButtons());
     ui::paint(this, ui::kBlack, ui::kWhite);
     setFixedSize(ui::px(12200), ui::px(4140));
 

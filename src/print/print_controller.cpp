@@ -95,6 +95,7 @@ void PrintController::connectChecklist()
     connect(w->optJV, &QRadioButton::clicked, this, &PrintController::optJVClick);
     connect(w->Timer1, &QTimer::timeout, this, &PrintController::Timer1Tick);
     connect(w, &frmRemember::pointerMoved, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdCancel);
 
     Checklist& c = ctx_.session.print.checklist;
     connect(w->txtPer, &QLineEdit::textEdited, this, [&c](const QString& text) { c.period = text.toStdString(); });
@@ -115,6 +116,9 @@ frmhelpprinting* PrintController::helpWindow()
     if (!help_) {
         help_ = std::make_unique<frmhelpprinting>();
         connect(help_->frmexit, &QPushButton::clicked, this, &PrintController::frmexitClick);
+        closeActsAs(help_.get(), help_->frmexit);
+        // Shown over the checklist without the backdrop: it stays in front of it.
+        serveWindow(help_.get(), checklist());
     }
     return help_.get();
 }
@@ -124,6 +128,7 @@ frmPDFnames* PrintController::pdfNamesWindow()
     if (!pdfNames_) {
         pdfNames_ = std::make_unique<frmPDFnames>();
         connect(pdfNames_->cmdhidePDF, &QPushButton::clicked, this, &PrintController::cmdhidePDFClick);
+        closeActsAs(pdfNames_.get(), pdfNames_->cmdhidePDF);
     }
     return pdfNames_.get();
 }
@@ -326,6 +331,7 @@ void PrintController::openFairPlay()
         connect(w->cmdReturn, &QPushButton::clicked, this, &PrintController::cmdCommentsReturnClick);
         connect(w->cmdClear, &QPushButton::clicked, this, &PrintController::cmdCommentsClearClick);
         connect(w->cmdCancel, &QPushButton::clicked, this, &PrintController::cmdCommentsCancelClick);
+        closeActsAs(w, w->cmdCancel);
     }
     frmComments* w = fairPlay_.get();
     showCentred(w);

@@ -78,6 +78,7 @@ frmPAStarters* AnnouncerController::lineupsWindow()
     lineups_ = std::make_unique<frmPAStarters>();
     connect(lineups_->cmdAnnouncements, &QPushButton::clicked, this, &AnnouncerController::lineupsAnnouncementsClick);
     connect(lineups_->cmdReturn, &QPushButton::clicked, this, &AnnouncerController::lineupsReturnClick);
+    closeActsAs(lineups_.get(), lineups_->cmdReturn);
     return lineups_.get();
 }
 
@@ -204,6 +205,7 @@ void AnnouncerController::connectScript()
         ui::paintText(script_->Label3, kBrightGreen);
     });
     connect(w, &frmAnnouncements::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 // The script file into memory and the window; false when the file had to
@@ -216,13 +218,7 @@ bool AnnouncerController::readScriptIntoWindow()
     return true;
 }
 
-void AnnouncerController::showScriptWindow()
-{
-    frmAnnouncements* w = scriptWindow();
-    w->showMaximized();
-    w->raise();
-    w->activateWindow();
-}
+void AnnouncerController::showScriptWindow() { showMaximizedInFront(scriptWindow()); }
 
 void AnnouncerController::openScript()
 {
@@ -319,6 +315,7 @@ void AnnouncerController::connectStats()
     connect(w->cmdReturn, &QPushButton::clicked, this, &AnnouncerController::statsReturnClick);
     connect(w, &frmStats::hintAreaEntered, this, [this, w] { ctx_.menu->showHint(kStatsHint, w); });
     connect(w, &frmStats::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 void AnnouncerController::showStatsSlots()
@@ -335,9 +332,7 @@ void AnnouncerController::openStats()
 {
     ctx_.menu->showBackdrop();
     frmStats* w = statsWindow();
-    w->showMaximized();
-    w->raise();
-    w->activateWindow();
+    showMaximizedInFront(w);
     w->lblHomeTeam->setText(qs(ctx_.session.teamNames.HomeTeamName));
     w->lblVisitingTeam->setText(qs(ctx_.session.teamNames.VisitingTeamName));
     FillPlayerStats(ctx_.store, playerStats_);

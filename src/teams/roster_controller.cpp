@@ -130,6 +130,7 @@ void RosterController::connectRosters()
     connect(w->cmdStarters, &QPushButton::clicked, this, &RosterController::cmdStartersClick);
     connect(w, &frmRosters::hintAreaEntered, this, &RosterController::rosterHint);
     connect(w, &frmRosters::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 void RosterController::showRosterWindow()
@@ -241,6 +242,9 @@ void RosterController::showEditQuestion(const QString& line)
             showRosterWindow();
             ui::setButtonColor(rosters_->cmdAddToRoster, ui::kYellow);
         });
+        // It has no way back but its OK, and it belongs to the roster window.
+        closeActsAs(editQuestion_.get(), editQuestion_->cmdEdit);
+        serveWindow(editQuestion_.get(), rosterWindow());
     }
     editQuestion_->Label2->setText(line);
     showFittedCentred(editQuestion_.get());
@@ -346,6 +350,7 @@ void RosterController::connectStarters()
     on(w->cmdReturn, [this] { startersReturnClick(); });
     connect(w, &frmStarters::hintAreaEntered, this, &RosterController::startersHint);
     connect(w, &frmStarters::backgroundMoved, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 void RosterController::refreshStarters()
@@ -361,13 +366,7 @@ void RosterController::refreshStarters()
     fill(w->lstVisitorAlternates, ctx_.session.teams.gameRosters.visitor.alternates.items());
 }
 
-void RosterController::showStartersWindow()
-{
-    frmStarters* w = startersWindow();
-    w->showMaximized();
-    w->raise();
-    w->activateWindow();
-}
+void RosterController::showStartersWindow() { showMaximizedInFront(startersWindow()); }
 
 void RosterController::openStarters()
 {

@@ -1,5 +1,6 @@
 #include "teams/roster_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "setup/list_window_style.h"
 #include "teams/roster_line.h"
@@ -207,7 +208,7 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
 frmEditRoster::frmEditRoster(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmEditRoster");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(frameless());
     ui::paint(this, ui::kBlack, ui::kWhite);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 20);

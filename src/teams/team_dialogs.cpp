@@ -1,5 +1,6 @@
 #include "teams/team_dialogs.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QGridLayout>
@@ -17,7 +18,8 @@ void dialogWindow(QWidget* w, const char* name)
 {
     w->setObjectName(name);
     w->setWindowTitle("Tally Forge");
-    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // Shown over the backdrop, which must not cover them.
+    w->setWindowFlags(titledWithoutButtons(Qt::Dialog) | Qt::WindowStaysOnTopHint);
     ui::paint(w, ui::kBlack, ui::kWhite);
 }
 } // namespace
@@ -78,7 +80,10 @@ frmNameHelp::frmNameHelp(QWidget* parent) : QWidget(parent)
 frmVerifyTeams::frmVerifyTeams(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmVerifyTeams");
-    setWindowFlags(Qt::ToolTip | Qt::WindowStaysOnTopHint);
+    // A hint of the Teams window, in front of that window only; it never
+    // takes the keyboard.
+    setWindowFlags(frameless(Qt::Tool) | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     ui::paint(this, ui::kRed, ui::kWhite);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(16, 10, 16, 12);

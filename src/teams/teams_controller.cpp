@@ -110,6 +110,7 @@ frmTeams* TeamsController::window()
     connect(w->cmdReturnMain, &QPushButton::clicked, this, &TeamsController::cmdReturnMainClick);
     connect(w, &frmTeams::returnAreaEntered, this, &TeamsController::showChosenHint);
     connect(w, &frmTeams::hintAreaLeft, this, &TeamsController::hideChosenHint);
+    closeActsAs(w, w->cmdReturnMain);
 
     centre(w);
     refreshTeamsWindow();
@@ -269,6 +270,7 @@ void TeamsController::cmdRemoveTeamClick()
         removeTeam_ = std::make_unique<frmRemoveTeam>();
         connect(removeTeam_->cmdRemoveTeam, &QPushButton::clicked, this, &TeamsController::removeTeamConfirmed);
         connect(removeTeam_->cmdCancel, &QPushButton::clicked, this, &TeamsController::removeTeamCancelled);
+        closeActsAs(removeTeam_.get(), removeTeam_->cmdCancel);
     }
     const GameTeams& g = ctx_.session.gameTeams;
     removeTeam_->Label1->setText("Are You Sure You Wish to Remove " + entry->text() + " " + qs(g.GameGender) + " "
@@ -292,6 +294,8 @@ void TeamsController::removeTeamCancelled()
 {
     removeTeam_->hide();
     ctx_.menu->hideBackdrop();
+    // The Teams window beneath takes the keyboard back from the question.
+    showInFront(window());
 }
 
 void TeamsController::cmdNameHelpClick()
@@ -300,6 +304,7 @@ void TeamsController::cmdNameHelpClick()
     if (!nameHelp_) {
         nameHelp_ = std::make_unique<frmNameHelp>();
         connect(nameHelp_->cmdExit, &QPushButton::clicked, this, &TeamsController::nameHelpExit);
+        closeActsAs(nameHelp_.get(), nameHelp_->cmdExit);
     }
     showFittedCentred(nameHelp_.get());
 }
@@ -314,8 +319,10 @@ void TeamsController::nameHelpExit()
 
 void TeamsController::showChosenHint()
 {
-    if (!chosenHint_)
+    if (!chosenHint_) {
         chosenHint_ = std::make_unique<frmVerifyTeams>();
+        serveWindow(chosenHint_.get(), window());
+    }
     const Session& s = ctx_.session;
     chosenHint_->lblGender->setText(qs(s.gameTeams.GameGender));
     chosenHint_->lblAge->setText(qs(s.gameTeams.GameAge));
@@ -332,13 +339,7 @@ void TeamsController::hideChosenHint()
         chosenHint_->hide();
 }
 
-void TeamsController::showTeamsWindow()
-{
-    frmTeams* w = window();
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+void TeamsController::showTeamsWindow() { showInFront(window()); }
 
 void TeamsController::ApplyTeamSelection()
 {
@@ -380,6 +381,8 @@ void TeamsController::cmdReturnMainClick()
 {
     Session& s = ctx_.session;
     Menu& menu = *ctx_.menu;
+    // The window stays loaded under the main menu; its hint goes now.
+    hideChosenHint();
     if (s.TeamsChanged == 1) {
         menu.showBackdrop();
         // With more than two teams on file the new-game question applies

@@ -1,5 +1,6 @@
 #include "teams/teams_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "teams/classification.h"
 
@@ -106,7 +107,7 @@ frmTeams::frmTeams(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmTeams");
     setWindowTitle("Tally Forge");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(titledWithoutButtons());
     ui::paint(this, ui::kBlack, ui::kWhite);
     setFont(ui::timesFont(12, true));
     setFixedSize(1130, 740);

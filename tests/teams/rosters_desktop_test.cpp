@@ -1,0 +1,60 @@
+#include "teams/roster_controller.h"
+#include "teams/roster_window.h"
+#include "teams/starters_window.h"
+
+#include "support/desktop_fixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QWindow>
+
+namespace tf::test {
+namespace {
+
+class RostersOnTheDesktop : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        if (IsSkipped())
+            return;
+        startProgram(); // an empty folder: the sample game
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu(); }));
+    }
+
+    // Shown by the window manager on top at its middle.
+    static bool onTop(QWidget* w) { return seenAt(w->geometry().center()) == w; }
+};
+
+TEST_F(RostersOnTheDesktop, ClosingTheGameRostersBringsTheHiddenMenuBackWithTheKeyboard)
+{
+    menu()->cmdStartingLineups->click();
+    frmStarters* starters = ctx().rosters->startersWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == starters && onTop(starters); }));
+    ASSERT_FALSE(menu()->isVisible());
+
+    starters->windowHandle()->close(); // as the window manager asks
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && onTop(menu()); }));
+    EXPECT_FALSE(starters->isVisible());
+}
+
+TEST_F(RostersOnTheDesktop, TheEditQuestionStaysInFrontOfTheRosterWindowOnly)
+{
+    menu()->cmdRosters->click();
+    frmRosters* rosters = ctx().rosters->rosterWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == rosters; }));
+    rosters->lstRoster->setCurrentRow(0);
+    rosters->cmdEdit->click();
+    QWidget* question = shown("frmEditRoster");
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == question && onTop(question); }));
+
+    EXPECT_EQ(question->windowHandle()->transientParent(), rosters->windowHandle());
+
+    rosters->cmdReturn->click();
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && onTop(menu()); }));
+    EXPECT_FALSE(question->isVisible()) << "it goes with its window";
+}
+
+} // namespace
+} // namespace tf::test
