@@ -1,5 +1,6 @@
 #include "penalties/outbreak_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "penalties/penalty_text.h"
 #include "penalties/pointer_areas.h"
@@ -91,7 +92,7 @@ frmPenaltyOutbreak::frmPenaltyOutbreak(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmPenaltyOutbreak");
     setWindowTitle("Multiple Penalties");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Window));
     ui::paint(this, ui::kBlack, ui::kWhite);
 
     QStringList infractions;

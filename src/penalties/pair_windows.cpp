@@ -1,5 +1,6 @@
 #include "penalties/pair_windows.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QHBoxLayout>
@@ -19,12 +20,13 @@ QLabel* wrapped(QWidget* parent, const char* name, double points, const QColor& 
     return l;
 }
 
-// Blue, without a close box or a task-bar entry, in front of the entry windows.
+// Blue, without a close box or a task-bar entry; each stands in front of the
+// penalty window it serves.
 void setBoxLook(QWidget* w, const char* name)
 {
     w->setObjectName(name);
     w->setWindowTitle("Penalties");
-    w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    w->setWindowFlags(frameless(Qt::Tool));
     ui::paint(w, ui::kBlue, ui::kWhite);
 }
 

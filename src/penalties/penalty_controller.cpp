@@ -102,6 +102,7 @@ void PenaltyController::loadPenaltyWindow()
     connect(w->cmdEndTime, &QPushButton::clicked, this, &PenaltyController::SetGameEndTime);
     connect(w->cmdTimeOut, &QPushButton::clicked, this, &PenaltyController::StartTimeoutTimer);
     connect(w->pointer, &PointerAreas::overBareSurface, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdCancel);
 
     // The load handler.
     w->timerKindPen->start();
@@ -117,10 +118,7 @@ void PenaltyController::loadPenaltyWindow()
 
 void PenaltyController::showPenaltyWindow()
 {
-    frmPenalties* w = penaltyWindow();
-    w->showMaximized();
-    w->raise();
-    w->activateWindow();
+    showMaximizedInFront(penaltyWindow());
 }
 
 void PenaltyController::unloadPenaltyWindow()
@@ -204,7 +202,8 @@ void PenaltyController::pairKindClick(QRadioButton* option)
 
     if (!instructions_) {
         instructions_ = std::make_unique<frmCoincidentalPenalties>();
-        connect(instructions_->Command1, &QPushButton::clicked, instructions_.get(), &QWidget::hide);
+        connect(instructions_->Command1, &QPushButton::clicked, this, &PenaltyController::instructionsOKClick);
+        closeActsAs(instructions_.get(), instructions_->Command1);
     }
     frmCoincidentalPenalties* box = instructions_.get();
     const std::string firstOnVisitors = "First, select and 'Enter' the penalty on " + names.VisitingTeamName
@@ -226,8 +225,17 @@ void PenaltyController::pairKindClick(QRadioButton* option)
     }
     box->adjustSize();
     box->move(kInstructionsPlace, kInstructionsPlace);
-    box->show();
-    box->raise();
+    // It instructs this entry window only, and goes when the window goes.
+    serveWindow(box, w);
+    showInFront(box);
+}
+
+void PenaltyController::instructionsOKClick()
+{
+    instructions_->hide();
+    // The entry window it instructs takes the keyboard back.
+    if (penalties_ && penalties_->isVisible())
+        showPenaltyWindow();
 }
 
 void PenaltyController::lengthClick(QRadioButton* option)
@@ -307,6 +315,9 @@ void PenaltyController::askForSecondPenalty(const std::string& text)
     verify_->setEnabled(false);
     prompt_ = std::make_unique<frmMessageBox1>();
     connect(prompt_->cmdOK, &QPushButton::clicked, this, &PenaltyController::promptOKClick);
+    // It has no other way out than its OK.
+    closeActsAs(prompt_.get(), prompt_->cmdOK);
+    serveWindow(prompt_.get(), verify_.get());
     prompt_->Label1->setText(qs(text));
     prompt_->adjustSize();
     showCentred(prompt_.get());
@@ -403,6 +414,7 @@ void PenaltyController::connectVerifyWindow()
     connect(v->cmdTimeOut, &QPushButton::clicked, this, &PenaltyController::StartTimeoutTimer);
     connect(v->pointer, &PointerAreas::overArea, this, &PenaltyController::Label2MouseMove);
     connect(v->pointer, &PointerAreas::overBareSurface, this, &PenaltyController::parkHint);
+    closeActsAs(v, v->cmdCancel);
 }
 
 void PenaltyController::unloadVerifyWindow() { unloadWindow(verify_); }

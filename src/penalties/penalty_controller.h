@@ -85,8 +85,10 @@ public:
     void Label2MouseMove();
     void parkHint();
 
-    // The prompt between the penalties of a pair.
+    // The prompt between the penalties of a pair, and the pair kinds'
+    // instruction box.
     void promptOKClick();
+    void instructionsOKClick();
 
     // Three-or-more window (line index from 0).
     void outbreakSelectClick(int index);

@@ -78,6 +78,7 @@ void PenaltyController::connectOutbreakWindow()
         connect(l.five, &QRadioButton::clicked, this, &PenaltyController::outbreakLengthClick);
     }
     connect(w->lstPer, &QListWidget::itemClicked, this, &PenaltyController::outbreakPerClick);
+    closeActsAs(w, w->Command1);
     connect(w->cmdTimeCalculator, &QPushButton::clicked, this, &PenaltyController::outbreakCalculatorClick);
     connect(w->TimerOutBreak, &QTimer::timeout, this, &PenaltyController::TimerOutBreakTimer);
     connect(w->cmdEnter, &QPushButton::clicked, this, &PenaltyController::outbreakEnterClick);

@@ -1,5 +1,6 @@
 #include "penalties/penalty_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "penalties/penalty_text.h"
 #include "penalties/pointer_areas.h"
@@ -55,7 +56,7 @@ frmPenalties::frmPenalties(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmPenalties");
     setWindowTitle("Penalties");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Window));
     ui::paint(this, ui::kBlack, ui::kWhite);
 
     Label6 = ui::named(ui::label(this, "Penalties", 48, ui::kGreen, true, true), "Label6");

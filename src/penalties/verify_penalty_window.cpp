@@ -1,5 +1,6 @@
 #include "penalties/verify_penalty_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "penalties/penalty_text.h"
 #include "penalties/pointer_areas.h"
@@ -41,7 +42,7 @@ frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmVerifyPenalty");
     setWindowTitle("Penalty(s) Assessed");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(titledWithoutButtons(Qt::Dialog));
     ui::paint(this, ui::kBlack, ui::kWhite);
 
     Label11 = ui::named(ui::label(this, "Penalty(s) Assessed", 48, ui::kGreen, true, true), "Label11");

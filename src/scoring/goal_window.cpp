@@ -1,5 +1,6 @@
 #include "scoring/goal_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "scoring/entry_lists.h"
 
@@ -46,7 +47,7 @@ frmGoal::frmGoal(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmGoal");
     setWindowTitle("Goal");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Window));
     ui::paint(this, ui::kBlack, ui::kWhite);
     setMouseTracking(true);
 

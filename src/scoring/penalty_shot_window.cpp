@@ -1,5 +1,6 @@
 #include "scoring/penalty_shot_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "scoring/entry_lists.h"
 
@@ -26,7 +27,7 @@ constexpr int kTimer1IntervalMs = 1000;
 frmPenaltyShot::frmPenaltyShot(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmPenaltyShot");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Dialog));
     ui::paint(this, ui::kBlack, ui::kWhite);
 
     Label6 = ui::named(ui::label(this, "Penalty Shot", 40, ui::kYellow, true, true), "Label6");
@@ -170,7 +171,7 @@ void frmPenaltyShot::mousePressEvent(QMouseEvent* event)
 frmShootoutresult::frmShootoutresult(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmShootoutresult");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Dialog));
     ui::paint(this, ui::kBlack, ui::kWhite);
 
     Label1 = ui::named(ui::label(this, "Choose One", 28, ui::kYellow, true, true), "Label1");

@@ -32,7 +32,7 @@ frmQualityChances::frmQualityChances(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmQualityChances");
     setWindowTitle("Quality Scoring Chances");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Window));
     ui::paint(this, ui::kBlack, ui::kWhite);
     setMouseTracking(true);
 

@@ -61,6 +61,7 @@ void ScoringController::loadGoalWindow()
     connect(w->cmdEndTime, &QPushButton::clicked, this, &ScoringController::SetGameEndTime);
     connect(w->cmdTimeOut, &QPushButton::clicked, this, &ScoringController::StartTimeoutTimer);
     connect(w, &frmGoal::backgroundMouseMove, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdCancel);
 
     // The load handler.
     w->Flasher->start();
@@ -75,9 +76,7 @@ void ScoringController::loadGoalWindow()
 
 void ScoringController::showGoalWindow()
 {
-    frmGoal* w = goalWindow();
-    w->showMaximized();
-    w->raise();
+    showMaximizedInFront(goalWindow());
 }
 
 void ScoringController::unloadGoalWindow()
@@ -204,6 +203,8 @@ void ScoringController::cmdReturnClick()
 
     ctx_.menu->showBackdrop();
     showFittedCentred(v);
+    // One more Enter writes the goal.
+    v->cmdEnter->setFocus();
 
     v->Image1->hide();
     v->Image2->hide();
@@ -258,6 +259,7 @@ frmVerifyGoal* ScoringController::verifyGoalWindow()
         connect(v->cmdTimeOut, &QPushButton::clicked, this, &ScoringController::StartTimeoutTimer);
         connect(v, &frmVerifyGoal::enterHovered, this, &ScoringController::Label13MouseMove);
         connect(v, &frmVerifyGoal::backgroundMouseMove, this, [this] { ctx_.menu->hideHint(); });
+        closeActsAs(v, v->cmdCancel);
         showTimeoutLabels();
     }
     return verify_.get();

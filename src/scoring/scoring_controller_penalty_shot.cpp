@@ -43,6 +43,7 @@ frmPenaltyShot* ScoringController::penaltyShotWindow()
     connect(p->cmdOTsetup, &QPushButton::clicked, this, &ScoringController::cmdOTsetupClick);
     connect(p->Timer1, &QTimer::timeout, this, &ScoringController::Timer1Timer);
     connect(p, &frmPenaltyShot::backgroundClicked, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(p, p->cmdReturn);
     // Blinks from the first opening to the end of the program.
     p->Timer1->start();
     return p;
@@ -145,6 +146,7 @@ void ScoringController::psEnterClick()
 
     ctx_.menu->showBackdrop();
     showFittedCentred(v);
+    v->cmdEnter->setFocus();
     ctx_.menu->ShowCurrentPeriod();
 }
 
@@ -172,6 +174,7 @@ frmShootoutresult* ScoringController::shootoutQuestion()
         connect(question_->cmdNo, &QPushButton::clicked, this, [this] { shootoutAnswerClick(1); });
         connect(question_->cmdYes, &QPushButton::clicked, this, [this] { shootoutAnswerClick(0); });
         connect(question_->Command1, &QPushButton::clicked, this, &ScoringController::shootoutCancelClick);
+        closeActsAs(question_.get(), question_->Command1);
     }
     return question_.get();
 }

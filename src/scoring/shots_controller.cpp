@@ -93,6 +93,7 @@ void ShotsController::loadShotsWindow()
     connect(w, &frmShots::backgroundMouseMove, this, &ShotsController::backgroundMouseMove);
     // The game rosters may have named other goaltenders while this window waited.
     connect(w, &frmShots::activated, this, &ShotsController::refreshNames);
+    closeActsAs(w, w->cmdReturn);
 
     // The load handler.
     DecisionSelection shown = LoadShotsWindow(ctx_.session, ctx_.store);
@@ -260,7 +261,10 @@ void ShotsController::cmdReturnClick()
     if (!leaving.saved) {
         frmverifySaves* warning = verifySavesWindow();
         warning->Label1->setText(qs(leaving.warning));
+        serveWindow(warning, shots_.get());
         showFittedCentred(warning);
+        // Enter goes back to the numbers; nothing typed is dropped by it.
+        warning->cmdReturn->setFocus();
         return;
     }
     refreshCells();
@@ -309,11 +313,18 @@ frmverifySaves* ShotsController::verifySavesWindow()
         verify_ = std::make_unique<frmverifySaves>();
         connect(verify_->cmdReturn, &QPushButton::clicked, this, &ShotsController::verifyOkClick);
         connect(verify_->Command1, &QPushButton::clicked, this, &ShotsController::verifyIgnoreClick);
+        closeActsAs(verify_.get(), verify_->cmdReturn);
     }
     return verify_.get();
 }
 
-void ShotsController::verifyOkClick() { verify_->hide(); }
+void ShotsController::verifyOkClick()
+{
+    verify_->hide();
+    // Back to the numbers to correct, with the keyboard.
+    if (shots_ && shots_->isVisible())
+        showInFront(shots_.get());
+}
 
 void ShotsController::verifyIgnoreClick()
 {
@@ -340,6 +351,7 @@ void ShotsController::loadQualityChances()
     connect(w->cmdClear, &QPushButton::clicked, this, &ShotsController::qualityClearClick);
     connect(w->cmdReturn, &QPushButton::clicked, this, &ShotsController::qualityReturnClick);
     connect(w, &frmQualityChances::backgroundMouseMove, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdReturn);
 
     // The load handler: a fresh sheet filled from the file. The team names are
     // written by the command that opens the window, loaded or not.

@@ -1,5 +1,6 @@
 #include "scoring/shots_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "scoring/goalie_decisions.h"
 #include "teams/teams_state.h"
@@ -101,7 +102,7 @@ frmShots::frmShots(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmShots");
     setWindowTitle("Shots and Saves");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Window));
     ui::paint(this, ui::kBlack, ui::kWhite);
     setMouseTracking(true);
 

@@ -1,5 +1,6 @@
 #include "scoring/verify_goal_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "scoring/entry_lists.h"
 
@@ -49,7 +50,7 @@ QPixmap hatTrickPicture(const QColor& band)
 frmVerifyGoal::frmVerifyGoal(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmVerifyGoal");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Dialog));
     ui::paint(this, ui::kBlack, ui::kWhite);
     setMouseTracking(true);
 

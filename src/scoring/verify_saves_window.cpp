@@ -1,5 +1,6 @@
 #include "scoring/verify_saves_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QFrame>
@@ -20,7 +21,7 @@ constexpr int kMessageWidth = 620;
 frmverifySaves::frmverifySaves(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmverifySaves");
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Tool));
     ui::paint(this, ui::kRed, ui::kWhite);
 
     Label1 = ui::label(this, "", 16.8, ui::kWhite);

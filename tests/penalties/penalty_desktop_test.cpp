@@ -1,0 +1,70 @@
+#include "penalties/pair_windows.h"
+#include "penalties/penalty_controller.h"
+#include "penalties/penalty_window.h"
+#include "penalties/verify_penalty_window.h"
+#include "scoring/window_roads.h"
+#include "support/desktop_fixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tf::test {
+namespace {
+
+class PenaltyPairOnTheDesktop : public DesktopFixture {
+protected:
+    PenaltyController& penalties() { return *ctx().penalties; }
+
+    // The window that the window manager made active, once it is `window`.
+    static bool becomesActive(QWidget* window)
+    {
+        return waitFor([window] { return QApplication::activeWindow() == window; });
+    }
+
+    void pickAPlayer()
+    {
+        frmPenalties* w = penalties().penaltyWindow();
+        w->lstPenalty->setCurrentRow(3);
+        w->lstPenPlayer->setCurrentRow(2);
+        emit w->lstPenPlayer->itemClicked(w->lstPenPlayer->currentItem());
+    }
+};
+
+// A coincidental pair entered with Enter alone: each window shown holds the
+// keyboard, and the instruction box stands in front of the entry window
+// only while that window is there.
+TEST_F(PenaltyPairOnTheDesktop, EachStepHoldsTheKeyboardAndTheInstructionsGoWithTheEntry)
+{
+    startProgram();
+    session.ShowCalculator = 0;
+    menu()->cmdCoincidental->click();
+    frmPenalties* entry = penalties().penaltyWindow();
+    frmCoincidentalPenalties* box = penalties().instructions();
+    ASSERT_TRUE(becomesActive(box));
+    EXPECT_EQ(box->frameGeometry().topLeft(), QPoint(67, 67)) << "where it is placed, not where its owner is";
+    const QPoint boxMiddle = box->geometry().center();
+    EXPECT_TRUE(waitFor([&] { return seenAt(boxMiddle) == box; })) << "in front of the entry window";
+    pressEnter(); // its OK
+    ASSERT_TRUE(becomesActive(entry));
+
+    pickAPlayer();
+    pressEnter();
+    frmMessageBox1* prompt = penalties().prompt();
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(becomesActive(prompt));
+    frmVerifyPenalty* verify = penalties().verifyWindow();
+    EXPECT_TRUE(waitFor([&] { return seenAt(boxMiddle) != box; })) << "not over the confirmation";
+    pressEnter(); // the prompt's OK
+    ASSERT_TRUE(becomesActive(entry));
+
+    pickAPlayer();
+    pressEnter();
+    ASSERT_TRUE(becomesActive(verify));
+    EXPECT_EQ(QApplication::focusWidget(), verify->cmdEnter);
+    pressEnter();
+    EXPECT_EQ(session.gameLog.cell(1, 4), ":") << "both penalties written";
+    EXPECT_FALSE(box->isVisible());
+}
+
+} // namespace
+} // namespace tf::test
