@@ -110,7 +110,6 @@ void centre(QWidget* w)
     const QRect area = screen->availableGeometry();
     const QSize frame = w->frameGeometry().size();
     QPoint place = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
-    place.setX(std::max(place.x(), area.left()));
     place.setY(std::max(place.y(), area.top()));
     w->move(place);
 }
