@@ -59,7 +59,7 @@ CalculatorTarget CalculatorTarget::lists(std::int16_t code, QListWidget* minutes
                 return false;
             return selectEntry(m, mm) && selectEntry(s, ss);
         },
-        [m, s] { return m && s; }};
+        [m, s] { return m && s; }, minutes->window()};
 }
 
 LogController::LogController(Context& ctx) : ctx_(ctx) {}
@@ -94,6 +94,9 @@ frmverifyTimes* LogController::verifyTimes()
         connect(verify_->cmdfixed, &QPushButton::clicked, this, &LogController::verifyTimesToMenuClick);
         connect(verify_->cmdReturn, &QPushButton::clicked, this, &LogController::verifyTimesToMenuClick);
         connect(verify_->Command1, &QPushButton::clicked, this, &LogController::verifyTimesHideClick);
+        // Closed, the message goes and the log under it stays, as its Hide does.
+        closeActsAs(verify_.get(), verify_->Command1);
+        serveWindow(verify_.get(), display());
     }
     return verify_.get();
 }
@@ -107,6 +110,7 @@ frmPenaltyHelp* LogController::penaltyHelp()
             help_->move(screen->availableGeometry().center().x(), screen->availableGeometry().top() + 60);
         connect(help_->cmdOK, &QPushButton::clicked, help_.get(), &QWidget::hide);
         connect(help_->cmdreset, &QPushButton::clicked, this, &LogController::cmdRetrieveClick);
+        closeActsAs(help_.get(), help_->cmdOK);
     }
     return help_.get();
 }
@@ -120,6 +124,7 @@ void LogController::connectDisplay()
     connect(w->cmdRetrieve, &QPushButton::clicked, this, &LogController::cmdRetrieveClick);
     connect(w->cmdClear, &QPushButton::clicked, this, &LogController::cmdClearClick);
     connect(w->cmdOverFlow, &QPushButton::clicked, this, &LogController::cmdOverFlowClick);
+    closeActsAs(w, w->cmdReturn);
     connect(w, &frmDisplay::pointerOverBackground, this, [this] { ctx_.menu->hideHint(); });
     connect(w, &frmDisplay::pointerOver, this, [this, w](QLabel* area) {
         if (area == w->Label4)
@@ -140,6 +145,7 @@ void LogController::connectOverflow()
     connect(w->cmdShowDisplay, &QPushButton::clicked, this, &LogController::cmdShowDisplayClick);
     connect(w->cmdRetrieve, &QPushButton::clicked, this, &LogController::overflowRetrieveClick);
     connect(w->cmdClear, &QPushButton::clicked, this, &LogController::overflowClearClick);
+    closeActsAs(w, w->cmdReturn);
     connect(w, &frmOverFlow::pointerOverReturn, this, [this] { ctx_.menu->hideHint(); });
     connect(w, &frmOverFlow::pointerOverHintArea, this, [this] { showHintOverLog(Grid::Overflow); });
 }
@@ -174,8 +180,8 @@ void LogController::showGameLog()
     if (!IsFreeLine(s.gameLog, 0)) {
         showLogWindows();
     } else {
-        display()->showMaximized();
         display()->setEnabled(false);
+        showMaximizedInFront(display());
         ctx_.powerplay->showGorP(display());
     }
     display()->cmdOverFlow->setVisible(overflowUsed);
@@ -186,8 +192,7 @@ void LogController::showLogWindows()
     bool overflowUsed = !IsFreeLine(ctx_.session.overflowLog, 0);
     refreshGrids();
     ctx_.menu->showBackdrop();
-    display()->showMaximized();
-    display()->raise();
+    showMaximizedInFront(display());
     if (overflowUsed)
         showInFront(overflow());
     display()->cmdOverFlow->setVisible(overflowUsed);
@@ -204,12 +209,24 @@ void LogController::showAfterEntry(bool wroteIntoOverflow)
     }
 }
 
-void LogController::showPenaltyHelp()
+void LogController::showPenaltyHelp() { showPenaltyHelp(Grid::Main); }
+
+// The help stands in front of the log window whose grid is at fault, and
+// goes behind the main menu with it.
+void LogController::showPenaltyHelp(Grid which)
 {
     ctx_.menu->showBackdrop();
-    display()->showMaximized();
-    display()->raise();
-    showInFront(penaltyHelp());
+    showMaximizedInFront(display());
+    QWidget* log = display();
+    if (which == Grid::Overflow) {
+        log = overflow();
+        showInFront(log);
+    }
+    frmPenaltyHelp* help = penaltyHelp();
+    serveWindow(help, log);
+    showInFront(help);
+    // "&OK" leaves the lines as typed; the reset would drop them.
+    help->cmdOK->setFocus();
 }
 
 // --- leaving the log ----------------------------------------------------------
@@ -235,12 +252,7 @@ bool LogController::penaltyLinesPass(Grid which)
         return false;
     }
     if (check.fault == PenaltyFault::Format) {
-        ctx_.menu->showBackdrop();
-        display()->showMaximized();
-        display()->raise();
-        if (which == Grid::Overflow)
-            showInFront(overflow());
-        showInFront(penaltyHelp());
+        showPenaltyHelp(which);
         return false;
     }
     return true;
@@ -264,7 +276,7 @@ bool LogController::timesReadable()
     return true;
 }
 
-void LogController::showVerifyTimes() { showInFront(verifyTimes()); }
+void LogController::showVerifyTimes() { showCentred(verifyTimes()); }
 
 void LogController::showTimeOrderFault()
 {
@@ -356,36 +368,40 @@ void LogController::reload(Grid which)
     }
     if (which == Grid::Main) {
         ctx_.menu->showBackdrop();
-        display()->showMaximized();
-        display()->raise();
+        showMaximizedInFront(display());
     }
 }
 
 void LogController::cmdRetrieveClick() { reload(Grid::Main); }
 void LogController::overflowRetrieveClick() { reload(Grid::Overflow); }
 
-void LogController::showClearConfirmation()
+void LogController::showClearConfirmation(Grid which)
 {
-    if (clear_)
-        clear_->close();
-    clear_ = new frmMessageClearDisplay;
-    connect(clear_->cmdClear, &QPushButton::clicked, this, &LogController::clearConfirmedClick);
-    connect(clear_->cmdCancel, &QPushButton::clicked, this, &LogController::clearCancelledClick);
+    // Unloaded by either answer, so every showing starts from its own texts.
+    unloadWindow(clear_);
+    clear_ = std::make_unique<frmMessageClearDisplay>();
+    frmMessageClearDisplay* w = clear_.get();
+    connect(w->cmdClear, &QPushButton::clicked, this, &LogController::clearConfirmedClick);
+    connect(w->cmdCancel, &QPushButton::clicked, this, &LogController::clearCancelledClick);
+    closeActsAs(w, w->cmdCancel);
+    serveWindow(w, which == Grid::Main ? static_cast<QWidget*>(display()) : overflow());
     ctx_.menu->showBackdrop();
-    showInFront(clear_);
+    showFittedCentred(w);
+    // The answer that keeps the log is the one Enter gives.
+    w->cmdCancel->setFocus();
 }
 
 void LogController::cmdClearClick()
 {
     ctx_.session.log.ClearLogMode = 1;
-    showClearConfirmation();
+    showClearConfirmation(Grid::Main);
     TallyScoreByPeriod(ctx_.session);
 }
 
 void LogController::overflowClearClick()
 {
     ctx_.session.log.ClearLogMode = 2;
-    showClearConfirmation();
+    showClearConfirmation(Grid::Overflow);
     clear_->Label1->setText("Do You Wish to Clear the Overflow Log?");
     clear_->cmdClear->setText("Clear Overflow");
     clear_->cmdCancel->setText("Cancel");
@@ -394,25 +410,24 @@ void LogController::overflowClearClick()
 
 void LogController::clearConfirmedClick()
 {
+    unloadWindow(clear_);
     if (ctx_.session.log.ClearLogMode == 1) {
         ClearGameLog(ctx_.session);
         refreshGrids();
+        // The backdrop shown with the question must not cover the log.
+        showMaximizedInFront(display());
     } else if (ctx_.session.log.ClearLogMode == 2) {
         ClearOverflowLog(ctx_.session);
         refreshGrids();
-        display()->show();
+        showMaximizedInFront(display());
         showInFront(overflow());
     }
-    if (clear_)
-        clear_->close();
 }
 
 void LogController::clearCancelledClick()
 {
-    if (clear_)
-        clear_->close();
-    display()->show();
-    display()->raise();
+    unloadWindow(clear_);
+    showMaximizedInFront(display());
 }
 
 void LogController::cmdOverFlowClick()
@@ -426,8 +441,7 @@ void LogController::cmdOverFlowClick()
 void LogController::cmdShowDisplayClick()
 {
     SaveOverflowLog(ctx_.session, ctx_.store);
-    display()->show();
-    display()->raise();
+    showMaximizedInFront(display());
 }
 
 void LogController::verifyTimesToMenuClick()
@@ -443,9 +457,9 @@ void LogController::verifyTimesHideClick() { verifyTimes()->hide(); }
 void LogController::OpenTimeCalculator(CalculatorTarget target, const std::string& period)
 {
     aimCalculator(std::move(target));
-    showTimeCalculator();
-    frmCalculateTime* w = calculator_.get();
+    frmCalculateTime* w = calculatorWindow();
     w->move(67, 20); // 1000 twips from the left, 300 from the top
+    showTimeCalculator();
     if (auto length = PeriodMinutesOfLabel(period, ctx_.session.lengths)) {
         w->lblLenPeriod->setText(QString::number(*length) + ":00");
         w->Label9->setText(QString::number(*length) + " Minute Period");
@@ -458,9 +472,19 @@ void LogController::aimCalculator(CalculatorTarget target)
 {
     ctx_.session.log.CalculatorTarget = target.code;
     target_ = std::move(target);
+    if (calculator_)
+        serveTarget();
 }
 
-void LogController::showTimeCalculator()
+// The calculator stands in front of the window it fills, not of the
+// program's others, and goes with it.
+void LogController::serveTarget()
+{
+    if (target_.owner)
+        serveWindow(calculator_.get(), target_.owner);
+}
+
+frmCalculateTime* LogController::calculatorWindow()
 {
     if (!calculator_) {
         calculator_ = std::make_unique<frmCalculateTime>();
@@ -472,9 +496,13 @@ void LogController::showTimeCalculator()
         connect(w->cmdShowLenPer, &QPushButton::clicked, this, &LogController::showLenPerClick);
         connect(w->Command2, &QPushButton::clicked, this, &LogController::overtimeSetupClick);
         connect(w, &frmCalculateTime::pointerMoved, this, [this] { ctx_.menu->hideHint(); });
+        closeActsAs(w, w->cmdCancel);
+        serveTarget();
     }
-    showInFront(calculator_.get());
+    return calculator_.get();
 }
+
+void LogController::showTimeCalculator() { showInFront(calculatorWindow()); }
 
 bool LogController::blinkCalculator(std::int32_t& count)
 {
@@ -491,6 +519,9 @@ void LogController::closeCalculator()
     // Closed, not hidden: the next opening starts from an empty window. The
     // window goes once its click has been handled.
     unloadWindow(calculator_);
+    // The keyboard goes back to the window it served.
+    if (target_.owner && target_.owner->isVisible())
+        showInFront(target_.owner);
 }
 
 void LogController::calculateClick()
