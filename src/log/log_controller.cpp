@@ -375,7 +375,7 @@ void LogController::reload(Grid which)
 void LogController::cmdRetrieveClick() { reload(Grid::Main); }
 void LogController::overflowRetrieveClick() { reload(Grid::Overflow); }
 
-void LogController::showClearConfirmation(Grid which)
+void LogController::showClearConfirmation()
 {
     // Unloaded by either answer, so every showing starts from its own texts.
     unloadWindow(clear_);
@@ -384,7 +384,6 @@ void LogController::showClearConfirmation(Grid which)
     connect(w->cmdClear, &QPushButton::clicked, this, &LogController::clearConfirmedClick);
     connect(w->cmdCancel, &QPushButton::clicked, this, &LogController::clearCancelledClick);
     closeActsAs(w, w->cmdCancel);
-    serveWindow(w, which == Grid::Main ? static_cast<QWidget*>(display()) : overflow());
     ctx_.menu->showBackdrop();
     showFittedCentred(w);
     // The answer that keeps the log is the one Enter gives.
@@ -394,14 +393,14 @@ void LogController::showClearConfirmation(Grid which)
 void LogController::cmdClearClick()
 {
     ctx_.session.log.ClearLogMode = 1;
-    showClearConfirmation(Grid::Main);
+    showClearConfirmation();
     TallyScoreByPeriod(ctx_.session);
 }
 
 void LogController::overflowClearClick()
 {
     ctx_.session.log.ClearLogMode = 2;
-    showClearConfirmation(Grid::Overflow);
+    showClearConfirmation();
     clear_->Label1->setText("Do You Wish to Clear the Overflow Log?");
     clear_->cmdClear->setText("Clear Overflow");
     clear_->cmdCancel->setText("Cancel");
@@ -410,7 +409,6 @@ void LogController::overflowClearClick()
 
 void LogController::clearConfirmedClick()
 {
-    unloadWindow(clear_);
     if (ctx_.session.log.ClearLogMode == 1) {
         ClearGameLog(ctx_.session);
         refreshGrids();
@@ -422,12 +420,15 @@ void LogController::clearConfirmedClick()
         showMaximizedInFront(display());
         showInFront(overflow());
     }
+    unloadWindow(clear_);
 }
 
 void LogController::clearCancelledClick()
 {
-    unloadWindow(clear_);
+    // The log asks for the keyboard before the question goes: a window
+    // manager that saw it go first would hand the keys to the backdrop.
     showMaximizedInFront(display());
+    unloadWindow(clear_);
 }
 
 void LogController::cmdOverFlowClick()
@@ -516,12 +517,13 @@ bool LogController::blinkCalculator(std::int32_t& count)
 
 void LogController::closeCalculator()
 {
+    // The keyboard goes back to the window it served, asked for before the
+    // calculator goes so that the window manager hands it nowhere else.
+    if (target_.owner && target_.owner->isVisible())
+        showInFront(target_.owner);
     // Closed, not hidden: the next opening starts from an empty window. The
     // window goes once its click has been handled.
     unloadWindow(calculator_);
-    // The keyboard goes back to the window it served.
-    if (target_.owner && target_.owner->isVisible())
-        showInFront(target_.owner);
 }
 
 void LogController::calculateClick()

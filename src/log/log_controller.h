@@ -114,7 +114,7 @@ private:
     bool finishLeaving(Grid which, bool overtimeMissing);
     void reload(Grid which);
     void showPenaltyHelp(Grid which);
-    void showClearConfirmation(Grid which);
+    void showClearConfirmation();
     void showVerifyTimes();
     void showTimeOrderFault();
     frmCalculateTime* calculatorWindow();

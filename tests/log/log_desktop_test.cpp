@@ -24,8 +24,18 @@ TEST_F(LogOnTheDesktop, GameLogShownAgainTakesTheKeysFromTheMenu)
     menu()->cmdDisplay->click();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == log && seenAt({600, 300}) == log; }));
     pressFocused(Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(waitFor([&] { return shown("frmMessageClearDisplay") != nullptr; })) << "the log's own Clear";
+    QWidget* question = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        question = shown("frmMessageClearDisplay");
+        return question && seenAt(question->geometry().center()) == question
+            && QApplication::activeWindow() == question;
+    })) << "the log's own Clear, in front";
     EXPECT_EQ(shown("frmCoaches"), nullptr);
+
+    // Enter keeps the log, which is in front again, not the backdrop.
+    pressFocused(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == log && seenAt({600, 300}) == log; }));
+    EXPECT_EQ(session.gameLog.cell(0, 4), "5:00");
 }
 
 TEST_F(LogOnTheDesktop, CalculatorStaysWithTheGoalWhenTheMenuComesBack)
