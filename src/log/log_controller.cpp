@@ -111,6 +111,9 @@ frmPenaltyHelp* LogController::penaltyHelp()
         connect(help_->cmdOK, &QPushButton::clicked, help_.get(), &QWidget::hide);
         connect(help_->cmdreset, &QPushButton::clicked, this, &LogController::cmdRetrieveClick);
         closeActsAs(help_.get(), help_->cmdOK);
+        // In front of the game log, whose grid its reset reloads, also for a
+        // fault of the overflow; behind the main menu with the log.
+        serveWindow(help_.get(), display());
     }
     return help_.get();
 }
@@ -211,19 +214,13 @@ void LogController::showAfterEntry(bool wroteIntoOverflow)
 
 void LogController::showPenaltyHelp() { showPenaltyHelp(Grid::Main); }
 
-// The help stands in front of the log window whose grid is at fault, and
-// goes behind the main menu with it.
 void LogController::showPenaltyHelp(Grid which)
 {
     ctx_.menu->showBackdrop();
     showMaximizedInFront(display());
-    QWidget* log = display();
-    if (which == Grid::Overflow) {
-        log = overflow();
-        showInFront(log);
-    }
+    if (which == Grid::Overflow)
+        showInFront(overflow());
     frmPenaltyHelp* help = penaltyHelp();
-    serveWindow(help, log);
     showInFront(help);
     // "&OK" leaves the lines as typed; the reset would drop them.
     help->cmdOK->setFocus();

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <ostream>
 
@@ -318,6 +319,8 @@ TEST_F(LogWindowsTest, OverflowReturnChecksItsOwnGridOnly)
     EXPECT_TRUE(log().penaltyHelp()->isVisible());
     EXPECT_TRUE(overflow()->isVisible());
     EXPECT_TRUE(display()->isVisible());
+    EXPECT_EQ(log().penaltyHelp()->windowHandle()->transientParent(), display()->windowHandle())
+        << "it stays with the log whose grid its reset reloads";
 }
 
 TEST_F(LogWindowsTest, OverflowHideSavesAndClearAsksItsOwnQuestion)
@@ -509,6 +512,10 @@ TEST_F(LogWindowsTest, GameLogShownAgainHoldsTheKeysAndItsOwnMnemonics)
     ASSERT_TRUE(waitFor([&] { return log().clearConfirmation() != nullptr; }));
     EXPECT_EQ(log().clearConfirmation()->Label1->text(), "Do You Wish to Clear the Overflow Log?");
     EXPECT_TRUE(centredOnScreen(log().clearConfirmation()));
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == log().clearConfirmation(); }));
+    pressFocused(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(log().clearConfirmation(), nullptr);
+    EXPECT_EQ(session.overflowLog.cell(0, 4), "5:00") << "the keypad's Enter keeps it too";
 }
 
 TEST_F(LogWindowsTest, ClearingTheLogLeavesItInFront)
