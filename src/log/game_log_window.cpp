@@ -1,5 +1,6 @@
 #include "log/game_log_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QEvent>
@@ -11,7 +12,7 @@ namespace tf {
 frmDisplay::frmDisplay(QWidget* parent)
     : LogGridWindow("frmDisplay", "Game Log", "&Clear Game Log", "Clear Last &Unsaved Entry", parent)
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless());
     setMouseTracking(true);
     cmdOverFlow = ui::button(this, "cmdOverFlow", "&Show Overflow", ui::kLightBlue, 12);
     cmdOverFlow->setVisible(false);

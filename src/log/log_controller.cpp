@@ -66,7 +66,7 @@ CalculatorTarget CalculatorTarget::lists(std::int16_t code, QListWidget* minutes
                 return false;
             return selectEntry(m, mm) && selectEntry(s, ss);
         },
-        [m, s] { return m && s; }};
+        [m, s] { return m && s; }, minutes->window()};
 }
 
 LogController::LogController(Context& ctx) : ctx_(ctx) {}
@@ -101,6 +101,9 @@ frmverifyTimes* LogController::verifyTimes()
         connect(verify_->cmdfixed, &QPushButton::clicked, this, &LogController::verifyTimesToMenuClick);
         connect(verify_->cmdReturn, &QPushButton::clicked, this, &LogController::verifyTimesToMenuClick);
         connect(verify_->Command1, &QPushButton::clicked, this, &LogController::verifyTimesHideClick);
+        // Closed, the message goes and the log under it stays, as its Hide does.
+        closeActsAs(verify_.get(), verify_->Command1);
+        serveWindow(verify_.get(), display());
     }
     return verify_.get();
 }
@@ -114,6 +117,10 @@ frmPenaltyHelp* LogController::penaltyHelp()
             help_->move(screen->availableGeometry().center().x(), screen->availableGeometry().top() + 60);
         connect(help_->cmdOK, &QPushButton::clicked, help_.get(), &QWidget::hide);
         connect(help_->cmdreset, &QPushButton::clicked, this, &LogController::cmdRetrieveClick);
+        closeActsAs(help_.get(), help_->cmdOK);
+        // In front of the game log, whose grid its reset reloads, also for a
+        // fault of the overflow; behind the main menu with the log.
+        serveWindow(help_.get(), display());
     }
     return help_.get();
 }
@@ -127,6 +134,7 @@ void LogController::connectDisplay()
     connect(w->cmdRetrieve, &QPushButton::clicked, this, &LogController::cmdRetrieveClick);
     connect(w->cmdClear, &QPushButton::clicked, this, &LogController::cmdClearClick);
     connect(w->cmdOverFlow, &QPushButton::clicked, this, &LogController::cmdOverFlowClick);
+    closeActsAs(w, w->cmdReturn);
     connect(w, &frmDisplay::pointerOverBackground, this, [this] { ctx_.menu->hideHint(); });
     connect(w, &frmDisplay::pointerOver, this, [this, w](QLabel* area) {
         if (area == w->Label4)
@@ -147,6 +155,7 @@ void LogController::connectOverflow()
     connect(w->cmdShowDisplay, &QPushButton::clicked, this, &LogController::cmdShowDisplayClick);
     connect(w->cmdRetrieve, &QPushButton::clicked, this, &LogController::overflowRetrieveClick);
     connect(w->cmdClear, &QPushButton::clicked, this, &LogController::overflowClearClick);
+    closeActsAs(w, w->cmdReturn);
     connect(w, &frmOverFlow::pointerOverReturn, this, [this] { ctx_.menu->hideHint(); });
     connect(w, &frmOverFlow::pointerOverHintArea, this, [this] { showHintOverLog(Grid::Overflow); });
 }
@@ -181,8 +190,8 @@ void LogController::showGameLog()
     if (!IsFreeLine(s.gameLog, 0)) {
         showLogWindows();
     } else {
-        display()->showMaximized();
         display()->setEnabled(false);
+        showMaximizedInFront(display());
         ctx_.powerplay->showGorP(display());
     }
     display()->cmdOverFlow->setVisible(overflowUsed);
@@ -193,8 +202,7 @@ void LogController::showLogWindows()
     bool overflowUsed = !IsFreeLine(ctx_.session.overflowLog, 0);
     refreshGrids();
     ctx_.menu->showBackdrop();
-    display()->showMaximized();
-    display()->raise();
+    showMaximizedInFront(display());
     if (overflowUsed)
         showInFront(overflow());
     display()->cmdOverFlow->setVisible(overflowUsed);
@@ -210,12 +218,18 @@ void LogController::showAfterEntry(bool wroteIntoOverflow)
     }
 }
 
-void LogController::showPenaltyHelp()
+void LogController::showPenaltyHelp() { showPenaltyHelp(Grid::Main); }
+
+void LogController::showPenaltyHelp(Grid which)
 {
     ctx_.menu->showBackdrop();
-    display()->showMaximized();
-    display()->raise();
-    showInFront(penaltyHelp());
+    showMaximizedInFront(display());
+    if (which == Grid::Overflow)
+        showInFront(overflow());
+    frmPenaltyHelp* help = penaltyHelp();
+    showInFront(help);
+    // "&OK" leaves the lines as typed; the reset would drop them.
+    help->cmdOK->setFocus();
 }
 
 // --- leaving the log ----------------------------------------------------------
@@ -241,12 +255,7 @@ bool LogController::penaltyLinesPass(Grid which)
         return false;
     }
     if (check.fault == PenaltyFault::Format) {
-        ctx_.menu->showBackdrop();
-        display()->showMaximized();
-        display()->raise();
-        if (which == Grid::Overflow)
-            showInFront(overflow());
-        showInFront(penaltyHelp());
+        showPenaltyHelp(which);
         return false;
     }
     return true;
@@ -270,7 +279,7 @@ bool LogController::timesReadable()
     return true;
 }
 
-void LogController::showVerifyTimes() { showInFront(verifyTimes()); }
+void LogController::showVerifyTimes() { showCentred(verifyTimes()); }
 
 void LogController::showTimeOrderFault()
 {
@@ -364,8 +373,7 @@ void LogController::reload(Grid which)
     }
     if (which == Grid::Main) {
         ctx_.menu->showBackdrop();
-        display()->showMaximized();
-        display()->raise();
+        showMaximizedInFront(display());
     }
 }
 
@@ -374,13 +382,17 @@ void LogController::overflowRetrieveClick() { reload(Grid::Overflow); }
 
 void LogController::showClearConfirmation()
 {
-    if (clear_)
-        clear_->close();
-    clear_ = new frmMessageClearDisplay;
-    connect(clear_->cmdClear, &QPushButton::clicked, this, &LogController::clearConfirmedClick);
-    connect(clear_->cmdCancel, &QPushButton::clicked, this, &LogController::clearCancelledClick);
+    // Unloaded by either answer, so every showing starts from its own texts.
+    unloadWindow(clear_);
+    clear_ = std::make_unique<frmMessageClearDisplay>();
+    frmMessageClearDisplay* w = clear_.get();
+    connect(w->cmdClear, &QPushButton::clicked, this, &LogController::clearConfirmedClick);
+    connect(w->cmdCancel, &QPushButton::clicked, this, &LogController::clearCancelledClick);
+    closeActsAs(w, w->cmdCancel);
     ctx_.menu->showBackdrop();
-    showInFront(clear_);
+    showFittedCentred(w);
+    // The answer that keeps the log is the one Enter gives.
+    w->cmdCancel->setFocus();
 }
 
 void LogController::cmdClearClick()
@@ -405,22 +417,23 @@ void LogController::clearConfirmedClick()
     if (ctx_.session.log.ClearLogMode == 1) {
         ClearGameLog(ctx_.session);
         refreshGrids();
+        // The backdrop shown with the question must not cover the log.
+        showMaximizedInFront(display());
     } else if (ctx_.session.log.ClearLogMode == 2) {
         ClearOverflowLog(ctx_.session);
         refreshGrids();
-        display()->show();
+        showMaximizedInFront(display());
         showInFront(overflow());
     }
-    if (clear_)
-        clear_->close();
+    unloadWindow(clear_);
 }
 
 void LogController::clearCancelledClick()
 {
-    if (clear_)
-        clear_->close();
-    display()->show();
-    display()->raise();
+    // The log asks for the keyboard before the question goes: a window
+    // manager that saw it go first would hand the keys to the backdrop.
+    showMaximizedInFront(display());
+    unloadWindow(clear_);
 }
 
 void LogController::cmdOverFlowClick()
@@ -434,8 +447,7 @@ void LogController::cmdOverFlowClick()
 void LogController::cmdShowDisplayClick()
 {
     SaveOverflowLog(ctx_.session, ctx_.store);
-    display()->show();
-    display()->raise();
+    showMaximizedInFront(display());
 }
 
 void LogController::verifyTimesToMenuClick()
@@ -451,9 +463,9 @@ void LogController::verifyTimesHideClick() { verifyTimes()->hide(); }
 void LogController::OpenTimeCalculator(CalculatorTarget target, const std::string& period)
 {
     aimCalculator(std::move(target));
-    showTimeCalculator();
-    frmCalculateTime* w = calculator_.get();
+    frmCalculateTime* w = calculatorWindow();
     w->move(67, 20); // 1000 twips from the left, 300 from the top
+    showTimeCalculator();
     if (auto length = PeriodMinutesOfLabel(period, ctx_.session.lengths)) {
         w->lblLenPeriod->setText(QString::number(*length) + ":00");
         w->Label9->setText(QString::number(*length) + " Minute Period");
@@ -466,9 +478,19 @@ void LogController::aimCalculator(CalculatorTarget target)
 {
     ctx_.session.log.CalculatorTarget = target.code;
     target_ = std::move(target);
+    if (calculator_)
+        serveTarget();
 }
 
-void LogController::showTimeCalculator()
+// The calculator stands in front of the window it fills, not of the
+// program's others, and goes with it.
+void LogController::serveTarget()
+{
+    if (target_.owner)
+        serveWindow(calculator_.get(), target_.owner);
+}
+
+frmCalculateTime* LogController::calculatorWindow()
 {
     if (!calculator_) {
         calculator_ = std::make_unique<frmCalculateTime>();
@@ -480,9 +502,13 @@ void LogController::showTimeCalculator()
         connect(w->cmdShowLenPer, &QPushButton::clicked, this, &LogController::showLenPerClick);
         connect(w->Command2, &QPushButton::clicked, this, &LogController::overtimeSetupClick);
         connect(w, &frmCalculateTime::pointerMoved, this, [this] { ctx_.menu->hideHint(); });
+        closeActsAs(w, w->cmdCancel);
+        serveTarget();
     }
-    showInFront(calculator_.get());
+    return calculator_.get();
 }
+
+void LogController::showTimeCalculator() { showInFront(calculatorWindow()); }
 
 bool LogController::blinkCalculator(std::int32_t& count)
 {
@@ -496,6 +522,10 @@ bool LogController::blinkCalculator(std::int32_t& count)
 
 void LogController::closeCalculator()
 {
+    // The keyboard goes back to the window it served, asked for before the
+    // calculator goes so that the window manager hands it nowhere else.
+    if (target_.owner && target_.owner->isVisible())
+        showInFront(target_.owner);
     // Closed, not hidden: the next opening starts from an empty window. The
     // window goes once its click has been handled.
     unloadWindow(calculator_);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -29,8 +30,11 @@ struct CalculatorTarget {
     std::function<bool(const QString& minutes, const QString& seconds)> select;
     // False once the opener's lists are gone with their window.
     std::function<bool()> alive;
+    // The window the calculator serves: it stands in front of that one.
+    QPointer<QWidget> owner;
 
-    // A target whose lists are the opener's minute and second lists.
+    // A target whose lists are the opener's minute and second lists; it
+    // serves the window that holds them.
     static CalculatorTarget lists(std::int16_t code, QListWidget* minutes, QListWidget* seconds);
 };
 
@@ -47,7 +51,7 @@ public:
     frmOverFlow* overflow();
     frmverifyTimes* verifyTimes();
     frmPenaltyHelp* penaltyHelp();
-    frmMessageClearDisplay* clearConfirmation() const { return clear_; }
+    frmMessageClearDisplay* clearConfirmation() const { return clear_.get(); }
     frmCalculateTime* calculator() const { return calculator_.get(); } // null while closed
 
     // Showing the log: as the Game Log command does (disabled under the
@@ -83,7 +87,8 @@ public:
     // The time calculator: opened by an entry window for the period chosen in
     // its period list, or shown again as it was left.
     void OpenTimeCalculator(CalculatorTarget target, const std::string& period);
-    // Points the calculator, open or not, at another window's lists.
+    // Points the calculator, open or not, at another window's lists; an open
+    // calculator then serves that window.
     void aimCalculator(CalculatorTarget target);
     void showTimeCalculator();
     // One tick of an entry window's blink timer on its own counter, which
@@ -108,9 +113,12 @@ private:
     bool overtimeLacksLength(const GameLogGrid& grid);
     bool finishLeaving(Grid which, bool overtimeMissing);
     void reload(Grid which);
+    void showPenaltyHelp(Grid which);
     void showClearConfirmation();
     void showVerifyTimes();
     void showTimeOrderFault();
+    frmCalculateTime* calculatorWindow();
+    void serveTarget();
     void closeCalculator();
     void showHintOverLog(Grid which);
 
@@ -119,7 +127,7 @@ private:
     std::unique_ptr<frmOverFlow> overflow_;
     std::unique_ptr<frmverifyTimes> verify_;
     std::unique_ptr<frmPenaltyHelp> help_;
-    QPointer<frmMessageClearDisplay> clear_; // deletes itself when closed
+    std::unique_ptr<frmMessageClearDisplay> clear_;
     std::unique_ptr<frmCalculateTime> calculator_;
     CalculatorTarget target_;
 };

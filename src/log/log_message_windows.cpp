@@ -1,5 +1,6 @@
 #include "log/log_message_windows.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QFrame>
@@ -11,17 +12,10 @@
 
 namespace tf {
 
-namespace {
-
-const Qt::WindowFlags kDialogFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-
-} // namespace
-
 frmMessageClearDisplay::frmMessageClearDisplay(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmMessageClearDisplay");
-    setWindowFlags(kDialogFlags);
-    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(frameless(Qt::Tool));
     ui::paint(this, ui::kBlack, ui::kGreen);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -49,7 +43,7 @@ frmMessageClearDisplay::frmMessageClearDisplay(QWidget* parent) : QWidget(parent
 frmPenaltyHelp::frmPenaltyHelp(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmPenaltyHelp");
-    setWindowFlags(kDialogFlags);
+    setWindowFlags(frameless(Qt::Tool));
     ui::paint(this, ui::kBlue, ui::kWhite);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 18, 24, 18);
@@ -126,7 +120,7 @@ frmPenaltyHelp::frmPenaltyHelp(QWidget* parent) : QWidget(parent)
 frmverifyTimes::frmverifyTimes(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmverifyTimes");
-    setWindowFlags(kDialogFlags);
+    setWindowFlags(frameless(Qt::Tool));
     ui::paint(this, ui::kRed, ui::kWhite);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 14, 18, 14);

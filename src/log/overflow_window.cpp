@@ -1,5 +1,6 @@
 #include "log/overflow_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QEvent>
@@ -11,7 +12,7 @@ namespace tf {
 frmOverFlow::frmOverFlow(QWidget* parent)
     : LogGridWindow("frmOverFlow", "Game Log Overflow", "&Clear Overflow", "Clear &Unsaved Entries", parent)
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(titledWithoutButtons(Qt::Tool));
     cmdShowDisplay = ui::button(this, "cmdShowDisplay", "&Hide Overflow", ui::kLightBlue, 12);
     Label6 = ui::label(this, "Label6", 10, ui::kBlack);
     Label6->setObjectName("Label6");

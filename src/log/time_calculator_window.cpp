@@ -1,5 +1,6 @@
 #include "log/time_calculator_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QFrame>
@@ -44,7 +45,7 @@ QLabel* underlined(QWidget* parent, const char* name, const char* text)
 frmCalculateTime::frmCalculateTime(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmCalculateTime");
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(frameless(Qt::Tool));
     setMouseTracking(true);
     ui::paint(this, ui::kYellow, ui::kYellow);
 

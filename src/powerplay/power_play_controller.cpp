@@ -1,5 +1,6 @@
 #include "powerplay/power_play_controller.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "log/game_time.h"
 #include "log/log_controller.h"
@@ -10,12 +11,10 @@
 #include "setup/setup_controller.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +30,6 @@ std::int16_t number(const QLabel* label)
 {
     double value = NumericValue(label->text().toStdString());
     return static_cast<std::int16_t>(std::lround(std::clamp(value, -32768.0, 32767.0)));
-}
-
-void centre(QWidget* window)
-{
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 // The chosen answer stands out; the other is drawn plainly.
@@ -83,6 +76,7 @@ void PowerPlayController::connectWindow()
             autoCalculatorSelected(false);
     });
     connect(w, &frmPowerPlays::pointerMoved, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 void PowerPlayController::formLoad()
@@ -101,12 +95,7 @@ void PowerPlayController::formLoad()
 
 void PowerPlayController::showWindow()
 {
-    frmPowerPlays* w = window();
-    w->adjustSize();
-    centre(w);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    showFittedCentred(window());
 }
 
 void PowerPlayController::TallySpecialTeams()
@@ -317,12 +306,10 @@ void PowerPlayController::showGorP(QWidget* over)
     if (!notice_) {
         notice_ = std::make_unique<frmGorP>();
         connect(notice_->Command1, &QPushButton::clicked, this, &PowerPlayController::noticeOK);
+        closeActsAs(notice_.get(), notice_->Command1);
     }
     noticeOver_ = over;
-    centre(notice_.get());
-    notice_->show();
-    notice_->raise();
-    notice_->activateWindow();
+    showCentred(notice_.get());
 }
 
 void PowerPlayController::noticeOK()

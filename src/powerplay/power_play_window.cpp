@@ -1,5 +1,6 @@
 #include "powerplay/power_play_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QGridLayout>
@@ -78,7 +79,7 @@ frmPowerPlays::frmPowerPlays(QWidget* parent) : QWidget(parent)
     setObjectName("frmPowerPlays");
     setWindowTitle("Penalties and Power Plays");
     // No control box and not movable.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless());
     ui::paint(this, ui::kBlack, ui::kWhite);
     setMouseTracking(true);
 
@@ -188,7 +189,9 @@ frmGorP::frmGorP(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmGorP");
     setWindowTitle("Tally Forge");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // On top of every window: the windows it was shown over stay disabled
+    // until it is answered, whatever the program shows meanwhile.
+    setWindowFlags(titledWithoutButtons(Qt::Dialog) | Qt::WindowStaysOnTopHint);
     ui::paint(this, ui::kBlack, ui::kYellow);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(40, 30, 40, 30);

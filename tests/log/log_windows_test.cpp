@@ -1,4 +1,5 @@
 #include "core/prompts.h"
+#include "log/focused_key.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "log/log_grid_view.h"
@@ -14,21 +15,28 @@
 #include "support/app_fixture.h"
 #include "support/keyboard.h"
 #include "support/unreadable_file.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <ostream>
 
 namespace tf {
 namespace {
 
+using test::pressFocused;
 using test::repeatLine;
 using test::setGoal;
 using test::setLine;
 using test::setPenalty;
 using test::type;
+using test::waitFor;
 
 constexpr const char* kDisplayFile = "app.path TF02/Game/TFDisplay.dat";
 constexpr const char* kOverflowFile = "app.path TF02/Game/TFOverflow.dat";
@@ -56,7 +64,11 @@ void writeKnownGame(GameLogGrid& grid)
 }
 
 class LogWindowsTest : public test::AppFixture {
-protected:
+public:
+    using AppFixture::menu;
+    using AppFixture::session;
+    using AppFixture::work;
+
     void SetUp() override
     {
         store.folder().makeTree();
@@ -317,6 +329,8 @@ TEST_F(LogWindowsTest, OverflowReturnChecksItsOwnGridOnly)
     EXPECT_TRUE(log().penaltyHelp()->isVisible());
     EXPECT_TRUE(overflow()->isVisible());
     EXPECT_TRUE(display()->isVisible());
+    EXPECT_EQ(log().penaltyHelp()->windowHandle()->transientParent(), display()->windowHandle())
+        << "it stays with the log whose grid its reset reloads";
 }
 
 TEST_F(LogWindowsTest, OverflowHideSavesAndClearAsksItsOwnQuestion)
@@ -391,6 +405,183 @@ TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
     EXPECT_EQ(work.read(kDisplayFile), bytes);
     EXPECT_FALSE(work.exists(std::string(kDisplayFile) + ".bad"));
     EXPECT_FALSE(work.exists(std::string(kDisplayFile) + ".tmp"));
+// Closing each window from the window system, frames and keyboard.
+
+bool centredOnScreen(const QWidget* w)
+{
+    QPoint off = w->geometry().center() - w->screen()->availableGeometry().center();
+    return off.manhattanLength() <= 2;
+}
+
+struct CloseCase {
+    const char* name;
+    void (*fill)(Session&);
+    // Opens the window as the program does and returns it.
+    QWidget* (*open)(LogWindowsTest&);
+    bool titled;  // a title bar without buttons, else no frame
+    bool centred; // opens in the middle of the screen
+    // What the close request did.
+    void (*check)(LogWindowsTest&, QWidget* closed);
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+void goal(Session& s) { setGoal(s.gameLog, 0, "1", "2:00", "WLF", "ES", "12 Ann Birch"); }
+void faultyPenalty(Session& s) { setPenalty(s.gameLog, 0, "MR", "07 Pat Quill", "Holding (4)", "1", "2:00"); }
+
+bool menuActive(LogWindowsTest& t)
+{
+    return waitFor([&] { return QApplication::activeWindow() == t.menu(); });
+}
+
+const CloseCase kCloseCases[] = {
+    {"GameLogLeavesForTheMenu", goal,
+        [](LogWindowsTest& t) -> QWidget* {
+            t.openLog();
+            return t.display();
+        },
+        false, false,
+        [](LogWindowsTest& t, QWidget*) {
+            EXPECT_TRUE(menuActive(t));
+            EXPECT_NE(t.work.read(kDisplayFile).find("\"12 Ann Birch\""), std::string::npos) << "saved";
+            EXPECT_EQ(t.menu()->Label1->text(), "  Moose River 0 at Wolf Lake Falls 1  ");
+        }},
+    {"GameLogWithAFaultStays", faultyPenalty,
+        [](LogWindowsTest& t) -> QWidget* {
+            t.openLog();
+            return t.display();
+        },
+        false, false,
+        [](LogWindowsTest& t, QWidget* log) {
+            EXPECT_TRUE(log->isVisible());
+            EXPECT_TRUE(t.log().penaltyHelp()->isVisible());
+            EXPECT_EQ(t.work.read(kDisplayFile).find("Holding"), std::string::npos) << "nothing saved";
+        }},
+    {"OverflowLeavesForTheMenu",
+        [](Session& s) {
+            goal(s);
+            setGoal(s.overflowLog, 0, "3", "5:00", "MR", "ES", "09 Lou Marsh");
+        },
+        [](LogWindowsTest& t) -> QWidget* {
+            t.openLog();
+            return t.overflow();
+        },
+        true, false,
+        [](LogWindowsTest& t, QWidget*) {
+            EXPECT_TRUE(menuActive(t));
+            EXPECT_NE(t.work.read(kOverflowFile).find("\"09 Lou Marsh\""), std::string::npos) << "saved";
+        }},
+    {"ClearConfirmationKeepsTheLog", goal,
+        [](LogWindowsTest& t) -> QWidget* {
+            t.openLog();
+            t.display()->cmdClear->click();
+            return t.log().clearConfirmation();
+        },
+        false, true,
+        [](LogWindowsTest& t, QWidget*) {
+            EXPECT_EQ(t.log().clearConfirmation(), nullptr);
+            EXPECT_EQ(t.session.gameLog.cell(0, 4), "2:00");
+            EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == t.display(); }));
+        }},
+    {"PenaltyHelpIsHidden", faultyPenalty,
+        [](LogWindowsTest& t) -> QWidget* {
+            t.openLog();
+            t.display()->cmdReturn->click();
+            return t.log().penaltyHelp();
+        },
+        false, false,
+        [](LogWindowsTest& t, QWidget* help) {
+            EXPECT_FALSE(help->isVisible());
+            EXPECT_TRUE(t.display()->isVisible());
+            EXPECT_EQ(t.session.gameLog.cell(0, 2), "Holding (4)") << "the lines as typed";
+        }},
+    {"TimeOrderMessageHidesOverTheLog",
+        [](Session& s) {
+            setGoal(s.gameLog, 0, "2", "1:00", "WLF", "ES");
+            setGoal(s.gameLog, 1, "1", "5:00", "WLF", "ES");
+        },
+        [](LogWindowsTest& t) -> QWidget* {
+            t.openLog();
+            t.display()->cmdReturn->click();
+            return t.log().verifyTimes();
+        },
+        false, true,
+        [](LogWindowsTest& t, QWidget* verify) {
+            EXPECT_FALSE(verify->isVisible());
+            EXPECT_TRUE(t.display()->isVisible());
+            EXPECT_NE(QApplication::activeWindow(), t.menu());
+        }},
+};
+
+class LogWindowClose : public LogWindowsTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(LogWindowClose, ActsAsItsWayBackAndHasNoFrameButtons)
+{
+    const CloseCase& c = GetParam();
+    c.fill(session);
+    QWidget* w = c.open(*this);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == w; })) << "the window shown has the keys";
+
+    const Qt::WindowFlags buttons =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    EXPECT_FALSE(w->windowFlags() & (buttons | Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(bool(w->windowFlags() & Qt::FramelessWindowHint), !c.titled);
+    if (c.centred)
+        EXPECT_TRUE(centredOnScreen(w)) << w->geometry().x() << "," << w->geometry().y();
+
+    w->close();
+    c.check(*this, w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LogWindowClose, ::testing::ValuesIn(kCloseCases),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LogWindowsTest, GameLogShownAgainHoldsTheKeysAndItsOwnMnemonics)
+{
+    goal(session);
+    openLog();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == display(); }));
+    display()->cmdReturn->click();
+    ASSERT_TRUE(menuActive(*this));
+
+    // Shown again while still open behind the menu.
+    openLog();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == display(); }));
+    EXPECT_TRUE(display()->isAncestorOf(QApplication::focusWidget()));
+    pressFocused(Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(waitFor([&] { return log().clearConfirmation() != nullptr; }))
+        << "Alt+C is the log's Clear, not the menu's Coaches";
+    frmMessageClearDisplay* confirm = log().clearConfirmation();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == confirm; }));
+    EXPECT_EQ(QApplication::focusWidget(), confirm->cmdCancel);
+    pressFocused(Qt::Key_Return);
+    EXPECT_EQ(log().clearConfirmation(), nullptr);
+    EXPECT_EQ(session.gameLog.cell(0, 4), "2:00") << "Enter keeps the log";
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == display(); }));
+
+    // From the overflow window, the question is the overflow's, centred too.
+    setGoal(session.overflowLog, 0, "3", "5:00", "MR", "ES");
+    display()->cmdOverFlow->click();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == overflow(); }));
+    pressFocused(Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(waitFor([&] { return log().clearConfirmation() != nullptr; }));
+    EXPECT_EQ(log().clearConfirmation()->Label1->text(), "Do You Wish to Clear the Overflow Log?");
+    EXPECT_TRUE(centredOnScreen(log().clearConfirmation()));
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == log().clearConfirmation(); }));
+    pressFocused(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(log().clearConfirmation(), nullptr);
+    EXPECT_EQ(session.overflowLog.cell(0, 4), "5:00") << "the keypad's Enter keeps it too";
+}
+
+TEST_F(LogWindowsTest, ClearingTheLogLeavesItInFront)
+{
+    goal(session);
+    openLog();
+    display()->cmdClear->click();
+    log().clearConfirmation()->cmdClear->click();
+    EXPECT_EQ(session.gameLog.cell(0, 4), "");
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == display(); })) << "not the bare backdrop";
 }
 
 } // namespace

@@ -1,29 +1,36 @@
 #include "log/log_controller.h"
 #include "log/time_calculator_window.h"
 #include "support/app_fixture.h"
+#include "support/wait.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWindow>
 
 #include <memory>
 
 namespace tf {
 namespace {
 
-// The minute and second lists of an entry window.
+using test::waitFor;
+
+// An entry window with its minute and second lists.
 struct EntryLists {
-    QListWidget minutes, seconds;
+    QWidget window;
+    QListWidget* minutes = new QListWidget(&window);
+    QListWidget* seconds = new QListWidget(&window);
     explicit EntryLists(int lastMinute)
     {
         for (int m = 0; m <= lastMinute; ++m)
-            minutes.addItem(QString::number(m));
+            minutes->addItem(QString::number(m));
         for (int s = 0; s < 60; ++s)
-            seconds.addItem(QString("%1").arg(s, 2, 10, QChar('0')));
+            seconds->addItem(QString("%1").arg(s, 2, 10, QChar('0')));
     }
     QString picked() const
     {
-        auto m = minutes.selectedItems(), s = seconds.selectedItems();
+        auto m = minutes->selectedItems(), s = seconds->selectedItems();
         return m.isEmpty() || s.isEmpty() ? QString() : m.first()->text() + ":" + s.first()->text();
     }
 };
@@ -39,7 +46,7 @@ protected:
 
     frmCalculateTime* open(EntryLists& lists, std::int16_t code, const std::string& period)
     {
-        ctx().log->OpenTimeCalculator(CalculatorTarget::lists(code, &lists.minutes, &lists.seconds), period);
+        ctx().log->OpenTimeCalculator(CalculatorTarget::lists(code, lists.minutes, lists.seconds), period);
         return ctx().log->calculator();
     }
 
@@ -76,8 +83,8 @@ TEST_F(TimeCalculatorTest, ScoreboardReadingBecomesTheElapsedTime)
 TEST_F(TimeCalculatorTest, ResultOutsideTheListsChangesNothing)
 {
     EntryLists outbreak(25);
-    pick(&outbreak.minutes, "3");
-    pick(&outbreak.seconds, "10");
+    pick(outbreak.minutes, "3");
+    pick(outbreak.seconds, "10");
 
     frmCalculateTime* calc = open(outbreak, 2, "1");
     pick(calc->lstGoalMin, "17");
@@ -121,7 +128,7 @@ TEST_F(TimeCalculatorTest, AimedAtAnotherWindowItAnswersThatOne)
 {
     EntryLists goal(30), shootout(25);
     frmCalculateTime* calc = open(goal, 1, "1");
-    ctx().log->aimCalculator(CalculatorTarget::lists(3, &shootout.minutes, &shootout.seconds));
+    ctx().log->aimCalculator(CalculatorTarget::lists(3, shootout.minutes, shootout.seconds));
     EXPECT_EQ(session.log.CalculatorTarget, 3);
     pick(calc->lstGoalMin, "12");
     pick(calc->lstGoalSec, "45");
@@ -139,6 +146,49 @@ TEST_F(TimeCalculatorTest, TargetWindowClosedMeanwhile)
     EXPECT_EQ(prompts.notices, std::vector<std::string>{"The entry window that opened the Time Calculator is "
                                                          "closed.  The Expired Time was not written."});
     EXPECT_EQ(ctx().log->calculator(), nullptr);
+}
+
+TEST_F(TimeCalculatorTest, ServesTheWindowItFillsAndGivesItTheKeyboardBack)
+{
+    EntryLists goal(30), shootout(25);
+    goal.window.show();
+    frmCalculateTime* calc = open(goal, 1, "1");
+    const Qt::WindowFlags buttons =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    EXPECT_FALSE(calc->windowFlags() & (buttons | Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(calc->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(calc->windowHandle()->transientParent(), goal.window.windowHandle());
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == calc; }));
+    EXPECT_TRUE(calc->isAncestorOf(QApplication::focusWidget()));
+
+    // Aimed elsewhere, it goes with its new window; converted, that window
+    // has the keys again.
+    shootout.window.show();
+    ctx().log->aimCalculator(CalculatorTarget::lists(3, shootout.minutes, shootout.seconds));
+    EXPECT_EQ(calc->windowHandle()->transientParent(), shootout.window.windowHandle());
+    goal.window.hide();
+    EXPECT_TRUE(calc->isVisible()) << "no longer the goal's";
+    calc->cmdCalculate->click();
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &shootout.window; }));
+
+    // Shown again for a window that then goes: it goes with it.
+    calc = open(shootout, 3, "1");
+    shootout.window.hide();
+    EXPECT_FALSE(calc->isVisible());
+}
+
+TEST_F(TimeCalculatorTest, CloseRequestHidesItAsHideCalculatorDoes)
+{
+    EntryLists penalty(30);
+    pick(penalty.minutes, "3");
+    pick(penalty.seconds, "10");
+    frmCalculateTime* calc = open(penalty, 0, "1");
+    pick(calc->lstGoalMin, "12");
+    calc->close();
+    EXPECT_EQ(ctx().log->calculator(), nullptr);
+    EXPECT_EQ(penalty.picked(), "3:10") << "nothing converted";
+    EXPECT_EQ(session.ShowCalculator, 1);
+    EXPECT_TRUE(prompts.notices.empty());
 }
 
 } // namespace

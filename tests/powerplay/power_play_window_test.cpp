@@ -5,12 +5,17 @@
 #include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
+#include "support/wait.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+
+#include <ostream>
 
 namespace tf {
 namespace {
@@ -28,7 +33,11 @@ const std::string kKnownGameSummary = quotedLines({"2:30", "3:00", "2", "2"})
     + "1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n4\r\n5\r\n" + quotedLines({"19:00", "29:00"});
 
 class PowerPlayWindow : public test::AppFixture {
-protected:
+public:
+    using AppFixture::ctx;
+    using AppFixture::menu;
+    using AppFixture::work;
+
     void SetUp() override
     {
         startProgramWithTeams();
@@ -212,6 +221,72 @@ TEST_F(PowerPlayWindow, OptionsAndHiddenButtonsPressedFromCode)
     EXPECT_TRUE(pp()->isVisible());
     EXPECT_FALSE(setup->isVisible());
 }
+
+// Closing each window from the window system.
+struct CloseCase {
+    const char* name;
+    // Opens the window as the program does and returns it.
+    QWidget* (*open)(PowerPlayWindow&);
+    bool titled;    // a title bar without buttons, else no frame
+    bool staysOnTop;
+    // What the close request did.
+    void (*check)(PowerPlayWindow&, QWidget* closed);
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+const CloseCase kCloseCases[] = {
+    {"PowerPlaysReturnsAndStores",
+        [](PowerPlayWindow& t) -> QWidget* {
+            t.work.write(kRunner, "1\r\n");
+            t.writeKnownGame();
+            t.openFromMenu();
+            t.pp()->txtHAttptPP->setText("7");
+            return t.pp();
+        },
+        false, false,
+        [](PowerPlayWindow& t, QWidget* pp) {
+            EXPECT_FALSE(pp->isVisible());
+            EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == t.menu(); }));
+            EXPECT_EQ(t.work.read(kTemp), quotedLines({"2:30", "3:00", "7", "2"})) << "the boxes stored";
+        }},
+    {"EmptyLogNoticeAnswersOK",
+        [](PowerPlayWindow& t) -> QWidget* {
+            t.openFromMenu();
+            // Disabled under the notice, the window's way back is too.
+            t.pp()->close();
+            EXPECT_TRUE(t.pp()->isVisible());
+            return t.ctx().powerplay->notice();
+        },
+        true, true,
+        [](PowerPlayWindow& t, QWidget* notice) {
+            EXPECT_FALSE(notice->isVisible());
+            EXPECT_TRUE(t.pp()->isEnabled());
+            EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == t.menu(); }));
+        }},
+};
+
+class PowerPlayWindowClose : public PowerPlayWindow, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(PowerPlayWindowClose, ActsAsItsWayBackAndHasNoFrameButtons)
+{
+    const CloseCase& c = GetParam();
+    QWidget* w = c.open(*this);
+    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == w; })) << "the window shown has the keys";
+    const Qt::WindowFlags buttons =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    EXPECT_FALSE(w->windowFlags() & buttons);
+    EXPECT_EQ(bool(w->windowFlags() & Qt::FramelessWindowHint), !c.titled);
+    EXPECT_EQ(bool(w->windowFlags() & Qt::WindowStaysOnTopHint), c.staysOnTop);
+    QPoint off = w->geometry().center() - w->screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << "centred";
+
+    w->close();
+    c.check(*this, w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PowerPlayWindowClose, ::testing::ValuesIn(kCloseCases),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tf
