@@ -109,16 +109,25 @@ void centre(QWidget* w)
         return;
     const QRect area = screen->availableGeometry();
     const QSize frame = w->frameGeometry().size();
-    QPoint place = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    QPoint place = area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
     place.setY(std::max(place.y(), area.top()));
     w->move(place);
+    // Where the platform took the place as the inner corner, the frame is off
+    // by its own border.
+    const QPoint off = w->frameGeometry().topLeft() - place;
+    if (!off.isNull())
+        w->move(place - off);
 }
 
 // A window manager adds its frame when it maps the window, so a window shown
 // for the first time is centred again, frame and all, once it is up.
 class CentreWhenUp : public QObject {
 public:
-    explicit CentreWhenUp(QWidget* w) : QObject(w), window_(w) { w->windowHandle()->installEventFilter(this); }
+    explicit CentreWhenUp(QWidget* w) : QObject(w), window_(w)
+    {
+        setObjectName("centreWhenUp");
+        w->windowHandle()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -140,7 +149,7 @@ void showCentred(QWidget* w)
 {
     centre(w);
     w->winId();
-    if (!w->windowHandle()->isExposed() && !w->findChild<CentreWhenUp*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->windowHandle()->isExposed() && !w->findChild<QObject*>("centreWhenUp", Qt::FindDirectChildrenOnly))
         new CentreWhenUp(w);
     showInFront(w);
 }
@@ -226,7 +235,8 @@ void closeActsAs(QWidget* window, QAbstractButton* wayBack)
 void serveWindow(QWidget* box, QWidget* owner)
 {
     owner = owner->window();
-    auto* watch = box->findChild<OwnerWatch*>("ownerWatch", Qt::FindDirectChildrenOnly);
+    // Found by name: the helper objects are not Qt meta-objects of their own.
+    auto* watch = static_cast<OwnerWatch*>(box->findChild<QObject*>("ownerWatch", Qt::FindDirectChildrenOnly));
     if (!watch)
         watch = new OwnerWatch(box);
     watch->watch(owner);

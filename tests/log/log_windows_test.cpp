@@ -405,6 +405,8 @@ TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
     EXPECT_EQ(work.read(kDisplayFile), bytes);
     EXPECT_FALSE(work.exists(std::string(kDisplayFile) + ".bad"));
     EXPECT_FALSE(work.exists(std::string(kDisplayFile) + ".tmp"));
+}
+
 // Closing each window from the window system, frames and keyboard.
 
 bool centredOnScreen(const QWidget* w)

@@ -279,7 +279,7 @@ TEST_P(PowerPlayWindowClose, ActsAsItsWayBackAndHasNoFrameButtons)
     EXPECT_EQ(bool(w->windowFlags() & Qt::FramelessWindowHint), !c.titled);
     EXPECT_EQ(bool(w->windowFlags() & Qt::WindowStaysOnTopHint), c.staysOnTop);
     QPoint off = w->geometry().center() - w->screen()->availableGeometry().center();
-    EXPECT_LE(off.manhattanLength(), 2) << "centred";
+    EXPECT_LE(off.manhattanLength(), 2) << "centred" << w->frameGeometry().x() << "," << w->frameGeometry().y() << " " << w->width() << "x" << w->height() << " frame " << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " area " << w->screen()->availableGeometry().width() << "x" << w->screen()->availableGeometry().height();
 
     w->close();
     c.check(*this, w);
