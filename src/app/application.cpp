@@ -26,9 +26,13 @@ namespace tf {
 
 Application::Application(Session& session, DataStore& store, const Clock& clock, Prompts& prompts,
     std::function<void()> quit)
-    : ctx_{session, store, clock, prompts, std::move(quit)}
+    : ctx_{session, store, clock, prompts, [this, quit = std::move(quit)] {
+          ending_ = true;
+          quit();
+      }}
 {
     qApp->installEventFilter(&enterKey_);
+    qApp->installEventFilter(this);
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     store.setKeepAsideFailureHandler(
@@ -65,6 +69,15 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
 
 Application::~Application() = default;
 
+// Ending the program closes its windows; a close request would press each
+// one's way back (the main menu's asks its End again) and keep it open.
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    if (ending_ && event->type() == QEvent::Close && watched->isWidgetType())
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
 frmMain* Application::mainMenu() const { return menu_->isLoaded() ? menu_->window() : nullptr; }
 
 void Application::start()
@@ -72,7 +85,8 @@ void Application::start()
     splash_ = std::make_unique<frmSplash>();
     connect(splash_->cmdProceed, &QPushButton::clicked, this, &Application::proceed);
     connect(splash_->cmdQuit, &QPushButton::clicked, this, &Application::quitAtStart);
-    splash_->showMaximized();
+    closeActsAs(splash_.get(), splash_->cmdQuit);
+    showMaximizedInFront(splash_.get());
 }
 
 void Application::proceed()
@@ -90,10 +104,12 @@ void Application::proceed()
         question_ = std::make_unique<frmClear>();
         connect(question_->cmdNo, &QPushButton::clicked, this, &Application::continueGame);
         connect(question_->cmdYes, &QPushButton::clicked, this, &Application::beginNewGame);
-        question_->show();
+        // Continuing changes nothing on file: it is the answer a close gives.
+        closeActsAs(question_.get(), question_->cmdNo);
+        showInFront(question_.get());
     }
     if (splash_)
-        splash_->close();
+        splash_->hide();
 }
 
 void Application::quitAtStart() { ctx_.quit(); }
@@ -111,7 +127,7 @@ void Application::continueGame()
     // it is ever drawn, and the first command brings it up in front again.
     menu_->hideBackdrop();
     if (question_)
-        question_->close();
+        question_->hide();
 }
 
 void Application::beginNewGame()
@@ -119,7 +135,7 @@ void Application::beginNewGame()
     NewGame(ctx_.session, ctx_.store);
     menu_->window()->setEnabled(true);
     if (question_)
-        question_->close();
+        question_->hide();
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 #include "core/current_period.h"
 #include "core/session.h"
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "penalties/outbreak_window.h"
 #include "penalties/penalty_controller.h"
@@ -97,8 +98,7 @@ void MainMenu::cmd3PenaltiesClick()
         if (minor == 2.0 || minor == 1.5)
             line.minor->setText(QString::fromStdString(PenaltyLengthText(minor)) + " Min");
     showBackdrop();
-    w->showMaximized();
-    w->raise();
+    showMaximizedInFront(w);
     s.LogOrderState = 0;
     LoadPeriodLengths();
     LoadCurrentPeriod(ctx_.store, s.CurrentPeriod);
