@@ -4,10 +4,13 @@
 #include "app/window_checks.h"
 #include "core/notice_windows.h"
 #include "support/app_fixture.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -96,6 +99,30 @@ TEST_F(AppWindows, OnceEndIsConfirmedTheWindowsCloseUnasked)
     EXPECT_FALSE(menu()->isVisible());
     EXPECT_EQ(shown("frmMessageBox2"), nullptr);
     EXPECT_TRUE(app.menu().backdrop()->close());
+}
+
+// The program's own quit, as it is started: asked to quit, Qt first closes
+// every window, and a window whose close presses its way back would refuse.
+TEST(ProgramEnd, ConfirmingEndLeavesTheEventLoop)
+{
+    TempFolder work;
+    DataStore store = work.store();
+    Session session;
+    FakeClock clock;
+    FakePrompts prompts;
+    Application program(session, store, clock, prompts, [] { QApplication::quit(); });
+    program.start();
+    program.proceed();
+    QTimer::singleShot(0, [&program] {
+        program.mainMenu()->cmdEnd->click();
+        shownWindow("frmMessageBox2")->findChild<QPushButton*>("cmdOK")->click();
+    });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "still running five seconds after End";
+    EXPECT_FALSE(program.mainMenu()->isVisible());
 }
 
 TEST_F(AppWindows, EachNoticeClosesAsTheButtonThatLeadsBack)
