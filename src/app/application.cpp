@@ -26,13 +26,9 @@ namespace tf {
 
 Application::Application(Session& session, DataStore& store, const Clock& clock, Prompts& prompts,
     std::function<void()> quit)
-    : ctx_{session, store, clock, prompts, [this, quit = std::move(quit)] {
-          ending_ = true;
-          quit();
-      }}
+    : ctx_{session, store, clock, prompts, std::move(quit)}
 {
     qApp->installEventFilter(&enterKey_);
-    qApp->installEventFilter(this);
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     store.setKeepAsideFailureHandler(
@@ -68,15 +64,6 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
 }
 
 Application::~Application() = default;
-
-// Ending the program closes its windows; a close request would press each
-// one's way back (the main menu's asks its End again) and keep it open.
-bool Application::eventFilter(QObject* watched, QEvent* event)
-{
-    if (ending_ && event->type() == QEvent::Close && watched->isWidgetType())
-        return true;
-    return QObject::eventFilter(watched, event);
-}
 
 frmMain* Application::mainMenu() const { return menu_->isLoaded() ? menu_->window() : nullptr; }
 

@@ -38,12 +38,8 @@ public:
     frmMain* mainMenu() const;
     MainMenu& menu() { return *menu_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Context ctx_;
-    bool ending_ = false; // End was pressed: the windows close unasked
     EnterPressesButtons enterKey_;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<class SetupController> setup_;

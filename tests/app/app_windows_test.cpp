@@ -4,20 +4,15 @@
 #include "app/window_checks.h"
 #include "core/notice_windows.h"
 #include "support/app_fixture.h"
-#include "support/fakes.h"
-#include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
 namespace tf::test {
 namespace {
-
-QWidget* shown(const char* name) { return shownWindow(name); }
 
 void pressEnter(QWidget* receiver, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -39,7 +34,7 @@ protected:
 TEST_F(AppWindows, TheStartScreenClosesAsItsQuit)
 {
     app.start();
-    ASSERT_TRUE(becomesActive(app.splash()));
+    ASSERT_TRUE(takesTheKeyboard(app.splash()));
     app.splash()->close();
     EXPECT_EQ(quits, 1) << "as its quit button does";
     EXPECT_TRUE(work.files().empty());
@@ -55,9 +50,9 @@ TEST_F(AppWindows, TheQuestionClosesAsContinueWhileTheMenuBehindItWaits)
     EXPECT_FALSE(app.splash()->close());
     EXPECT_EQ(quits, 0) << "a start screen that has gone has nothing to quit";
     frmClear* question = app.question();
-    ASSERT_TRUE(becomesActive(question));
+    ASSERT_TRUE(takesTheKeyboard(question));
     EXPECT_FALSE(menu()->close()) << "the menu behind the question reacts to nothing";
-    EXPECT_EQ(shown("frmMessageBox2"), nullptr);
+    EXPECT_EQ(shownNow("frmMessageBox2"), nullptr);
 
     EXPECT_FALSE(question->close());
     EXPECT_FALSE(question->isVisible());
@@ -69,9 +64,9 @@ TEST_F(AppWindows, TheQuestionClosesAsContinueWhileTheMenuBehindItWaits)
 TEST_F(AppWindows, TheMenuClosesAsItsEndAndTheBackdropNotAtAll)
 {
     startProgram();
-    ASSERT_TRUE(becomesActive(menu()));
+    ASSERT_TRUE(takesTheKeyboard(menu()));
     EXPECT_FALSE(menu()->close());
-    auto* box = qobject_cast<frmMessageBox2*>(shown("frmMessageBox2"));
+    auto* box = qobject_cast<frmMessageBox2*>(shownNow("frmMessageBox2"));
     ASSERT_NE(box, nullptr) << "End asks first";
     EXPECT_EQ(box->cmdOK->text(), "&End");
     EXPECT_EQ(quits, 0);
@@ -79,50 +74,13 @@ TEST_F(AppWindows, TheMenuClosesAsItsEndAndTheBackdropNotAtAll)
 
     // The question's own close is its Cancel: back to the menu.
     EXPECT_FALSE(box->close());
-    EXPECT_EQ(shown("frmMessageBox2"), nullptr);
+    EXPECT_EQ(shownNow("frmMessageBox2"), nullptr);
     EXPECT_EQ(quits, 0);
-    EXPECT_TRUE(becomesActive(menu()));
+    EXPECT_TRUE(takesTheKeyboard(menu()));
 
     EXPECT_FALSE(app.menu().backdrop()->close());
     EXPECT_TRUE(app.menu().backdrop()->isVisible()) << "it still covers what stands behind the windows";
-    EXPECT_EQ(shown("frmMessageBox2"), nullptr);
-}
-
-TEST_F(AppWindows, OnceEndIsConfirmedTheWindowsCloseUnasked)
-{
-    startProgram();
-    menu()->cmdEnd->click();
-    qobject_cast<frmMessageBox2*>(shown("frmMessageBox2"))->cmdOK->click();
-    EXPECT_EQ(quits, 1);
-    // Ending closes every window; none may press its way back and stay.
-    EXPECT_TRUE(menu()->close());
-    EXPECT_FALSE(menu()->isVisible());
-    EXPECT_EQ(shown("frmMessageBox2"), nullptr);
-    EXPECT_TRUE(app.menu().backdrop()->close());
-}
-
-// The program's own quit, as it is started: asked to quit, Qt first closes
-// every window, and a window whose close presses its way back would refuse.
-TEST(ProgramEnd, ConfirmingEndLeavesTheEventLoop)
-{
-    TempFolder work;
-    DataStore store = work.store();
-    Session session;
-    FakeClock clock;
-    FakePrompts prompts;
-    Application program(session, store, clock, prompts, [] { QApplication::quit(); });
-    program.start();
-    program.proceed();
-    QTimer::singleShot(0, [&program] {
-        program.mainMenu()->cmdEnd->click();
-        shownWindow("frmMessageBox2")->findChild<QPushButton*>("cmdOK")->click();
-    });
-    QTimer stuck;
-    stuck.setSingleShot(true);
-    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    stuck.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0) << "still running five seconds after End";
-    EXPECT_FALSE(program.mainMenu()->isVisible());
+    EXPECT_EQ(shownNow("frmMessageBox2"), nullptr);
 }
 
 TEST_F(AppWindows, EachNoticeClosesAsTheButtonThatLeadsBack)
@@ -151,25 +109,25 @@ TEST_F(AppWindows, EachNoticeClosesAsTheButtonThatLeadsBack)
     for (const Case& c : cases) {
         std::string done;
         c.show(done);
-        QWidget* notice = shown(c.window);
+        QWidget* notice = shownNow(c.window);
         ASSERT_NE(notice, nullptr) << c.window;
-        EXPECT_TRUE(centred(notice)) << c.window;
-        EXPECT_TRUE(becomesActive(notice)) << c.window;
+        EXPECT_TRUE(centredOnScreen(notice)) << c.window;
+        EXPECT_TRUE(takesTheKeyboard(notice)) << c.window;
         EXPECT_FALSE(notice->close());
         EXPECT_EQ(done, c.effect) << c.window;
-        EXPECT_EQ(shown(c.window), nullptr) << c.window;
+        EXPECT_EQ(shownNow(c.window), nullptr) << c.window;
     }
 
     // The game-rosters notice is only hidden; it belongs to the window that asked.
     QWidget owner;
     owner.show();
     app.menu().showMustCreateGameRosters(&owner);
-    auto* rosters = qobject_cast<frmmustcreategamerosters*>(shown("frmmustcreategamerosters"));
+    auto* rosters = qobject_cast<frmmustcreategamerosters*>(shownNow("frmmustcreategamerosters"));
     ASSERT_NE(rosters, nullptr);
-    EXPECT_TRUE(becomesActive(rosters));
+    EXPECT_TRUE(takesTheKeyboard(rosters));
     rosters->close();
     EXPECT_FALSE(rosters->isVisible());
-    EXPECT_EQ(shown("frmStarters"), nullptr) << "its OK, not Create Game Rosters";
+    EXPECT_EQ(shownNow("frmStarters"), nullptr) << "its OK, not Create Game Rosters";
     app.menu().showMustCreateGameRosters(&owner);
     EXPECT_FALSE(rosters->windowFlags() & Qt::WindowStaysOnTopHint) << "not in front of every window";
     owner.hide();
@@ -206,22 +164,22 @@ TEST_F(AppWindows, TheQuestionsAndNoticesHaveNoControlBoxButtons)
 TEST_F(AppWindows, ShownWindowsTakeTheKeyboardAlsoWhenShownAgain)
 {
     startProgram();
-    ASSERT_TRUE(becomesActive(menu()));
+    ASSERT_TRUE(takesTheKeyboard(menu()));
     QWidget other;
     other.show();
-    ASSERT_TRUE(becomesActive(&other));
+    ASSERT_TRUE(takesTheKeyboard(&other));
     app.menu().showMenu();
-    EXPECT_TRUE(becomesActive(menu())) << "shown again while open";
+    EXPECT_TRUE(takesTheKeyboard(menu())) << "shown again while open";
 
     // Enter presses the focused button: the End question's Cancel.
     menu()->cmdEnd->click();
-    auto* box = qobject_cast<frmMessageBox2*>(shown("frmMessageBox2"));
-    ASSERT_TRUE(becomesActive(box));
+    auto* box = qobject_cast<frmMessageBox2*>(shownNow("frmMessageBox2"));
+    ASSERT_TRUE(takesTheKeyboard(box));
     EXPECT_EQ(box->focusWidget(), box->cmdCancel);
     pressEnter(box->cmdCancel, Qt::KeypadModifier);
-    EXPECT_EQ(shown("frmMessageBox2"), nullptr);
+    EXPECT_EQ(shownNow("frmMessageBox2"), nullptr);
     EXPECT_EQ(quits, 0);
-    EXPECT_TRUE(becomesActive(menu()));
+    EXPECT_TRUE(takesTheKeyboard(menu()));
 }
 
 } // namespace

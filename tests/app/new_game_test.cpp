@@ -205,7 +205,7 @@ TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestion)
     EXPECT_EQ(session.teams.TeamPickCount, 1) << "the next pick goes to the visitors again";
 }
 
-bool centredAndActive(QWidget* w) { return test::centred(w) && test::becomesActive(w); }
+bool centredAndActive(QWidget* w) { return test::centredOnScreen(w) && test::takesTheKeyboard(w); }
 
 TEST_F(NewGameTest, ClosingTheFirstQuestionDoesNotClearAndARefusedPairKeepsIt)
 {

@@ -25,8 +25,6 @@ namespace {
 
 const std::string kGame = "app.path TF02/Game/";
 
-QWidget* shown(const char* name) { return shownWindow(name); }
-
 // A setup window opened by its main-menu command: what the scorekeeper
 // types in it, and what its way back then finds in its file (or, when
 // removed, no longer there).
@@ -57,17 +55,17 @@ TEST_P(SetupWindowCloses, ACloseActsAsItsWayBackWhichSavesAndShowsTheMenu)
     std::string typed;
     for (int showing = 1; showing <= 2; ++showing) {
         command->click();
-        QWidget* w = shown(c.window);
+        QWidget* w = shownNow(c.window);
         ASSERT_NE(w, nullptr) << showing;
-        EXPECT_TRUE(becomesActive(w)) << "the keyboard is the window's, showing " << showing;
-        EXPECT_TRUE(centred(w)) << showing;
+        EXPECT_TRUE(takesTheKeyboard(w)) << "the keyboard is the window's, showing " << showing;
+        EXPECT_TRUE(centredOnScreen(w)) << showing;
         EXPECT_FALSE(w->windowFlags()
             & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         if (showing == 1)
             typed = c.type(w);
         EXPECT_FALSE(w->close());
-        EXPECT_EQ(shown(c.window), nullptr) << "gone by its way back";
-        EXPECT_TRUE(becomesActive(menu())) << "the menu is in front, with the keyboard";
+        EXPECT_EQ(shownNow(c.window), nullptr) << "gone by its way back";
+        EXPECT_TRUE(takesTheKeyboard(menu())) << "the menu is in front, with the keyboard";
         EXPECT_TRUE(menu()->isEnabled());
         const std::string file = work.read(kGame + c.file);
         EXPECT_EQ(file.find(typed) == std::string::npos, c.removed) << typed << " in " << file;
@@ -136,15 +134,15 @@ TEST_F(SetupWindows, ThePeriodLengthsCloseReturnsToItsCallerAndADisabledGameSetu
     frmAttendance* gameSetup = setup().gameSetup();
     gameSetup->cmdshow->click();
     frmLenPer* lengths = setup().periodLengthsWindow();
-    ASSERT_TRUE(becomesActive(lengths));
-    EXPECT_TRUE(centred(lengths));
+    ASSERT_TRUE(takesTheKeyboard(lengths));
+    EXPECT_TRUE(centredOnScreen(lengths));
     lengths->findChild<QLineEdit*>("txtLofPer1")->setText("15");
     EXPECT_FALSE(lengths->close());
-    EXPECT_EQ(shown("frmLenPer"), nullptr);
-    EXPECT_TRUE(becomesActive(gameSetup));
+    EXPECT_EQ(shownNow("frmLenPer"), nullptr);
+    EXPECT_TRUE(takesTheKeyboard(gameSetup));
     EXPECT_EQ(work.read(kGame + "TFPerLen.dat").substr(0, 4), "15\r\n");
     gameSetup->close();
-    EXPECT_TRUE(becomesActive(menu()));
+    EXPECT_TRUE(takesTheKeyboard(menu()));
 
     // The game log's overtime check: the Game Setup window waits, disabled,
     // behind the lengths; closed meanwhile, it stays.
@@ -166,7 +164,7 @@ TEST_F(SetupWindows, TheGameSetupCommandLeavesTheKeyboardWithThePeriodLengthsItO
     menu()->cmdRinkTimeAtt->click();
     ASSERT_NE(setup().periodLengthsWindow(), nullptr);
     EXPECT_TRUE(setup().gameSetup()->isVisible());
-    EXPECT_TRUE(becomesActive(setup().periodLengthsWindow()));
+    EXPECT_TRUE(takesTheKeyboard(setup().periodLengthsWindow()));
 }
 
 TEST_F(SetupWindows, EnterOnTheFocusedReturnLeavesAListWindow)
@@ -174,14 +172,14 @@ TEST_F(SetupWindows, EnterOnTheFocusedReturnLeavesAListWindow)
     startProgram();
     menu()->cmdOfficials->click();
     auto* officials = ctx().setupLists->officialsWindow();
-    ASSERT_TRUE(becomesActive(officials));
+    ASSERT_TRUE(takesTheKeyboard(officials));
     officials->lstOfficials->setCurrentRow(0);
     officials->cmdToGameLinesmen->click();
     ASSERT_EQ(QApplication::focusWidget(), officials->cmdReturn) << "a move puts the focus on the return";
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &enter);
-    EXPECT_EQ(shown("frmOfficials"), nullptr);
-    EXPECT_TRUE(becomesActive(menu()));
+    EXPECT_EQ(shownNow("frmOfficials"), nullptr);
+    EXPECT_TRUE(takesTheKeyboard(menu()));
 }
 
 } // namespace
