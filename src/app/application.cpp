@@ -76,7 +76,8 @@ void Application::start()
     splash_ = std::make_unique<frmSplash>();
     connect(splash_->cmdProceed, &QPushButton::clicked, this, &Application::proceed);
     connect(splash_->cmdQuit, &QPushButton::clicked, this, &Application::quitAtStart);
-    splash_->showMaximized();
+    closeActsAs(splash_.get(), splash_->cmdQuit);
+    showMaximizedInFront(splash_.get());
 }
 
 void Application::proceed()
@@ -94,10 +95,12 @@ void Application::proceed()
         question_ = std::make_unique<frmClear>();
         connect(question_->cmdNo, &QPushButton::clicked, this, &Application::continueGame);
         connect(question_->cmdYes, &QPushButton::clicked, this, &Application::beginNewGame);
-        question_->show();
+        // Continuing changes nothing on file: it is the answer a close gives.
+        closeActsAs(question_.get(), question_->cmdNo);
+        showInFront(question_.get());
     }
     if (splash_)
-        splash_->close();
+        splash_->hide();
 }
 
 void Application::quitAtStart() { ctx_.quit(); }
@@ -115,7 +118,7 @@ void Application::continueGame()
     // it is ever drawn, and the first command brings it up in front again.
     menu_->hideBackdrop();
     if (question_)
-        question_->close();
+        question_->hide();
 }
 
 void Application::beginNewGame()
@@ -123,7 +126,7 @@ void Application::beginNewGame()
     NewGame(ctx_.session, ctx_.store);
     menu_->window()->setEnabled(true);
     if (question_)
-        question_->close();
+        question_->hide();
 }
 
 } // namespace tf

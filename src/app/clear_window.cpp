@@ -1,5 +1,6 @@
 #include "app/clear_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QFrame>
@@ -13,7 +14,7 @@ frmClear::frmClear(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmClear");
     setWindowTitle("Tally Forge");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(titledWithoutButtons(Qt::Dialog) | Qt::WindowStaysOnTopHint);
 
     // A thick red frame around a yellow one, on black.
     auto* outer = new QVBoxLayout(this);

@@ -30,6 +30,8 @@ frmMain* MainMenu::window()
     if (!window_) {
         window_ = std::make_unique<frmMain>();
         connectButtons();
+        // The program ends only through End, which asks first.
+        closeActsAs(window_.get(), window_->cmdEnd);
     }
     return window_.get();
 }
@@ -104,8 +106,12 @@ void MainMenu::showMenu() { showMaximizedInFront(window()); }
 
 QWidget* MainMenu::backdrop()
 {
-    if (!backdrop_)
+    if (!backdrop_) {
         backdrop_ = std::make_unique<frmBlue>();
+        // The backdrop is no one's to close: gone, it would leave the live
+        // menu beside the command window in front of it.
+        closeActsAs(backdrop_.get(), [] {});
+    }
     return backdrop_.get();
 }
 

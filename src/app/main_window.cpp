@@ -99,7 +99,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmMain");
     setWindowTitle("Tally Forge");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(titledWithoutButtons(Qt::Window));
     ui::paint(this, ui::kBlue, ui::kWhite);
 
     const QColor lightCyan(192, 255, 255);
@@ -420,7 +420,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 frmBlue::frmBlue(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmBlue");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(frameless(Qt::Window));
     ui::paint(this, ui::kBlue, ui::kWhite);
     setEnabled(false);
 }

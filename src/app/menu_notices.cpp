@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "core/notice_windows.h"
+#include "core/window_parts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -88,9 +89,9 @@ void MainMenu::showMustCreateGameRosters(QWidget* over)
     // A fixed place near the top of the screen, over the window that asked.
     QRect area = (over ? over->screen() : w->screen())->availableGeometry();
     w->move(area.left() + (area.width() - w->width()) / 2, area.top() + area.height() / 8);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    if (over)
+        serveWindow(w, over);
+    showInFront(w);
 }
 
 } // namespace tf

@@ -30,13 +30,31 @@ NewGameQuestions::~NewGameQuestions()
     delete verify_.data();
 }
 
+namespace {
+
+// A question goes once its button has done its work: hidden now, destroyed
+// when the button's click is over. Closing it would be taken as the
+// scorekeeper's own close, which answers it.
+template <class Window>
+void unloadQuestion(QPointer<Window>& question)
+{
+    if (Window* w = question.data()) {
+        question = nullptr;
+        w->hide();
+        w->deleteLater();
+    }
+}
+
+} // namespace
+
 void NewGameQuestions::showNewGame()
 {
     if (!newGame_) {
         newGame_ = new frmNewGame();
-        newGame_->setAttribute(Qt::WA_DeleteOnClose);
         connect(newGame_->cmdClear, &QPushButton::clicked, this, &NewGameQuestions::cmdClearClick);
         connect(newGame_->cmdNotClear, &QPushButton::clicked, this, &NewGameQuestions::cmdNotClearClick);
+        // Not clearing keeps the game as it is.
+        closeActsAs(newGame_, newGame_->cmdNotClear);
     }
     showFittedCentred(newGame_);
 }
@@ -52,13 +70,14 @@ void NewGameQuestions::cmdClearClick()
     ctx_.menu->showBackdrop();
     if (!verify_) {
         verify_ = new frmVerifyClearGame();
-        verify_->setAttribute(Qt::WA_DeleteOnClose);
         connect(verify_->cmdYes, &QPushButton::clicked, this, &NewGameQuestions::cmdYesClick);
         connect(verify_->cmdNotClear, &QPushButton::clicked, this, &NewGameQuestions::verifyNotClearClick);
+        closeActsAs(verify_, verify_->cmdNotClear);
     }
     showFittedCentred(verify_);
-    if (newGame_)
-        newGame_->close();
+    // The safe answer waits for Enter: a second Enter must not clear a game.
+    verify_->cmdNotClear->setFocus();
+    unloadQuestion(newGame_);
     frmMain* menu = menu_.window();
     menu->cmdPPR->setEnabled(true);
     menu->cmdOvertime->setEnabled(true);
@@ -75,16 +94,14 @@ void NewGameQuestions::cmdNotClearClick()
         ctx_.teams->window()->hide();
     // As a fresh Teams window would, the next pick goes to the visitors.
     ctx_.session.teams.TeamPickCount = 1;
-    if (newGame_)
-        newGame_->close();
+    unloadQuestion(newGame_);
 }
 
 void NewGameQuestions::verifyNotClearClick()
 {
     ctx_.teams->ApplyTeamSelection();
     menu_.window()->cmdOvertime->setEnabled(true);
-    if (verify_)
-        verify_->close();
+    unloadQuestion(verify_);
 }
 
 void NewGameQuestions::cmdYesClick()
@@ -95,8 +112,7 @@ void NewGameQuestions::cmdYesClick()
         ctx_.teams->ApplyTeamSelection();
     else
         clearPreviousGame();
-    if (verify_)
-        verify_->close();
+    unloadQuestion(verify_);
 }
 
 void NewGameQuestions::clearPreviousGame()

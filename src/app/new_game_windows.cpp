@@ -1,5 +1,6 @@
 #include "app/new_game_windows.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ const QColor kPaleYellow(255, 255, 128);
 void questionWindow(QWidget* window, const char* objectName)
 {
     window->setObjectName(objectName);
-    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->setWindowFlags(frameless(Qt::Tool) | Qt::WindowStaysOnTopHint);
     ui::paint(window, ui::kBlack, ui::kWhite);
 }
 

@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "app/main_window.h"
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "teams/roster_controller.h"
 #include "teams/roster_file.h"
@@ -40,9 +41,8 @@ void MainMenu::cmdRostersClick()
     if (s.gameTeams.VisitingTeam.empty() || s.gameTeams.HomeTeam.empty()) {
         showMessageBox3("You Must Enter Teams First", [this] {
             frmTeams* teams = ctx_.teams->window();
-            teams->show();
-            teams->raise();
             teams->setEnabled(true);
+            showInFront(teams);
         });
         return;
     }

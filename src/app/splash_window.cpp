@@ -1,5 +1,6 @@
 #include "app/splash_window.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmSplash");
     setWindowTitle("Tally Forge");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool);
+    setWindowFlags(titledWithoutButtons(Qt::Tool)); // and no task-bar entry
     ui::paint(this, ui::kBlack, ui::kWhite);
 
     auto* outer = new QVBoxLayout(this);

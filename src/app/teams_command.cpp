@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_look.h"
+#include "core/window_parts.h"
 #include "scoring/shots_controller.h"
 #include "setup/game_setup.h"
 #include "setup/setup_controller.h"
@@ -87,8 +88,7 @@ void MainMenu::teamsCommand(bool showWindow)
     showBackdrop();
     if (showWindow) {
         frmTeams* w = teams.window();
-        w->show();
-        w->raise();
+        showInFront(w);
         w->cmdReturnMain->setVisible(true);
     } else {
         teams.ensureLoaded();

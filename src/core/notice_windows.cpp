@@ -13,14 +13,12 @@ namespace tf {
 
 namespace {
 
-// Black, without a close box or a task-bar entry; closing destroys it
-// unless it is kept loaded.
-void setNoticeLook(QWidget* w, const char* name, bool destroyOnClose = true)
+// Black, without a close box or a task-bar entry.
+void setNoticeLook(QWidget* w, const char* name, Qt::WindowFlags extra = Qt::WindowStaysOnTopHint)
 {
     w->setObjectName(name);
     w->setWindowTitle("Tally Forge");
-    w->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    w->setAttribute(Qt::WA_DeleteOnClose, destroyOnClose);
+    w->setWindowFlags(titledWithoutButtons(Qt::Tool) | extra);
     ui::paint(w, ui::kBlack, ui::kWhite);
 }
 
@@ -46,20 +44,29 @@ QVBoxLayout* noticeColumn(QWidget* w, const char* name, QLabel*& label, const QS
     return column;
 }
 
-// A button's effect, before or after its window goes; the effect is copied
-// first, as closing may destroy the window that holds it.
-void closeThen(QWidget* w, std::function<void()> effect)
+// A notice goes once its button is pressed: hidden, and destroyed when
+// the click is over, so that its next use starts afresh. It is not closed:
+// a close stands for the scorekeeper's own request, which presses a button.
+void unload(QWidget* w)
 {
-    w->close();
+    w->hide();
+    w->deleteLater();
+}
+
+// A button's effect, before or after its window goes; the effect is copied
+// first, as the window that holds it goes.
+void unloadThen(QWidget* w, std::function<void()> effect)
+{
+    unload(w);
     if (effect)
         effect();
 }
 
-void thenClose(QWidget* w, std::function<void()> effect)
+void thenUnload(QWidget* w, std::function<void()> effect)
 {
     if (effect)
         effect();
-    w->close();
+    unload(w);
 }
 
 } // namespace
@@ -89,8 +96,9 @@ frmMessageBox2::frmMessageBox2()
     buttons->addStretch();
     buttons->addWidget(cmdCancel);
     column->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { closeThen(this, onOk); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { closeThen(this, onCancel); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { unloadThen(this, onOk); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { unloadThen(this, onCancel); });
+    closeActsAs(this, cmdCancel);
 }
 
 frmMessageBox3::frmMessageBox3()
@@ -98,7 +106,8 @@ frmMessageBox3::frmMessageBox3()
     QVBoxLayout* column = noticeColumn(this, "frmMessageBox3", Label1, "", 22.8);
     cmdOK = ui::button(this, "cmdOK", "&OK", ui::kYellow, 16.8);
     column->addWidget(cmdOK, 0, Qt::AlignHCenter);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { thenClose(this, onOk); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { thenUnload(this, onOk); });
+    closeActsAs(this, cmdOK);
 }
 
 frmMessageBox4::frmMessageBox4()
@@ -107,7 +116,8 @@ frmMessageBox4::frmMessageBox4()
         = noticeColumn(this, "frmMessageBox4", Label1, "Please Verify That the Team Names Are of the Same Type", 19.8);
     cmdOK = ui::button(this, "cmdOK", "&OK", ui::kYellow, 16.8);
     column->addWidget(cmdOK, 0, Qt::AlignHCenter);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { closeThen(this, onOk); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { unloadThen(this, onOk); });
+    closeActsAs(this, cmdOK);
 }
 
 frmMessageBoxSelectTeams::frmMessageBoxSelectTeams()
@@ -121,13 +131,15 @@ frmMessageBoxSelectTeams::frmMessageBoxSelectTeams()
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     column->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { thenClose(this, onOk); });
-    connect(cmdReturn, &QPushButton::clicked, this, [this] { closeThen(this, onReturn); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { thenUnload(this, onOk); });
+    connect(cmdReturn, &QPushButton::clicked, this, [this] { unloadThen(this, onReturn); });
+    closeActsAs(this, cmdReturn);
 }
 
 frmmustcreategamerosters::frmmustcreategamerosters()
 {
-    setNoticeLook(this, "frmmustcreategamerosters", false);
+    // It serves the entry window that asked, and stands in front of it only.
+    setNoticeLook(this, "frmmustcreategamerosters", {});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(this);
@@ -150,6 +162,7 @@ frmmustcreategamerosters::frmmustcreategamerosters()
     buttons->addWidget(cmdCreateGameRosters);
     column->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
+    closeActsAs(this, cmdOK);
 }
 
 } // namespace tf

@@ -77,7 +77,7 @@ frmAttendance::frmAttendance(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmAttendance");
     setWindowTitle("Game Setup");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(titledWithoutButtons(Qt::Window));
     ui::paint(this, ui::kBlack, ui::kWhite);
     setMouseTracking(true);
 

@@ -1,5 +1,6 @@
 #include "setup/list_window_style.h"
 
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "setup/sorted_list.h"
 
@@ -15,7 +16,7 @@ void styleWindow(QWidget* window, const char* objectName, const QString& title)
 {
     window->setObjectName(objectName);
     window->setWindowTitle(title);
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setWindowFlags(titledWithoutButtons(Qt::Window));
     ui::paint(window, ui::kBlack, ui::kWhite);
     window->setFont(ui::timesFont(12, true));
 }

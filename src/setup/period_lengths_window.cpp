@@ -63,7 +63,7 @@ frmLenPer::frmLenPer(QWidget* parent) : QWidget(parent)
     setObjectName("frmLenPer");
     setWindowTitle("Enter Lengths of Periods");
     // Kept in front: the window that opened it may be disabled behind it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(titledWithoutButtons(Qt::Window) | Qt::WindowStaysOnTopHint);
     ui::paint(this, ui::kBlack, ui::kWhite);
 
     auto* outer = new QVBoxLayout(this);

@@ -68,6 +68,7 @@ void SetupController::connectGameSetup()
     connect(w->cmdReturn, &QPushButton::clicked, this, &SetupController::cmdReturnClick);
     connect(w->Timer1, &QTimer::timeout, this, &SetupController::dateTick);
     connect(w, &frmAttendance::pointerOverBackground, this, [this] { ctx_.menu->hideHint(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 QRadioButton* SetupController::button(MinorOption option)
@@ -91,7 +92,14 @@ QRadioButton* SetupController::button(PeriodOption option)
     }
 }
 
-void SetupController::showGameSetup() { showCentred(gameSetup()); }
+// The period-lengths window, when the command opened it, stays in front of
+// the Game Setup window with the keyboard.
+void SetupController::showGameSetup()
+{
+    showCentred(gameSetup());
+    if (lenPer_ && lenPer_->isVisible())
+        showInFront(lenPer_.get());
+}
 
 const RinkSetup& SetupController::rinkSetup()
 {
@@ -251,6 +259,8 @@ frmLenPer* SetupController::periodLengths()
         lenPer_ = std::make_unique<frmLenPer>();
         connect(lenPer_->cmdEnter, &QPushButton::clicked, this, &SetupController::cmdEnterClick);
         connect(lenPer_->Timer1, &QTimer::timeout, this, [this] { ctx_.menu->hideHint(); });
+        // It has no cancel: the lengths shown are entered as its OK does.
+        closeActsAs(lenPer_.get(), lenPer_->cmdEnter);
     }
     return lenPer_.get();
 }

@@ -90,6 +90,7 @@ void SetupListsController::connectOfficials()
     on(w->cmdDelete, [this] { cmdDeleteClick(); });
     on(w->cmdReset, [this] { cmdResetOfficialsClick(); });
     on(w->cmdReturn, [this] { cmdReturnOfficialsClick(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 void SetupListsController::showOfficials()
@@ -206,6 +207,7 @@ void SetupListsController::connectCoaches()
     on(w->cmdReturn, [this] { cmdReturnCoachesClick(); });
     on(w->cmdImportCoaches, [this] { cmdImportCoachesClick(); });
     on(w->cmdUploadCoaches, [this] { cmdUploadCoachesClick(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 void SetupListsController::showCoaches()
@@ -348,6 +350,7 @@ void SetupListsController::connectTitles()
     on(w->cmdAdd, [this] { cmdAddTitleClick(); });
     on(w->cmdDelConf, [this] { cmdDelConfClick(); });
     on(w->cmdReturn, [this] { cmdReturnTitlesClick(); });
+    closeActsAs(w, w->cmdReturn);
 }
 
 void SetupListsController::lstConferencesClick(int row)
@@ -407,6 +410,7 @@ frmRecord* SetupListsController::recordsWindow()
         }
         connect(records_->cmdClear, &QPushButton::clicked, this, [this] { cmdClearRecordsClick(); });
         connect(records_->cmdReturn, &QPushButton::clicked, this, [this] { cmdReturnRecordsClick(); });
+        closeActsAs(records_.get(), records_->cmdReturn);
         showRecordTeamNames();
         showRecords();
     }

@@ -1,5 +1,6 @@
 #include "app/new_game.h"
 #include "app/new_game_windows.h"
+#include "app/window_checks.h"
 #include "teams/classification.h"
 #include "teams/roster_controller.h"
 #include "teams/teams_controller.h"
@@ -7,6 +8,7 @@
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,6 +203,59 @@ TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestion)
     EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Elk Bay"}));
     EXPECT_EQ(file("TFRecords.dat"), repeatLine("\"3\"", 18));
     EXPECT_EQ(session.teams.TeamPickCount, 1) << "the next pick goes to the visitors again";
+}
+
+bool centredAndActive(QWidget* w) { return test::centredOnScreen(w) && test::takesTheKeyboard(w); }
+
+TEST_F(NewGameTest, ClosingTheFirstQuestionDoesNotClearAndARefusedPairKeepsIt)
+{
+    playAGameAndPickTeams();
+    frmNewGame* first = questions().newGameWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(centredAndActive(first));
+    session.gameTeams.VisitingTeam.clear(); // as if no visiting team had been picked
+    EXPECT_FALSE(first->close());
+    settle();
+    EXPECT_EQ(questions().newGameWindow(), first) << "refused: the question stays behind the notice";
+    EXPECT_TRUE(shown("frmMessageBoxSelectTeams"));
+
+    session.gameTeams.VisitingTeam = "Elk Bay Boys H.S. RS";
+    first->close();
+    settle();
+    EXPECT_EQ(questions().newGameWindow(), nullptr);
+    EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Elk Bay"})) << "the new teams applied";
+    EXPECT_EQ(file("TFRecords.dat"), repeatLine("\"3\"", 18)) << "the game kept";
+}
+
+// Closing the second question, or Enter on the answer it focuses, keeps the
+// previous game and applies the new teams.
+TEST_F(NewGameTest, TheSecondQuestionClosesAndTakesEnterAsDoNotClear)
+{
+    for (bool byEnter : {false, true}) {
+        if (byEnter) { // the teams picked anew
+            menu()->cmdTeams->click();
+            ctx().teams->lstSelectTeamsClick(1); // "Moose River", as the visitors
+            ctx().teams->cmdReturnMainClick();
+        } else {
+            playAGameAndPickTeams();
+        }
+        questions().newGameWindow()->cmdClear->click();
+        frmVerifyClearGame* second = questions().verifyWindow();
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(centredAndActive(second));
+        EXPECT_EQ(second->focusWidget(), second->cmdNotClear) << "the safe answer holds the focus";
+        if (byEnter) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(second->focusWidget(), &enter);
+        } else {
+            EXPECT_FALSE(second->close());
+        }
+        settle();
+        EXPECT_EQ(questions().verifyWindow(), nullptr) << byEnter;
+        EXPECT_EQ(file("TFRecords.dat"), repeatLine("\"3\"", 18)) << byEnter;
+        EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", byEnter ? "Moose River" : "Elk Bay"}))
+            << byEnter;
+    }
 }
 
 TEST_F(NewGameTest, OneTeamOnFileAlsoGetsTheSampleTeams)

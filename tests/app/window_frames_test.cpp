@@ -1,0 +1,92 @@
+#include "setup/officials_window.h"
+#include "setup/setup_lists_controller.h"
+#include "support/app_fixture.h"
+#include "support/fake_printer_dialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <functional>
+#include <ostream>
+#include <set>
+
+namespace tf::test {
+namespace {
+
+// Windows that still carry the window system's buttons on this branch: they
+// belong to folders whose own branches take the buttons off. Empty it as
+// those branches are merged; a window that has lost its buttons must leave
+// it, one that has them must be on it.
+const std::set<QString> kStillWithButtonsOnThisBranch = {"frmSignaturePad"};
+
+struct Command {
+    const char* button; // on the main menu
+    std::function<void(Context&)> then = {}; // a further step of the window it opened
+};
+
+void PrintTo(const Command& command, std::ostream* out) { *out << command.button; }
+
+bool hasControlBoxButtons(const QWidget* w)
+{
+    const Qt::WindowFlags buttons =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    return (w->windowFlags() & buttons) != 0;
+}
+
+// The program's own windows; Qt's dialogs and pop-ups are not among them.
+bool isProgramWindow(const QWidget* w)
+{
+    return QString(w->metaObject()->className()).startsWith("tf::") || w->objectName().startsWith("frm");
+}
+
+class CommandWindowFrames : public AppFixture, public ::testing::WithParamInterface<Command> {
+protected:
+    FakePrinterDialog printer;
+};
+
+TEST_P(CommandWindowFrames, NoWindowOfACommandCarriesACloseMinimiseOrMaximiseButton)
+{
+    flushDeletes();
+    printer.cancel = true;
+    ctx().printerDialog = &printer;
+    startProgram(); // the sample game: every command is usable
+    const Command& command = GetParam();
+    auto* button = menu()->findChild<QPushButton*>(command.button);
+    ASSERT_NE(button, nullptr);
+    button->click();
+    if (command.then)
+        command.then(ctx());
+
+    int checked = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!isProgramWindow(w))
+            continue;
+        ++checked;
+        const bool listed = kStillWithButtonsOnThisBranch.count(w->objectName()) > 0;
+        if (hasControlBoxButtons(w))
+            EXPECT_TRUE(listed) << w->objectName().toStdString() << " carries the window system's buttons";
+        else
+            EXPECT_FALSE(listed) << w->objectName().toStdString() << " has none now: take it off the list";
+    }
+    EXPECT_GT(checked, 2) << "the menu, its backdrop and the command's window";
+}
+
+void addAnOfficial(Context& ctx) { ctx.setupLists->officialsWindow()->cmdWishAdd->click(); }
+
+// Every command of the main menu that opens a window (the colour buttons
+// open Qt's colour chooser; the printouts the printer dialog, cancelled).
+INSTANTIATE_TEST_SUITE_P(MainMenu, CommandWindowFrames,
+    ::testing::Values(Command{"cmdTeams"}, Command{"cmdRosters"}, Command{"cmdStartingLineups"},
+        Command{"cmdCoaches"}, Command{"cmdOfficials"}, Command{"cmdOfficials", addAnOfficial},
+        Command{"cmdRinkTimeAtt"}, Command{"cmdConferences"}, Command{"cmdNext"}, Command{"cmdStats"},
+        Command{"cmdPenalty"}, Command{"cmdGoalScored"}, Command{"cmdCoincidental"}, Command{"cmd3Penalties"},
+        Command{"cmdPenaltyShot"}, Command{"cmdSOtype"}, Command{"cmdShootout"}, Command{"cmdShotsOnGoal"},
+        Command{"cmdScoringChances"}, Command{"cmdOvertime"}, Command{"cmdDisplay"}, Command{"cmdPowerPlays"},
+        Command{"cmdPrintRosters"}, Command{"cmdPrintTally"}, Command{"cmdPPR"}, Command{"cmdCallRemember"},
+        Command{"cmdStarters"}, Command{"cmdAnnouncements"}, Command{"cmdEnd"}, Command{"cmdmin"}),
+    [](const ::testing::TestParamInfo<Command>& info) {
+        return std::string(info.param.button) + (info.param.then ? "AndAddAnOfficial" : "");
+    });
+
+} // namespace
+} // namespace tf::test
