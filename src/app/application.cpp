@@ -31,6 +31,7 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     : ctx_{session, store, clock, prompts, std::move(quit)}
 {
     qApp->installEventFilter(&enterKey_);
+    qApp->installEventFilter(&minimised_);
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     store.setKeepAsideFailureHandler(

@@ -46,6 +46,7 @@ public:
 private:
     Context ctx_;
     EnterPressesButtons enterKey_;
+    MinimisedWindowsComeBack minimised_;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<class SetupController> setup_;
     std::unique_ptr<class SetupListsController> setupLists_;

@@ -111,6 +111,8 @@ QWidget* MainMenu::backdrop()
         // The backdrop is no one's to close: gone, it would leave the live
         // menu beside the command window in front of it.
         closeActsAs(backdrop_.get(), [] {});
+        // Nor is it to cover the window it stands behind when clicked.
+        stayBehind(backdrop_.get());
     }
     return backdrop_.get();
 }

@@ -35,13 +35,25 @@ bool windowsStillComingUp()
 // but Qt sends a window's request only once the window is mapped: asked at
 // once, a window shown just before (the backdrop) would be activated after
 // this one and cover it. So the requests wait, in order, until every window
-// shown is on the screen, and then go out together.
-class FrontQueue : public QObject {
+// shown is on the screen, and then go out together. The order they went out
+// in is kept, so that windows covered by a window that must stay behind them
+// can be brought back in the same order.
+class FrontOrder : public QObject {
 public:
-    FrontQueue()
+    FrontOrder()
     {
         timer_.setInterval(kActivationRetryMs);
-        connect(&timer_, &QTimer::timeout, this, &FrontQueue::tryNow);
+        connect(&timer_, &QTimer::timeout, this, &FrontOrder::tryNow);
+    }
+
+    static FrontOrder& instance()
+    {
+        static QPointer<FrontOrder> order;
+        if (!order) {
+            order = new FrontOrder;
+            order->setParent(qApp);
+        }
+        return *order;
     }
 
     void ask(QWidget* w)
@@ -50,6 +62,17 @@ public:
         waiting_.append(w);
         tries_ = kActivationTries;
         tryNow();
+    }
+
+    // Asks again, in the order they came, for every shown window: the
+    // window system's own stacking (after a click, a minimising) undone.
+    void restack()
+    {
+        // Asking reorders the list: take the windows first.
+        const QList<QPointer<QWidget>> shown = shown_;
+        for (const QPointer<QWidget>& window : shown)
+            if (window && window->isVisible())
+                ask(window);
     }
 
 private:
@@ -65,26 +88,44 @@ private:
             if (w && w->isVisible()) {
                 w->raise();
                 w->activateWindow();
+                shown_.removeAll(nullptr);
+                shown_.removeAll(w);
+                shown_.append(w);
             }
     }
 
     QList<QPointer<QWidget>> waiting_;
+    QList<QPointer<QWidget>> shown_; // activated, the latest last
     QTimer timer_;
     int tries_ = 0;
 };
 
 void bringToFront(QWidget* w)
 {
-    static QPointer<FrontQueue> queue;
-    if (!queue) {
-        queue = new FrontQueue;
-        queue->setParent(qApp);
-    }
     w->raise();
-    queue->ask(w);
+    FrontOrder::instance().ask(w);
 }
 
+// Clicked, and so brought in front by the window system, the window that
+// must stay behind hands the front back to the windows that stood over it.
+class StayBehind : public QObject {
+public:
+    explicit StayBehind(QWidget* w) : QObject(w), window_(w) { w->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::MouseButtonPress)
+            FrontOrder::instance().restack();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 } // namespace
+
+void stayBehind(QWidget* window) { new StayBehind(window); }
 
 void showInFront(QWidget* w)
 {
@@ -276,6 +317,25 @@ bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event)
     if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible())
         button->click();
     return true;
+}
+
+bool MinimisedWindowsComeBack::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::WindowStateChange)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !w->isWindow() || !w->isMinimized() || (w->windowFlags() & Qt::WindowMinimizeButtonHint))
+        return false;
+    // Back once the window system has finished minimising it, and the
+    // windows as they stood (it may have brought another one forward).
+    QPointer<QWidget> window = w;
+    QTimer::singleShot(0, w, [window] {
+        if (window && window->isMinimized()) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            FrontOrder::instance().restack();
+        }
+    });
+    return false;
 }
 
 QFrame* onRedPanel(QWidget* parent, const char* panelName, QPushButton* button)

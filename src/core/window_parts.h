@@ -23,6 +23,11 @@ void showCentred(QWidget* window);
 // than the designed size).
 void showFittedCentred(QWidget* window);
 
+// A window that must never cover the program's other windows (the
+// backdrop): clicked, which brings it in front on most window systems, it
+// puts the program's windows back as they stood.
+void stayBehind(QWidget* window);
+
 // The frames of windows without a control box: a title bar with no close,
 // minimise or maximise button, or no frame at all.
 Qt::WindowFlags titledWithoutButtons(Qt::WindowType type = Qt::Window);
@@ -48,6 +53,16 @@ void setDefaultButton(QWidget* window, QPushButton* button);
 // button that has the focus, in every window (outside a dialog a push button
 // ignores them), and else the window's default button.
 class EnterPressesButtons : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Installed on the application: a window without a minimise button that the
+// window system minimises anyway (some draw the button whatever the window
+// asks) comes back at once, for a window without a task-bar entry could not
+// be found again; the program's windows are put back as they stood.
+class MinimisedWindowsComeBack : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -66,6 +66,7 @@ frmComments::frmComments(QWidget* parent) : QWidget(parent)
 frmSignaturePad::frmSignaturePad(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmSignaturePad");
+    setWindowFlags(frameless()); // never shown: only its button is pressed, from code
     cmdReturn = ui::button(this, "cmdReturn", "&Print", ui::kYellow);
 }
 

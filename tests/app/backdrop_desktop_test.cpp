@@ -1,7 +1,9 @@
 #include "log/log_lines.h"
 #include "support/desktop_fixture.h"
 
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <ostream>
 
@@ -56,6 +58,77 @@ INSTANTIATE_TEST_SUITE_P(Commands, BackdropOnTheDesktop,
         Command{"cmdShotsOnGoal", "frmShots"}, Command{"cmdScoringChances", "frmQualityChances"},
         Command{"cmdPenaltyShot", "frmPenaltyShot"}),
     [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.button); });
+
+// Whether a window got an event of a kind, however briefly its effect lasted.
+struct EventSeen : QObject {
+    EventSeen(QWidget* window, QEvent::Type type) : type(type) { window->installEventFilter(this); }
+    QEvent::Type type;
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen = seen || event->type() == type;
+        return false;
+    }
+};
+
+class WindowsOnTheDesktop : public DesktopFixture {
+protected:
+    // The officials window open over the backdrop, with the keyboard.
+    QWidget* openOfficials()
+    {
+        startProgram();
+        menu()->cmdOfficials->click();
+        QWidget* officials = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            officials = shown("frmOfficials");
+            return officials && QApplication::activeWindow() == officials;
+        }));
+        return officials;
+    }
+};
+
+// The window manager raises a window that is clicked; a click on the blue
+// beside a command window must not bury that window.
+TEST_F(WindowsOnTheDesktop, AClickOnTheBackdropLeavesTheCommandWindowInFront)
+{
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+    QWidget* officials = openOfficials();
+    ASSERT_NE(officials, nullptr);
+    ASSERT_TRUE(waitFor([&] { return seenAt(kBesideTheWindows) == app.menu().backdrop(); }));
+
+    EventSeen pressed(app.menu().backdrop(), QEvent::MouseButtonPress);
+    QProcess::execute(xdotool, {"mousemove", QString::number(kBesideTheWindows.x()),
+                                   QString::number(kBesideTheWindows.y()), "click", "1"});
+    ASSERT_TRUE(waitFor([&] { return pressed.seen; })) << "the click reached the backdrop";
+    EXPECT_TRUE(waitFor([&] {
+        return seenAt(officials->geometry().center()) == officials && QApplication::activeWindow() == officials;
+    })) << "the officials window is behind the blue";
+}
+
+// Some window managers draw a minimise button whatever the window asks; a
+// window minimised there comes back, for nothing on the screen would lead
+// back to it.
+TEST_F(WindowsOnTheDesktop, AWindowMinimisedFromItsFrameComesBackOverBlue)
+{
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+    QWidget* officials = openOfficials();
+    ASSERT_NE(officials, nullptr);
+    // openbox draws a minimise button whatever the window asks, left of its
+    // maximise and close buttons at the title bar's right end.
+    const QRect frame = officials->frameGeometry();
+    const QPoint minimise(frame.right() - 43, (frame.top() + officials->geometry().top()) / 2);
+    EventSeen hidden(officials, QEvent::Hide);
+    QProcess::execute(xdotool, {"mousemove", QString::number(minimise.x()), QString::number(minimise.y()), "click", "1"});
+    ASSERT_TRUE(waitFor([&] { return hidden.seen; })) << "the click minimised it";
+    EXPECT_TRUE(waitFor([&] {
+        return !officials->isMinimized() && seenAt(officials->geometry().center()) == officials
+            && seenAt(kBesideTheWindows) == app.menu().backdrop();
+    }));
+}
 
 } // namespace
 } // namespace tf::test

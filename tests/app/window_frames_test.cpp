@@ -8,16 +8,9 @@
 
 #include <functional>
 #include <ostream>
-#include <set>
 
 namespace tf::test {
 namespace {
-
-// Windows that still carry the window system's buttons on this branch: they
-// belong to folders whose own branches take the buttons off. Empty it as
-// those branches are merged; a window that has lost its buttons must leave
-// it, one that has them must be on it.
-const std::set<QString> kStillWithButtonsOnThisBranch = {"frmSignaturePad"};
 
 struct Command {
     const char* button; // on the main menu
@@ -62,11 +55,7 @@ TEST_P(CommandWindowFrames, NoWindowOfACommandCarriesACloseMinimiseOrMaximiseBut
         if (!isProgramWindow(w))
             continue;
         ++checked;
-        const bool listed = kStillWithButtonsOnThisBranch.count(w->objectName()) > 0;
-        if (hasControlBoxButtons(w))
-            EXPECT_TRUE(listed) << w->objectName().toStdString() << " carries the window system's buttons";
-        else
-            EXPECT_FALSE(listed) << w->objectName().toStdString() << " has none now: take it off the list";
+        EXPECT_FALSE(hasControlBoxButtons(w)) << w->objectName().toStdString() << " carries the window system's buttons";
     }
     EXPECT_GT(checked, 2) << "the menu, its backdrop and the command's window";
 }

@@ -1,15 +1,20 @@
 #include "core/window_parts.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace tf {
 namespace {
@@ -128,6 +133,50 @@ TEST(ServedBox, StandsInFrontOfItsOwnerOnlyAndGoesWithIt)
     EXPECT_TRUE(box.isVisible());
     other.hide();
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST(BackdropWindow, ClickedItSendsTheWindowsOverItInFrontAgain)
+{
+    QWidget menu, backdrop, first, second;
+    backdrop.setEnabled(false);
+    stayBehind(&backdrop);
+    QWidget* const windows[] = {&menu, &backdrop, &first, &second};
+    for (QWidget* w : windows)
+        showInFront(w);
+    ASSERT_TRUE(test::waitFor([&] {
+        return std::all_of(std::begin(windows), std::end(windows), [](QWidget* w) { return w->windowHandle()->isExposed(); });
+    }));
+    showInFront(&second); // the requests still waiting go out now, in order
+    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &second; }));
+
+    backdrop.activateWindow(); // as the window system does on a click
+    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &backdrop; }));
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(&backdrop, &click);
+    EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &second; }));
+
+    second.hide();
+    backdrop.activateWindow();
+    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &backdrop; }));
+    QApplication::sendEvent(&backdrop, &click);
+    EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &first; })) << "a hidden one stays hidden";
+    EXPECT_FALSE(second.isVisible());
+}
+
+TEST(MinimisedWindow, ComesBackUnlessItHasAMinimiseButton)
+{
+    MinimisedWindowsComeBack filter;
+    qApp->installEventFilter(&filter);
+    QWidget without, with;
+    without.setWindowFlags(titledWithoutButtons());
+    with.setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint);
+    for (QWidget* w : {&without, &with}) {
+        w->show();
+        w->showMinimized();
+    }
+    EXPECT_TRUE(test::waitFor([&] { return !without.isMinimized() && without.isVisible(); }));
+    EXPECT_TRUE(with.isMinimized()) << "the window system's own minimise button";
 }
 
 TEST(WindowFrames, NoControlBoxButtons)
