@@ -98,7 +98,7 @@ void Application::proceed()
         connect(question_->cmdYes, &QPushButton::clicked, this, &Application::beginNewGame);
         // Continuing changes nothing on file: it is the answer a close gives.
         closeActsAs(question_.get(), question_->cmdNo);
-        showInFront(question_.get());
+        showFittedCentred(question_.get());
     }
     if (splash_)
         splash_->hide();

@@ -196,9 +196,9 @@ frmGorP::frmGorP(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(40, 30, 40, 30);
     column->setSpacing(20);
-    Label1 = ui::named(ui::label(this, "No Goals or Penalties have been entered", 18, ui::kYellow), "Label1");
+    Label1 = ui::named(ui::label(this, "No Goals or Penalties have been entered", 22.2, ui::kGreen), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    Command1 = ui::button(this, "Command1", "&OK", ui::kYellow, 14);
+    Command1 = ui::button(this, "Command1", "&OK", ui::kYellow, 18);
     column->addWidget(Label1);
     column->addWidget(Command1, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());

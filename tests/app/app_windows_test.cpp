@@ -51,6 +51,7 @@ TEST_F(AppWindows, TheQuestionClosesAsContinueWhileTheMenuBehindItWaits)
     EXPECT_EQ(quits, 0) << "a start screen that has gone has nothing to quit";
     frmClear* question = app.question();
     ASSERT_TRUE(takesTheKeyboard(question));
+    EXPECT_TRUE(centredOnScreen(question));
     EXPECT_FALSE(menu()->close()) << "the menu behind the question reacts to nothing";
     EXPECT_EQ(shownNow("frmMessageBox2"), nullptr);
 
