@@ -87,9 +87,8 @@ void MainMenu::teamsCommand(bool showWindow)
     TeamsController& teams = *ctx_.teams;
     showBackdrop();
     if (showWindow) {
-        frmTeams* w = teams.window();
-        showInFront(w);
-        w->cmdReturnMain->setVisible(true);
+        teams.showTeamsWindow();
+        teams.window()->cmdReturnMain->setVisible(true);
     } else {
         teams.ensureLoaded();
     }

@@ -13,13 +13,11 @@
 #include "teams/team_selection.h"
 #include "teams/teams_window.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace tf {
 
@@ -60,13 +58,6 @@ void paintSide(QRadioButton* o, bool selected, SideLook look)
     o->setFont(ui::timesFont(selected ? 18 : 14, selected));
     o->setStyleSheet(selected ? optionStyle(ui::kBlack, ui::kYellow) : optionStyle(text, ui::kBlack));
     o->adjustSize();
-}
-
-// The Teams window stands in the middle of the screen from its creation on.
-void centre(QWidget* w)
-{
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        w->move(screen->availableGeometry().center() - w->rect().center());
 }
 
 } // namespace
@@ -112,7 +103,6 @@ frmTeams* TeamsController::window()
     connect(w, &frmTeams::hintAreaLeft, this, &TeamsController::hideChosenHint);
     closeActsAs(w, w->cmdReturnMain);
 
-    centre(w);
     refreshTeamsWindow();
     return w;
 }
@@ -339,7 +329,7 @@ void TeamsController::hideChosenHint()
         chosenHint_->hide();
 }
 
-void TeamsController::showTeamsWindow() { showInFront(window()); }
+void TeamsController::showTeamsWindow() { showCentred(window()); }
 
 void TeamsController::ApplyTeamSelection()
 {

@@ -30,6 +30,8 @@ public:
     void ensureLoaded();
     // The Teams window, built on first use after its loading steps.
     frmTeams* window();
+    // In the middle of the screen, in front, with the keyboard.
+    void showTeamsWindow();
     bool isLoaded() const { return window_ != nullptr; }
     // Shows the session's teams state in the window, when it is built.
     void refreshTeamsWindow();
@@ -57,7 +59,6 @@ private:
     void nameHelpExit();
     void showChosenHint();
     void hideChosenHint();
-    void showTeamsWindow();
     void refreshList();
 
     Context& ctx_;

@@ -1,11 +1,14 @@
 // Every window the program shows lies wholly on the scorekeeper's laptop
 // screen, 1366 x 768, its frame included: the start windows, every window a
-// main-menu command opens, and the dialogs. A picture of the screen with each
-// case's windows is kept beside the tests (screen_<case>.png).
+// main-menu command opens, and the dialogs. Run offscreen with frames of a
+// fixed width, and on the virtual desktop with the window manager's own. A
+// picture of the screen with each case's windows is kept beside the tests
+// (screen_<case>.png).
 #include "print/print_backend.h"
 #include "setup/officials_window.h"
 #include "setup/setup_lists_controller.h"
 #include "support/fake_printer_dialog.h"
+#include "support/wait.h"
 #include "teams/first_run_fixture.h"
 #include "teams/teams_controller.h"
 
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -109,7 +113,15 @@ protected:
     // area, and all of them.
     void look()
     {
-        QApplication::processEvents();
+        // On a window manager a window is framed, and centred again, once
+        // it is up.
+        test::waitFor([] {
+            for (QWidget* w : shownWindows())
+                if (!w->windowHandle() || !w->windowHandle()->isExposed()
+                    || !w->screen()->availableGeometry().contains(w->frameGeometry()))
+                    return false;
+            return true;
+        });
         for (QWidget* w : shownWindows()) {
             const QRect frame = w->frameGeometry();
             seen.push_back(described(w, frame));
@@ -166,6 +178,7 @@ TEST_P(WindowsFit, OnALaptopScreen)
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            watch.stop();
             modal = true;
             look();
             dialog->reject();
