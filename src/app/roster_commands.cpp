@@ -40,9 +40,8 @@ void MainMenu::cmdRostersClick()
 
     if (s.gameTeams.VisitingTeam.empty() || s.gameTeams.HomeTeam.empty()) {
         showMessageBox3("You Must Enter Teams First", [this] {
-            frmTeams* teams = ctx_.teams->window();
-            teams->setEnabled(true);
-            showInFront(teams);
+            ctx_.teams->window()->setEnabled(true);
+            ctx_.teams->showTeamsWindow();
         });
         return;
     }
