@@ -1,24 +1,17 @@
 #include "app/clear_window.h"
 #include "app/new_game.h"
 #include "app/splash_window.h"
-#include "app/window_checks.h"
 #include "core/notice_windows.h"
 #include "support/app_fixture.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include <functional>
 
 namespace tf::test {
 namespace {
-
-void pressEnter(QWidget* receiver, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent event(QEvent::KeyPress, modifiers ? Qt::Key_Enter : Qt::Key_Return, modifiers);
-    QApplication::sendEvent(receiver, &event);
-}
 
 class AppWindows : public AppFixture {
 protected:
@@ -148,8 +141,6 @@ TEST_F(AppWindows, TheQuestionsAndNoticesHaveNoControlBoxButtons)
     app.menu().showMessageBoxSelectTeams({}, {});
     app.menu().showMustCreateGameRosters(menu());
     app.menu().showHint("x", menu());
-    const Qt::WindowFlags buttons =
-        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     for (const char* name : {"frmSplash", "frmClear", "frmMain", "frmBlue", "frmVerifyClearGame", "frmMessageBox3",
              "frmMessageBox4", "frmMessageBoxSelectTeams", "frmmustcreategamerosters", "frmRememberLevelandAge"}) {
         QWidget* w = nullptr;
@@ -157,7 +148,7 @@ TEST_F(AppWindows, TheQuestionsAndNoticesHaveNoControlBoxButtons)
             if (top->objectName() == name)
                 w = top;
         ASSERT_NE(w, nullptr) << name;
-        EXPECT_FALSE(w->windowFlags() & buttons) << name;
+        EXPECT_FALSE(hasControlBoxButtons(w)) << name;
         EXPECT_TRUE(w->windowFlags() & (Qt::WindowTitleHint | Qt::FramelessWindowHint)) << name;
     }
 }
@@ -177,7 +168,7 @@ TEST_F(AppWindows, ShownWindowsTakeTheKeyboardAlsoWhenShownAgain)
     auto* box = qobject_cast<frmMessageBox2*>(shownNow("frmMessageBox2"));
     ASSERT_TRUE(takesTheKeyboard(box));
     EXPECT_EQ(box->focusWidget(), box->cmdCancel);
-    pressEnter(box->cmdCancel, Qt::KeypadModifier);
+    pressEnter(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(shownNow("frmMessageBox2"), nullptr);
     EXPECT_EQ(quits, 0);
     EXPECT_TRUE(takesTheKeyboard(menu()));

@@ -32,15 +32,15 @@ TEST_P(BackdropOnTheDesktop, EveryCommandShowsItsWindowOverBlueAlsoAfterReturnin
 
     // Once there and back: the backdrop stays shown behind the menu.
     menu()->cmdOfficials->click();
-    ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == shown("frmOfficials"); }));
-    shown("frmOfficials")->findChild<QPushButton*>("cmdReturn")->click();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == shownWindow("frmOfficials"); }));
+    shownWindow("frmOfficials")->findChild<QPushButton*>("cmdReturn")->click();
     ASSERT_TRUE(waitFor([&] { return seenAt(kBesideTheWindows) == menu(); }));
 
     const Command command = GetParam();
     menu()->findChild<QPushButton*>(command.button)->click();
     QWidget* window = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        window = shown(command.window);
+        window = shownWindow(command.window);
         return window && seenAt(window->geometry().center()) == window;
     }));
     auto besideIsBlueOrTheWindow = [&] {
@@ -80,7 +80,7 @@ protected:
         menu()->cmdOfficials->click();
         QWidget* officials = nullptr;
         EXPECT_TRUE(waitFor([&] {
-            officials = shown("frmOfficials");
+            officials = shownWindow("frmOfficials");
             return officials && QApplication::activeWindow() == officials;
         }));
         return officials;

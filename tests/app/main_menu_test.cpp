@@ -3,6 +3,7 @@
 #include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -146,12 +147,8 @@ TEST_F(MainMenuWindow, TheHintWindowFloatsWithItsTextInFrontOfTheWindowThatShows
     QWidget owner;
     owner.show();
     app.menu().showHint("DOUBLE MINORS must be entered as two separate minor penalties", &owner);
-    QWidget* hint = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "frmRememberLevelandAge")
-            hint = w;
-    ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->isVisible());
+    QWidget* hint = test::shownWindow("frmRememberLevelandAge");
+    ASSERT_NE(hint, nullptr) << "shown";
     EXPECT_FALSE(hint->windowFlags() & Qt::WindowStaysOnTopHint) << "not in front of every window";
     EXPECT_EQ(hint->windowHandle()->transientParent(), owner.windowHandle());
     auto* label = hint->findChild<QLabel*>("Label1");

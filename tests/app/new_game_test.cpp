@@ -1,14 +1,13 @@
 #include "app/new_game.h"
 #include "app/new_game_windows.h"
-#include "app/window_checks.h"
 #include "teams/classification.h"
 #include "teams/roster_controller.h"
 #include "teams/teams_controller.h"
 
+#include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,7 +169,7 @@ TEST_F(NewGameTest, ARefusedPairClearsNothing)
         quotedLines({"Wolf Lake Falls Boys H.S. RS", "Moose River Boys H.S. RS", "Boys", "RS", "High School", "H.S."})
             + "200\r\n")
         << "the previous teams stay";
-    EXPECT_TRUE(shown("frmMessageBox4"));
+    EXPECT_TRUE(test::shownWindow("frmMessageBox4"));
     EXPECT_EQ(questions().verifyWindow(), nullptr);
 }
 
@@ -193,7 +192,7 @@ TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestion)
     questions().newGameWindow()->cmdNotClear->click();
     settle();
     ASSERT_NE(questions().newGameWindow(), nullptr) << "waits behind the notice";
-    EXPECT_TRUE(shown("frmMessageBoxSelectTeams"));
+    EXPECT_TRUE(test::shownWindow("frmMessageBoxSelectTeams"));
     EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Moose River"}));
 
     session.gameTeams.VisitingTeam = "Elk Bay Boys H.S. RS";
@@ -217,7 +216,7 @@ TEST_F(NewGameTest, ClosingTheFirstQuestionDoesNotClearAndARefusedPairKeepsIt)
     EXPECT_FALSE(first->close());
     settle();
     EXPECT_EQ(questions().newGameWindow(), first) << "refused: the question stays behind the notice";
-    EXPECT_TRUE(shown("frmMessageBoxSelectTeams"));
+    EXPECT_TRUE(test::shownWindow("frmMessageBoxSelectTeams"));
 
     session.gameTeams.VisitingTeam = "Elk Bay Boys H.S. RS";
     first->close();
@@ -245,8 +244,7 @@ TEST_F(NewGameTest, TheSecondQuestionClosesAndTakesEnterAsDoNotClear)
         EXPECT_TRUE(centredAndActive(second));
         EXPECT_EQ(second->focusWidget(), second->cmdNotClear) << "the safe answer holds the focus";
         if (byEnter) {
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(second->focusWidget(), &enter);
+            test::pressEnter();
         } else {
             EXPECT_FALSE(second->close());
         }

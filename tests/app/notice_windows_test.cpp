@@ -1,8 +1,7 @@
 #include "core/notice_windows.h"
 #include "support/app_fixture.h"
+#include "support/window_checks.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,11 +20,7 @@ protected:
     template <class T>
     T* shown(const char* name)
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
-                return qobject_cast<T*>(w);
-        return nullptr;
+        return qobject_cast<T*>(test::shownNow(name));
     }
 
     bool backdropShown() { return app.menu().backdrop()->isVisible(); }

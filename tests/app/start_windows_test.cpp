@@ -6,6 +6,7 @@
 #include "core/window_parts.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -122,13 +123,7 @@ TEST_F(StartWindows, EndAsksBeforeQuitting)
     app.start();
     find<QPushButton>(app.splash(), "cmdProceed")->click();
     auto* end = find<QPushButton>(app.mainMenu(), "cmdEnd");
-    auto confirmation = [] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmMessageBox2" && w->isVisible())
-                return w;
-        return static_cast<QWidget*>(nullptr);
-    };
+    auto confirmation = [] { return test::shownNow("frmMessageBox2"); };
     end->click();
     ASSERT_NE(confirmation(), nullptr);
     EXPECT_EQ(find<QLabel>(confirmation(), "Label1")->text(),

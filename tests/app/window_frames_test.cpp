@@ -2,6 +2,7 @@
 #include "setup/setup_lists_controller.h"
 #include "support/app_fixture.h"
 #include "support/fake_printer_dialog.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,13 +19,6 @@ struct Command {
 };
 
 void PrintTo(const Command& command, std::ostream* out) { *out << command.button; }
-
-bool hasControlBoxButtons(const QWidget* w)
-{
-    const Qt::WindowFlags buttons =
-        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-    return (w->windowFlags() & buttons) != 0;
-}
 
 // The program's own windows; Qt's dialogs and pop-ups are not among them.
 bool isProgramWindow(const QWidget* w)

@@ -1,5 +1,6 @@
 #include "core/window_parts.h"
 #include "support/wait.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -147,20 +148,20 @@ TEST(BackdropWindow, ClickedItSendsTheWindowsOverItInFrontAgain)
         return std::all_of(std::begin(windows), std::end(windows), [](QWidget* w) { return w->windowHandle()->isExposed(); });
     }));
     showInFront(&second); // the requests still waiting go out now, in order
-    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &second; }));
+    ASSERT_TRUE(test::takesTheKeyboard(&second));
 
     backdrop.activateWindow(); // as the window system does on a click
-    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &backdrop; }));
+    ASSERT_TRUE(test::takesTheKeyboard(&backdrop));
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
         Qt::NoModifier);
     QApplication::sendEvent(&backdrop, &click);
-    EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &second; }));
+    EXPECT_TRUE(test::takesTheKeyboard(&second));
 
     second.hide();
     backdrop.activateWindow();
-    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &backdrop; }));
+    ASSERT_TRUE(test::takesTheKeyboard(&backdrop));
     QApplication::sendEvent(&backdrop, &click);
-    EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == &first; })) << "a hidden one stays hidden";
+    EXPECT_TRUE(test::takesTheKeyboard(&first)) << "a hidden one stays hidden";
     EXPECT_FALSE(second.isVisible());
 }
 
@@ -184,11 +185,8 @@ TEST(WindowFrames, NoControlBoxButtons)
     QWidget titled, bare;
     titled.setWindowFlags(titledWithoutButtons(Qt::Dialog));
     bare.setWindowFlags(frameless());
-    const Qt::WindowFlags buttons =
-        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-    EXPECT_FALSE(titled.windowFlags() & buttons);
-    EXPECT_TRUE(titled.windowFlags() & Qt::WindowTitleHint);
-    EXPECT_TRUE(bare.windowFlags() & Qt::FramelessWindowHint);
+    test::expectNoControlBox(&titled, test::Frame::Titled);
+    test::expectNoControlBox(&bare, test::Frame::Frameless);
 }
 
 } // namespace

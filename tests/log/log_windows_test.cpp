@@ -16,13 +16,13 @@
 #include "support/keyboard.h"
 #include "support/unreadable_file.h"
 #include "support/wait.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <ostream>
@@ -30,11 +30,15 @@
 namespace tf {
 namespace {
 
+using test::centredOnScreen;
+using test::expectNoControlBox;
+using test::Frame;
 using test::pressFocused;
 using test::repeatLine;
 using test::setGoal;
 using test::setLine;
 using test::setPenalty;
+using test::takesTheKeyboard;
 using test::type;
 using test::waitFor;
 
@@ -409,18 +413,12 @@ TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
 
 // Closing each window from the window system, frames and keyboard.
 
-bool centredOnScreen(const QWidget* w)
-{
-    QPoint off = w->geometry().center() - w->screen()->availableGeometry().center();
-    return off.manhattanLength() <= 2;
-}
-
 struct CloseCase {
     const char* name;
     void (*fill)(Session&);
     // Opens the window as the program does and returns it.
     QWidget* (*open)(LogWindowsTest&);
-    bool titled;  // a title bar without buttons, else no frame
+    Frame frame;
     bool centred; // opens in the middle of the screen
     // What the close request did.
     void (*check)(LogWindowsTest&, QWidget* closed);
@@ -431,20 +429,15 @@ void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 void goal(Session& s) { setGoal(s.gameLog, 0, "1", "2:00", "WLF", "ES", "12 Ann Birch"); }
 void faultyPenalty(Session& s) { setPenalty(s.gameLog, 0, "MR", "07 Pat Quill", "Holding (4)", "1", "2:00"); }
 
-bool menuActive(LogWindowsTest& t)
-{
-    return waitFor([&] { return QApplication::activeWindow() == t.menu(); });
-}
-
 const CloseCase kCloseCases[] = {
     {"GameLogLeavesForTheMenu", goal,
         [](LogWindowsTest& t) -> QWidget* {
             t.openLog();
             return t.display();
         },
-        false, false,
+        Frame::Frameless, false,
         [](LogWindowsTest& t, QWidget*) {
-            EXPECT_TRUE(menuActive(t));
+            EXPECT_TRUE(takesTheKeyboard(t.menu()));
             EXPECT_NE(t.work.read(kDisplayFile).find("\"12 Ann Birch\""), std::string::npos) << "saved";
             EXPECT_EQ(t.menu()->Label1->text(), "  Moose River 0 at Wolf Lake Falls 1  ");
         }},
@@ -453,7 +446,7 @@ const CloseCase kCloseCases[] = {
             t.openLog();
             return t.display();
         },
-        false, false,
+        Frame::Frameless, false,
         [](LogWindowsTest& t, QWidget* log) {
             EXPECT_TRUE(log->isVisible());
             EXPECT_TRUE(t.log().penaltyHelp()->isVisible());
@@ -468,9 +461,9 @@ const CloseCase kCloseCases[] = {
             t.openLog();
             return t.overflow();
         },
-        true, false,
+        Frame::Titled, false,
         [](LogWindowsTest& t, QWidget*) {
-            EXPECT_TRUE(menuActive(t));
+            EXPECT_TRUE(takesTheKeyboard(t.menu()));
             EXPECT_NE(t.work.read(kOverflowFile).find("\"09 Lou Marsh\""), std::string::npos) << "saved";
         }},
     {"ClearConfirmationKeepsTheLog", goal,
@@ -479,11 +472,11 @@ const CloseCase kCloseCases[] = {
             t.display()->cmdClear->click();
             return t.log().clearConfirmation();
         },
-        false, true,
+        Frame::Frameless, true,
         [](LogWindowsTest& t, QWidget*) {
             EXPECT_EQ(t.log().clearConfirmation(), nullptr);
             EXPECT_EQ(t.session.gameLog.cell(0, 4), "2:00");
-            EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == t.display(); }));
+            EXPECT_TRUE(takesTheKeyboard(t.display()));
         }},
     {"PenaltyHelpIsHidden", faultyPenalty,
         [](LogWindowsTest& t) -> QWidget* {
@@ -491,7 +484,7 @@ const CloseCase kCloseCases[] = {
             t.display()->cmdReturn->click();
             return t.log().penaltyHelp();
         },
-        false, false,
+        Frame::Frameless, false,
         [](LogWindowsTest& t, QWidget* help) {
             EXPECT_FALSE(help->isVisible());
             EXPECT_TRUE(t.display()->isVisible());
@@ -507,7 +500,7 @@ const CloseCase kCloseCases[] = {
             t.display()->cmdReturn->click();
             return t.log().verifyTimes();
         },
-        false, true,
+        Frame::Frameless, true,
         [](LogWindowsTest& t, QWidget* verify) {
             EXPECT_FALSE(verify->isVisible());
             EXPECT_TRUE(t.display()->isVisible());
@@ -523,14 +516,12 @@ TEST_P(LogWindowClose, ActsAsItsWayBackAndHasNoFrameButtons)
     c.fill(session);
     QWidget* w = c.open(*this);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == w; })) << "the window shown has the keys";
+    ASSERT_TRUE(takesTheKeyboard(w)) << "the window shown has the keys";
 
-    const Qt::WindowFlags buttons =
-        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-    EXPECT_FALSE(w->windowFlags() & (buttons | Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(bool(w->windowFlags() & Qt::FramelessWindowHint), !c.titled);
+    expectNoControlBox(w, c.frame);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     if (c.centred)
-        EXPECT_TRUE(centredOnScreen(w)) << w->geometry().x() << "," << w->geometry().y();
+        EXPECT_TRUE(centredOnScreen(w));
 
     w->close();
     c.check(*this, w);
@@ -543,34 +534,34 @@ TEST_F(LogWindowsTest, GameLogShownAgainHoldsTheKeysAndItsOwnMnemonics)
 {
     goal(session);
     openLog();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == display(); }));
+    ASSERT_TRUE(takesTheKeyboard(display()));
     display()->cmdReturn->click();
-    ASSERT_TRUE(menuActive(*this));
+    ASSERT_TRUE(takesTheKeyboard(menu()));
 
     // Shown again while still open behind the menu.
     openLog();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == display(); }));
+    ASSERT_TRUE(takesTheKeyboard(display()));
     EXPECT_TRUE(display()->isAncestorOf(QApplication::focusWidget()));
     pressFocused(Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(waitFor([&] { return log().clearConfirmation() != nullptr; }))
         << "Alt+C is the log's Clear, not the menu's Coaches";
     frmMessageClearDisplay* confirm = log().clearConfirmation();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == confirm; }));
+    ASSERT_TRUE(takesTheKeyboard(confirm));
     EXPECT_EQ(QApplication::focusWidget(), confirm->cmdCancel);
     pressFocused(Qt::Key_Return);
     EXPECT_EQ(log().clearConfirmation(), nullptr);
     EXPECT_EQ(session.gameLog.cell(0, 4), "2:00") << "Enter keeps the log";
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == display(); }));
+    EXPECT_TRUE(takesTheKeyboard(display()));
 
     // From the overflow window, the question is the overflow's, centred too.
     setGoal(session.overflowLog, 0, "3", "5:00", "MR", "ES");
     display()->cmdOverFlow->click();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == overflow(); }));
+    ASSERT_TRUE(takesTheKeyboard(overflow()));
     pressFocused(Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(waitFor([&] { return log().clearConfirmation() != nullptr; }));
     EXPECT_EQ(log().clearConfirmation()->Label1->text(), "Do You Wish to Clear the Overflow Log?");
     EXPECT_TRUE(centredOnScreen(log().clearConfirmation()));
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == log().clearConfirmation(); }));
+    ASSERT_TRUE(takesTheKeyboard(log().clearConfirmation()));
     pressFocused(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(log().clearConfirmation(), nullptr);
     EXPECT_EQ(session.overflowLog.cell(0, 4), "5:00") << "the keypad's Enter keeps it too";
@@ -583,7 +574,7 @@ TEST_F(LogWindowsTest, ClearingTheLogLeavesItInFront)
     display()->cmdClear->click();
     log().clearConfirmation()->cmdClear->click();
     EXPECT_EQ(session.gameLog.cell(0, 4), "");
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == display(); })) << "not the bare backdrop";
+    EXPECT_TRUE(takesTheKeyboard(display())) << "not the bare backdrop";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "log/log_controller.h"
 #include "log/time_calculator_window.h"
 #include "support/app_fixture.h"
-#include "support/wait.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,7 @@
 namespace tf {
 namespace {
 
-using test::waitFor;
+using test::takesTheKeyboard;
 
 // An entry window with its minute and second lists.
 struct EntryLists {
@@ -153,12 +153,10 @@ TEST_F(TimeCalculatorTest, ServesTheWindowItFillsAndGivesItTheKeyboardBack)
     EntryLists goal(30), shootout(25);
     goal.window.show();
     frmCalculateTime* calc = open(goal, 1, "1");
-    const Qt::WindowFlags buttons =
-        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-    EXPECT_FALSE(calc->windowFlags() & (buttons | Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(calc->windowFlags() & Qt::FramelessWindowHint);
+    test::expectNoControlBox(calc, test::Frame::Frameless);
+    EXPECT_FALSE(calc->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(calc->windowHandle()->transientParent(), goal.window.windowHandle());
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == calc; }));
+    ASSERT_TRUE(takesTheKeyboard(calc));
     EXPECT_TRUE(calc->isAncestorOf(QApplication::focusWidget()));
 
     // Aimed elsewhere, it goes with its new window; converted, that window
@@ -169,7 +167,7 @@ TEST_F(TimeCalculatorTest, ServesTheWindowItFillsAndGivesItTheKeyboardBack)
     goal.window.hide();
     EXPECT_TRUE(calc->isVisible()) << "no longer the goal's";
     calc->cmdCalculate->click();
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &shootout.window; }));
+    EXPECT_TRUE(takesTheKeyboard(&shootout.window));
 
     // Shown again for a window that then goes: it goes with it.
     calc = open(shootout, 3, "1");

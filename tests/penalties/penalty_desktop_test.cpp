@@ -2,8 +2,8 @@
 #include "penalties/penalty_controller.h"
 #include "penalties/penalty_window.h"
 #include "penalties/verify_penalty_window.h"
-#include "scoring/window_roads.h"
 #include "support/desktop_fixture.h"
+#include "support/window_checks.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -14,12 +14,6 @@ namespace {
 class PenaltyPairOnTheDesktop : public DesktopFixture {
 protected:
     PenaltyController& penalties() { return *ctx().penalties; }
-
-    // The window that the window manager made active, once it is `window`.
-    static bool becomesActive(QWidget* window)
-    {
-        return waitFor([window] { return QApplication::activeWindow() == window; });
-    }
 
     void pickAPlayer()
     {
@@ -40,26 +34,26 @@ TEST_F(PenaltyPairOnTheDesktop, EachStepHoldsTheKeyboardAndTheInstructionsGoWith
     menu()->cmdCoincidental->click();
     frmPenalties* entry = penalties().penaltyWindow();
     frmCoincidentalPenalties* box = penalties().instructions();
-    ASSERT_TRUE(becomesActive(box));
+    ASSERT_TRUE(takesTheKeyboard(box));
     EXPECT_EQ(box->frameGeometry().topLeft(), QPoint(67, 67)) << "where it is placed, not where its owner is";
     const QPoint boxMiddle = box->geometry().center();
     EXPECT_TRUE(waitFor([&] { return seenAt(boxMiddle) == box; })) << "in front of the entry window";
     pressEnter(); // its OK
-    ASSERT_TRUE(becomesActive(entry));
+    ASSERT_TRUE(takesTheKeyboard(entry));
 
     pickAPlayer();
     pressEnter();
     frmMessageBox1* prompt = penalties().prompt();
     ASSERT_NE(prompt, nullptr);
-    ASSERT_TRUE(becomesActive(prompt));
+    ASSERT_TRUE(takesTheKeyboard(prompt));
     frmVerifyPenalty* verify = penalties().verifyWindow();
     EXPECT_TRUE(waitFor([&] { return seenAt(boxMiddle) != box; })) << "not over the confirmation";
     pressEnter(); // the prompt's OK
-    ASSERT_TRUE(becomesActive(entry));
+    ASSERT_TRUE(takesTheKeyboard(entry));
 
     pickAPlayer();
     pressEnter();
-    ASSERT_TRUE(becomesActive(verify));
+    ASSERT_TRUE(takesTheKeyboard(verify));
     EXPECT_EQ(QApplication::focusWidget(), verify->cmdEnter);
     pressEnter();
     EXPECT_EQ(session.gameLog.cell(1, 4), ":") << "both penalties written";

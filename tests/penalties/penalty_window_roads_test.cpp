@@ -12,6 +12,7 @@
 namespace tf {
 namespace {
 
+using test::Frame;
 using test::Place;
 
 class PenaltyRoads : public test::RoadsFixture<PenaltyRoads> {
@@ -37,13 +38,14 @@ public:
 };
 
 const test::Road<PenaltyRoads> kRoads[] = {
-    {"frmPenalties", false, Place::Maximised, nullptr, [](PenaltyRoads& f) { f.mainMenu()->cmdPenalty->click(); },
+    {"frmPenalties", Frame::Frameless, Place::Maximised, nullptr,
+        [](PenaltyRoads& f) { f.mainMenu()->cmdPenalty->click(); },
         true, "frmMain",
         [](PenaltyRoads& f) {
             EXPECT_FALSE(f.penalties().isPenaltyWindowLoaded()) << "Cancel Entry unloads it";
             f.expectNothingWritten();
         }},
-    {"frmVerifyPenalty", true, Place::Centred, "cmdEnter",
+    {"frmVerifyPenalty", Frame::Titled, Place::Centred, "cmdEnter",
         [](PenaltyRoads& f) {
             f.mainMenu()->cmdPenalty->click();
             f.enterAPenalty();
@@ -55,7 +57,7 @@ const test::Road<PenaltyRoads> kRoads[] = {
             EXPECT_EQ(f.game().penalties.confirmation.first.team, "");
             f.expectNothingWritten();
         }},
-    {"frmMessageBox1", false, Place::Centred, "cmdOK",
+    {"frmMessageBox1", Frame::Frameless, Place::Centred, "cmdOK",
         [](PenaltyRoads& f) {
             f.mainMenu()->cmdCoincidental->click();
             f.enterAPenalty();
@@ -67,13 +69,13 @@ const test::Road<PenaltyRoads> kRoads[] = {
             EXPECT_TRUE(f.entry()->optHomeTeam->isChecked()) << "the second penalty is the home team's";
             EXPECT_EQ(f.game().penalties.PenaltyPairStep, 2);
         }},
-    {"frmCoincidentalPenalties", false, Place::Anywhere, "Command1",
+    {"frmCoincidentalPenalties", Frame::Frameless, Place::Anywhere, "Command1",
         [](PenaltyRoads& f) { f.mainMenu()->cmdCoincidental->click(); }, true, "frmPenalties",
         [](PenaltyRoads& f) {
             EXPECT_TRUE(f.entry()->optCoincidMinors->isChecked()) << "its OK only hides it";
             EXPECT_EQ(f.game().penalties.PenaltyPairStep, 0);
         }},
-    {"frmPenaltyOutbreak", false, Place::Maximised, nullptr,
+    {"frmPenaltyOutbreak", Frame::Frameless, Place::Maximised, nullptr,
         [](PenaltyRoads& f) { f.mainMenu()->cmd3Penalties->click(); }, true, "frmMain",
         [](PenaltyRoads& f) {
             EXPECT_EQ(f.penalties().outbreakWindow(), nullptr) << "its Cancel unloads it";

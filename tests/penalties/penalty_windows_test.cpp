@@ -17,6 +17,7 @@
 #include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,7 @@ namespace {
 using test::lineOf;
 using test::penaltyLine;
 using test::quotedLines;
+using test::shownWindow;
 using test::useLines;
 
 // A game between Wolf Lake Falls (home) and Moose River, with game rosters.
@@ -66,14 +68,6 @@ protected:
     PenaltyController& penalties() { return *ctx().penalties; }
     frmPenalties* entry() { return penalties().penaltyWindow(); }
     frmVerifyPenalty* verify() { return penalties().verifyWindow(); }
-
-    static QWidget* shownWindow(const char* name)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
-                return w;
-        return nullptr;
-    }
 
     static void movePointerOver(QWidget* widget)
     {

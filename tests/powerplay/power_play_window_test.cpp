@@ -5,7 +5,7 @@
 #include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
-#include "support/wait.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <ostream>
 
@@ -227,7 +226,7 @@ struct CloseCase {
     const char* name;
     // Opens the window as the program does and returns it.
     QWidget* (*open)(PowerPlayWindow&);
-    bool titled;    // a title bar without buttons, else no frame
+    test::Frame frame;
     bool staysOnTop;
     // What the close request did.
     void (*check)(PowerPlayWindow&, QWidget* closed);
@@ -244,10 +243,10 @@ const CloseCase kCloseCases[] = {
             t.pp()->txtHAttptPP->setText("7");
             return t.pp();
         },
-        false, false,
+        test::Frame::Frameless, false,
         [](PowerPlayWindow& t, QWidget* pp) {
             EXPECT_FALSE(pp->isVisible());
-            EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == t.menu(); }));
+            EXPECT_TRUE(test::takesTheKeyboard(t.menu()));
             EXPECT_EQ(t.work.read(kTemp), quotedLines({"2:30", "3:00", "7", "2"})) << "the boxes stored";
         }},
     {"EmptyLogNoticeAnswersOK",
@@ -258,11 +257,11 @@ const CloseCase kCloseCases[] = {
             EXPECT_TRUE(t.pp()->isVisible());
             return t.ctx().powerplay->notice();
         },
-        true, true,
+        test::Frame::Titled, true,
         [](PowerPlayWindow& t, QWidget* notice) {
             EXPECT_FALSE(notice->isVisible());
             EXPECT_TRUE(t.pp()->isEnabled());
-            EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == t.menu(); }));
+            EXPECT_TRUE(test::takesTheKeyboard(t.menu()));
         }},
 };
 
@@ -272,14 +271,10 @@ TEST_P(PowerPlayWindowClose, ActsAsItsWayBackAndHasNoFrameButtons)
 {
     const CloseCase& c = GetParam();
     QWidget* w = c.open(*this);
-    ASSERT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == w; })) << "the window shown has the keys";
-    const Qt::WindowFlags buttons =
-        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-    EXPECT_FALSE(w->windowFlags() & buttons);
-    EXPECT_EQ(bool(w->windowFlags() & Qt::FramelessWindowHint), !c.titled);
+    ASSERT_TRUE(test::takesTheKeyboard(w)) << "the window shown has the keys";
+    test::expectNoControlBox(w, c.frame);
     EXPECT_EQ(bool(w->windowFlags() & Qt::WindowStaysOnTopHint), c.staysOnTop);
-    QPoint off = w->geometry().center() - w->screen()->availableGeometry().center();
-    EXPECT_LE(off.manhattanLength(), 2) << "centred" << w->frameGeometry().x() << "," << w->frameGeometry().y() << " " << w->width() << "x" << w->height() << " frame " << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " area " << w->screen()->availableGeometry().width() << "x" << w->screen()->availableGeometry().height();
+    EXPECT_TRUE(test::centredOnScreen(w));
 
     w->close();
     c.check(*this, w);

@@ -3,8 +3,8 @@
 #include "print/print_controller.h"
 
 #include "support/fake_printer_dialog.h"
+#include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
-#include "teams/window_checks.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,9 +17,9 @@
 namespace tf {
 namespace {
 
-using test::becomesActive;
 using test::Frame;
 using test::shownWindow;
+using test::takesTheKeyboard;
 
 class ClosingPrintWindows;
 
@@ -61,16 +61,16 @@ TEST_P(ClosingPrintWindows, ACloseRequestActsAsTheWayBack)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->objectName(), leaving.window);
     ASSERT_TRUE(w->isVisible());
-    EXPECT_TRUE(becomesActive(w)) << "the window shown holds the keyboard";
+    EXPECT_TRUE(takesTheKeyboard(w)) << "the window shown holds the keyboard";
     test::expectNoControlBox(w, leaving.frame);
-    EXPECT_TRUE(test::isCentred(w)) << w->geometry().x() << "," << w->geometry().y();
+    EXPECT_TRUE(test::centredOnScreen(w));
 
     EXPECT_FALSE(w->close()) << "the window itself hides";
     flushDeletes();
     EXPECT_EQ(shownWindow(leaving.window), nullptr);
     QWidget* back = shownWindow(leaving.backTo);
     ASSERT_NE(back, nullptr) << leaving.backTo;
-    EXPECT_TRUE(becomesActive(back));
+    EXPECT_TRUE(takesTheKeyboard(back));
     EXPECT_TRUE(back->isEnabled());
     leaving.expectAfter(*this);
 }
@@ -121,7 +121,7 @@ TEST_F(ChecklistUnderItsHelp, StaysAsItIsAndTakesTheKeyboardBackWhenTheHelpGoes)
     frmRemember* w = checklist();
     w->cmdhelp->click();
     frmhelpprinting* help = print().helpWindow();
-    ASSERT_TRUE(becomesActive(help));
+    ASSERT_TRUE(takesTheKeyboard(help));
     EXPECT_EQ(help->windowHandle()->transientParent(), w->windowHandle()) << "the help stands in front of the checklist";
 
     EXPECT_FALSE(w->close()) << "disabled under its help, its Cancel Printing cannot be pressed";
@@ -130,7 +130,7 @@ TEST_F(ChecklistUnderItsHelp, StaysAsItIsAndTakesTheKeyboardBackWhenTheHelpGoes)
     EXPECT_NE(QApplication::activeWindow(), menu());
 
     help->frmexit->click();
-    EXPECT_TRUE(becomesActive(w)) << "shown again while open";
+    EXPECT_TRUE(takesTheKeyboard(w)) << "shown again while open";
 }
 
 } // namespace

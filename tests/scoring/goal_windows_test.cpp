@@ -10,7 +10,7 @@
 #include "scoring/verify_goal_window.h"
 #include "setup/period_lengths.h"
 #include "support/app_fixture.h"
-#include "support/wait.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,6 +24,7 @@ namespace tf {
 namespace {
 
 using test::quotedLines;
+using test::shownWindow;
 
 // A game between Wolf Lake Falls (home) and Moose River, with game rosters.
 class GoalWindows : public test::AppFixture {
@@ -64,14 +65,6 @@ protected:
         for (int column = 0; column < 10; ++column)
             cells.push_back(grid.cell(line, column));
         return cells;
-    }
-
-    static bool shownWindow(const char* name)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
-                return true;
-        return false;
     }
 
     static void useLines(GameLogGrid& grid, int count)
@@ -128,7 +121,7 @@ TEST_F(GoalWindows, AGoalGoesFromTheMenuThroughTheConfirmationIntoTheLog)
     EXPECT_FALSE(scoring().isGoalLoaded()) << "the goal window is unloaded";
     EXPECT_FALSE(verify()->isVisible());
     frmDisplay* log = ctx().log->display();
-    EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == log; })) << "the log takes the keyboard";
+    EXPECT_TRUE(test::takesTheKeyboard(log)) << "the log takes the keyboard";
     EXPECT_EQ(QApplication::focusWidget(), log->cmdReturn);
     EXPECT_FALSE(log->cmdOverFlow->isVisible()) << "the overflow holds nothing";
     EXPECT_EQ(session.LogOrderState, 1);
@@ -223,7 +216,7 @@ TEST_F(GoalWindows, GoalsGoToTheOverflowAndAFullLogRefusesThem)
     verify()->cmdEnter->click();
     EXPECT_EQ(session.gameLog.cell(5, 5), "WLF");
     frmDisplay* log = ctx().log->display();
-    EXPECT_TRUE(test::waitFor([&] { return QApplication::activeWindow() == log; }));
+    EXPECT_TRUE(test::takesTheKeyboard(log));
     EXPECT_EQ(QApplication::focusWidget(), log->cmdReturn);
     EXPECT_TRUE(log->cmdOverFlow->isVisible());
 

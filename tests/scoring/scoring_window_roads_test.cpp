@@ -15,6 +15,7 @@
 namespace tf {
 namespace {
 
+using test::Frame;
 using test::Place;
 using test::quotedLines;
 
@@ -45,20 +46,22 @@ public:
 };
 
 const test::Road<ScoringRoads> kRoads[] = {
-    {"frmGoal", false, Place::Maximised, nullptr, [](ScoringRoads& f) { f.mainMenu()->cmdGoalScored->click(); },
+    {"frmGoal", Frame::Frameless, Place::Maximised, nullptr,
+        [](ScoringRoads& f) { f.mainMenu()->cmdGoalScored->click(); },
         true, "frmMain",
         [](ScoringRoads& f) {
             EXPECT_FALSE(f.scoring().isGoalLoaded()) << "Cancel Entry unloads it";
             EXPECT_EQ(f.game().gameLog.cell(0, 4), "");
         }},
-    {"frmVerifyGoal", false, Place::Centred, "cmdEnter", [](ScoringRoads& f) { f.goalUpToItsConfirmation(); },
+    {"frmVerifyGoal", Frame::Frameless, Place::Centred, "cmdEnter",
+        [](ScoringRoads& f) { f.goalUpToItsConfirmation(); },
         true, "frmMain",
         [](ScoringRoads& f) {
             EXPECT_FALSE(f.scoring().isGoalLoaded()) << "its Cancel drops the goal";
             EXPECT_FALSE(f.scoring().isVerifyGoalLoaded());
             EXPECT_EQ(f.game().gameLog.cell(0, 4), "") << "nothing written";
         }},
-    {"frmPenaltyShot", false, Place::Centred, nullptr,
+    {"frmPenaltyShot", Frame::Frameless, Place::Centred, nullptr,
         [](ScoringRoads& f) {
             f.mainMenu()->cmdPenaltyShot->click();
             ui::chooseText(f.scoring().penaltyShotWindow()->lstGoalMin, "4");
@@ -68,9 +71,10 @@ const test::Road<ScoringRoads> kRoads[] = {
             EXPECT_EQ(ui::chosenText(f.scoring().penaltyShotWindow()->lstGoalMin), "4") << "the entries stay";
             EXPECT_EQ(f.game().gameLog.cell(0, 4), "");
         }},
-    {"frmShootoutresult", false, Place::Centred, nullptr, [](ScoringRoads& f) { f.mainMenu()->cmdSOtype->click(); },
+    {"frmShootoutresult", Frame::Frameless, Place::Centred, nullptr,
+        [](ScoringRoads& f) { f.mainMenu()->cmdSOtype->click(); },
         true, "frmMain", [](ScoringRoads& f) { EXPECT_FALSE(f.scoring().penaltyShotWindow()->isVisible()); }},
-    {"frmShots", false, Place::Centred, "GoalieShots(0)",
+    {"frmShots", Frame::Frameless, Place::Centred, "GoalieShots(0)",
         [](ScoringRoads& f) {
             f.mainMenu()->cmdShotsOnGoal->click();
             f.shots().shotsWindow()->GoalieShots[0]->setText("4");
@@ -80,13 +84,13 @@ const test::Road<ScoringRoads> kRoads[] = {
         [](ScoringRoads& f) {
             EXPECT_EQ(f.gameFile("TFGoalieSOG.dat").substr(0, 10), quotedLines({"4", "4"})) << "its Return saves";
         }},
-    {"frmverifySaves", false, Place::Centred, "cmdReturn", [](ScoringRoads& f) { f.shotsThatDoNotMatch(); },
+    {"frmverifySaves", Frame::Frameless, Place::Centred, "cmdReturn", [](ScoringRoads& f) { f.shotsThatDoNotMatch(); },
         true, "frmShots",
         [](ScoringRoads& f) {
             EXPECT_EQ(f.shots().shotsWindow()->GoalieShots[1]->text(), "3") << "its OK keeps the numbers to correct";
             EXPECT_EQ(f.gameFile("TFGoalieSOG.dat").substr(0, 2), "\"\"") << "and saves nothing";
         }},
-    {"frmQualityChances", false, Place::Centred, "QualityChances(5)",
+    {"frmQualityChances", Frame::Frameless, Place::Centred, "QualityChances(5)",
         [](ScoringRoads& f) {
             f.mainMenu()->cmdScoringChances->click();
             f.shots().qualityChancesWindow()->QualityChancesBoxes[0]->setText("3");

@@ -9,6 +9,7 @@
 #include "scoring/verify_saves_window.h"
 
 #include "support/keyboard.h"
+#include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
@@ -205,7 +206,7 @@ TEST_F(ShotsWindows, TheNameBoxesFollowTheGameRosters)
     cell(54)->setText("5");
     EXPECT_EQ(cell(54)->text(), "") << "home goaltender 3 has no name";
     shotsWindow()->cmdStartingLineups->click();
-    EXPECT_TRUE(shown("frmStarters"));
+    EXPECT_TRUE(test::shownWindow("frmStarters"));
     EXPECT_TRUE(shotsWindow()->isVisible()) << "neither saved nor hidden";
 
     // The game rosters name a third home goaltender; back on this window
@@ -222,24 +223,18 @@ TEST_F(ShotsWindows, TheNameBoxesFollowTheGameRosters)
 TEST_F(ShotsWindows, HintsExplainTheEmptyNetAndTheNames)
 {
     menu()->cmdShotsOnGoal->click();
-    auto hint = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmRememberLevelandAge" && w->isVisible())
-                return w->findChild<QLabel*>("Label1")->text();
-        return QString();
-    };
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(cell(shotcell::VisitingEmptyNetShots), &enter);
-    EXPECT_EQ(hint(), "A shot on an empty net is not included in the number of shots faced by a goaltender.  ");
+    EXPECT_EQ(hintText(), "A shot on an empty net is not included in the number of shots faced by a goaltender.  ");
     EXPECT_EQ(shotsWindow()->Label113->text(),
         "  Shots on a Empty Net are automatically entered whenever an EN goal is scored.");
     QApplication::sendEvent(shotsWindow()->txtVisitingGoalie2, &enter);
-    EXPECT_EQ(hint(), "These goaltenders were entered as 'Starters' and  'Alternates'.  Edit names by going to the "
+    EXPECT_EQ(hintText(), "These goaltenders were entered as 'Starters' and  'Alternates'.  Edit names by going to the "
                       "'Create Game Rosters' window.");
 
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(shotsWindow(), &move);
-    EXPECT_EQ(hint(), "");
+    EXPECT_EQ(hintText(), "");
     EXPECT_EQ(shotsWindow()->Label113->text(), "");
 }
 

@@ -12,7 +12,7 @@ using SetupOnTheDesktop = DesktopFixture;
 TEST_F(SetupOnTheDesktop, ClosingEachWindowBringsTheMenuBackInFront)
 {
     startProgram();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu(); }));
+    ASSERT_TRUE(takesTheKeyboard(menu()));
     const struct {
         const char* command;
         const char* window;
@@ -21,9 +21,9 @@ TEST_F(SetupOnTheDesktop, ClosingEachWindowBringsTheMenuBackInFront)
         {"cmdOvertime", "frmLenPer"}};
     for (const auto& c : windows) {
         menu()->findChild<QPushButton*>(c.command)->click();
-        QWidget* w = shown(c.window);
+        QWidget* w = shownWindow(c.window);
         ASSERT_NE(w, nullptr) << c.window;
-        ASSERT_TRUE(waitFor([w] { return QApplication::activeWindow() == w; })) << c.window;
+        ASSERT_TRUE(takesTheKeyboard(w)) << c.window;
         const QPoint middle = w->geometry().center();
         w->close();
         EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && seenAt(middle) == menu(); }))

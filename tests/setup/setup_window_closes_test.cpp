@@ -1,4 +1,3 @@
-#include "app/window_checks.h"
 #include "core/window_style.h"
 #include "setup/coaches_window.h"
 #include "setup/game_setup_window.h"
@@ -10,9 +9,9 @@
 #include "setup/titles_window.h"
 #include "support/app_fixture.h"
 #include "support/keyboard.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -59,8 +58,7 @@ TEST_P(SetupWindowCloses, ACloseActsAsItsWayBackWhichSavesAndShowsTheMenu)
         ASSERT_NE(w, nullptr) << showing;
         EXPECT_TRUE(takesTheKeyboard(w)) << "the keyboard is the window's, showing " << showing;
         EXPECT_TRUE(centredOnScreen(w)) << showing;
-        EXPECT_FALSE(w->windowFlags()
-            & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(hasControlBoxButtons(w));
         if (showing == 1)
             typed = c.type(w);
         EXPECT_FALSE(w->close());
@@ -176,8 +174,7 @@ TEST_F(SetupWindows, EnterOnTheFocusedReturnLeavesAListWindow)
     officials->lstOfficials->setCurrentRow(0);
     officials->cmdToGameLinesmen->click();
     ASSERT_EQ(QApplication::focusWidget(), officials->cmdReturn) << "a move puts the focus on the return";
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
-    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    pressEnter(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(shownNow("frmOfficials"), nullptr);
     EXPECT_TRUE(takesTheKeyboard(menu()));
 }

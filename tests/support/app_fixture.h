@@ -6,6 +6,7 @@
 #include "scoring/entry_lists.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,10 +67,8 @@ protected:
     // The text of the visible hint window, empty when none is shown.
     static QString hintText()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmRememberLevelandAge" && w->isVisible())
-                return w->findChild<QLabel*>("Label1")->text();
-        return {};
+        QWidget* hint = shownWindow("frmRememberLevelandAge");
+        return hint ? hint->findChild<QLabel*>("Label1")->text() : QString();
     }
 
     // Deletes the windows that closed themselves.

@@ -3,6 +3,7 @@
 #include "support/app_fixture.h"
 #include "support/virtual_desktop.h"
 #include "support/wait.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 
@@ -16,15 +17,6 @@ protected:
     {
         if (!VirtualDesktop::unavailable().isEmpty())
             GTEST_SKIP() << VirtualDesktop::unavailable().toStdString();
-    }
-
-    // The program's shown window of this name, or null.
-    static QWidget* shown(const QString& objectName)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == objectName && w->isVisible())
-                return w;
-        return nullptr;
     }
 
     // The program's window that the screen shows at this point, as the

@@ -11,11 +11,10 @@
 
 #include "core/notice_windows.h"
 #include "core/window_style.h"
+#include "support/window_checks.h"
 #include "teams/classification.h"
 #include "teams/first_run_fixture.h"
-#include "teams/window_checks.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,10 +28,10 @@
 namespace tf {
 namespace {
 
-using test::becomesActive;
 using test::Frame;
 using test::quotedLines;
 using test::shownWindow;
+using test::takesTheKeyboard;
 
 class ClosingTeamsWindows;
 
@@ -51,12 +50,6 @@ struct Leaving {
 };
 
 void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.window; }
-
-void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(QApplication::focusWidget(), &press);
-}
 
 // The sample game of a first start.
 class ClosingTeamsWindows : public test::FirstRunFixture, public ::testing::WithParamInterface<Leaving> {
@@ -113,10 +106,10 @@ TEST_P(ClosingTeamsWindows, ACloseRequestActsAsTheWayBack)
     ASSERT_EQ(w->objectName(), leaving.window);
     ASSERT_TRUE(w->isVisible());
     if (leaving.activatedHere)
-        EXPECT_TRUE(becomesActive(w)) << "the window shown holds the keyboard";
+        EXPECT_TRUE(takesTheKeyboard(w)) << "the window shown holds the keyboard";
     test::expectNoControlBox(w, leaving.frame);
     if (leaving.centred)
-        EXPECT_TRUE(test::isCentred(w)) << w->geometry().x() << "," << w->geometry().y();
+        EXPECT_TRUE(test::centredOnScreen(w));
     if (leaving.fillIn)
         leaving.fillIn(*this);
 
@@ -124,7 +117,7 @@ TEST_P(ClosingTeamsWindows, ACloseRequestActsAsTheWayBack)
     flushDeletes();
     QWidget* back = shownWindow(leaving.backTo);
     ASSERT_NE(back, nullptr) << leaving.backTo;
-    EXPECT_TRUE(becomesActive(back));
+    EXPECT_TRUE(takesTheKeyboard(back));
     EXPECT_EQ(shownWindow(leaving.window) != nullptr, leaving.staysUnderneath);
     if (leaving.expectSaved)
         leaving.expectSaved(*this);
@@ -240,22 +233,22 @@ TEST_F(TeamsWindowsOnTheKeyboard, WindowsShownAgainWhileOpenTakeTheKeyboardBack)
 {
     frmTeams* teams = openTeams();
     teams->cmdNameHelp->click();
-    ASSERT_TRUE(becomesActive(shownWindow("frmNameHelp")));
+    ASSERT_TRUE(takesTheKeyboard(shownWindow("frmNameHelp")));
     qobject_cast<frmNameHelp*>(shownWindow("frmNameHelp"))->cmdExit->click();
-    EXPECT_TRUE(becomesActive(teams));
+    EXPECT_TRUE(takesTheKeyboard(teams));
 
     teams->lstSelectTeams->setCurrentRow(1);
     teams->cmdRemoveTeam->click();
-    ASSERT_TRUE(becomesActive(shownWindow("frmRemoveTeam")));
-    pressKey(Qt::Key_Enter, Qt::KeypadModifier); // its Cancel has the focus
+    ASSERT_TRUE(takesTheKeyboard(shownWindow("frmRemoveTeam")));
+    test::pressEnter(Qt::Key_Enter, Qt::KeypadModifier); // its Cancel has the focus
     EXPECT_EQ(shownWindow("frmRemoveTeam"), nullptr);
-    EXPECT_TRUE(becomesActive(teams)) << "the question's Cancel uncovers the Teams window";
+    EXPECT_TRUE(takesTheKeyboard(teams)) << "the question's Cancel uncovers the Teams window";
     EXPECT_EQ(teams->lstSelectTeams->count(), 2);
 
     QWidget* question = takeOutForEditing();
-    ASSERT_TRUE(becomesActive(question));
-    pressKey(Qt::Key_Return);
-    EXPECT_TRUE(becomesActive(ctx().rosters->rosterWindow()));
+    ASSERT_TRUE(takesTheKeyboard(question));
+    test::pressEnter(Qt::Key_Return);
+    EXPECT_TRUE(takesTheKeyboard(ctx().rosters->rosterWindow()));
     ctx().rosters->rosterWindow()->cmdReturn->click();
 
     frmStarters* starters = openStarters();
@@ -263,24 +256,24 @@ TEST_F(TeamsWindowsOnTheKeyboard, WindowsShownAgainWhileOpenTakeTheKeyboardBack)
     auto* confirmation = qobject_cast<frmMessageBox2*>(shownWindow("frmMessageBox2"));
     ASSERT_NE(confirmation, nullptr);
     confirmation->cmdCancel->click();
-    EXPECT_TRUE(becomesActive(starters));
+    EXPECT_TRUE(takesTheKeyboard(starters));
 }
 
 TEST_F(TeamsWindowsOnTheKeyboard, EnterPressesTheFocusedButton)
 {
     frmTeams* teams = openTeams();
     emit teams->lstSelectTeams->itemClicked(teams->lstSelectTeams->item(0));
-    ASSERT_TRUE(becomesActive(teams));
+    ASSERT_TRUE(takesTheKeyboard(teams));
     EXPECT_EQ(QApplication::focusWidget(), teams->cmdReturnMain) << "a pick moves the focus to the return";
-    pressKey(Qt::Key_Return);
-    EXPECT_TRUE(becomesActive(menu()));
+    test::pressEnter(Qt::Key_Return);
+    EXPECT_TRUE(takesTheKeyboard(menu()));
 
     menu()->cmdStarters->click();
     frmPAStarters* lineups = ctx().announcer->lineupsWindow();
-    ASSERT_TRUE(becomesActive(lineups));
+    ASSERT_TRUE(takesTheKeyboard(lineups));
     EXPECT_EQ(QApplication::focusWidget(), lineups->cmdReturn);
-    pressKey(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(becomesActive(menu()));
+    test::pressEnter(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(takesTheKeyboard(menu()));
     flushDeletes();
     EXPECT_FALSE(ctx().announcer->isLineupsLoaded());
 }
@@ -290,7 +283,7 @@ TEST_F(TeamsWindowsOnTheKeyboard, TheChosenClassificationHintBelongsToTheTeamsWi
     frmTeams* teams = openTeams();
     teams->cmdNameHelp->click();
     qobject_cast<frmNameHelp*>(shownWindow("frmNameHelp"))->cmdExit->click();
-    ASSERT_TRUE(becomesActive(teams));
+    ASSERT_TRUE(takesTheKeyboard(teams));
 
     emit teams->returnAreaEntered();
     QWidget* hint = shownWindow("frmVerifyTeams");

@@ -5,7 +5,6 @@
 
 #include "support/app_fixture.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -77,14 +76,6 @@ protected:
             menu()->cmdTeams->click();
             ctx().teams->cmdReturnMainClick();
         }
-    }
-
-    static bool shown(const char* name)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
-                return true;
-        return false;
     }
 };
 

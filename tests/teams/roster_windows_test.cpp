@@ -4,6 +4,7 @@
 
 #include "core/notice_windows.h"
 #include "teams/classification.h"
+#include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
 
 #include <QGroupBox>
@@ -44,13 +45,7 @@ void pickStartingWith(QListWidget* box, const std::string& start)
     ADD_FAILURE() << start;
 }
 
-frmMessageBox2* confirmation()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<frmMessageBox2*>(w); box && box->isVisible())
-            return box;
-    return nullptr;
-}
+frmMessageBox2* confirmation() { return qobject_cast<frmMessageBox2*>(test::shownWindow("frmMessageBox2")); }
 
 class RosterWindowsTest : public test::FirstRunFixture {
 protected:
@@ -117,7 +112,7 @@ TEST_F(RosterWindowsTest, AddEditAndRemoveRewriteTheRoster)
     EXPECT_EQ(w->lstPosition->currentItem()->text(), "Defense");
     EXPECT_EQ(w->cmdAddToRoster->text(), "Return Player to Roster");
     EXPECT_EQ(w->lstRoster->count(), 20);
-    EXPECT_TRUE(shown("frmEditRoster"));
+    EXPECT_TRUE(test::shownWindow("frmEditRoster"));
 
     // Leaving and coming back keeps him on file.
     w->cmdReturn->click();
@@ -189,7 +184,7 @@ TEST_F(RosterWindowsTest, TeamRostersNeedsTeamsAndAReadableRoster)
     session.gameTeams.VisitingTeam.clear();
     menu()->cmdRosters->click();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(shown("frmMessageBox3"));
+    EXPECT_TRUE(test::shownWindow("frmMessageBox3"));
 }
 
 TEST_F(RosterWindowsTest, ClearRosterEmptiesTheListNotTheFile)

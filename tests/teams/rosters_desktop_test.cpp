@@ -19,7 +19,7 @@ protected:
         if (IsSkipped())
             return;
         startProgram(); // an empty folder: the sample game
-        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu(); }));
+        ASSERT_TRUE(takesTheKeyboard(menu()));
     }
 
     // Shown by the window manager on top at its middle.
@@ -42,10 +42,10 @@ TEST_F(RostersOnTheDesktop, TheEditQuestionStaysInFrontOfTheRosterWindowOnly)
 {
     menu()->cmdRosters->click();
     frmRosters* rosters = ctx().rosters->rosterWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == rosters; }));
+    ASSERT_TRUE(takesTheKeyboard(rosters));
     rosters->lstRoster->setCurrentRow(0);
     rosters->cmdEdit->click();
-    QWidget* question = shown("frmEditRoster");
+    QWidget* question = shownWindow("frmEditRoster");
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == question && onTop(question); }));
 

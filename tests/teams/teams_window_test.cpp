@@ -1,5 +1,6 @@
 #include "core/window_style.h"
 #include "support/app_fixture.h"
+#include "support/window_checks.h"
 #include "teams/classification.h"
 #include "teams/team_dialogs.h"
 #include "teams/teams_controller.h"
@@ -42,14 +43,6 @@ protected:
         auto items = w->lstSelectTeams->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name;
         emit w->lstSelectTeams->itemClicked(items.front());
-    }
-
-    static QWidget* topLevel(const char* name)
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == name && widget->isVisible())
-                return widget;
-        return nullptr;
     }
 
     std::map<std::string, std::string> snapshot() const { return work.contents(); }
@@ -122,7 +115,7 @@ TEST_F(TeamsWindowTest, APairOfTwoTypesIsRefusedAndTouchesNoFile)
     const QString scoreLine = menu()->Label1->text();
     w->cmdReturnMain->click();
     EXPECT_EQ(snapshot(), before);
-    EXPECT_NE(topLevel("frmMessageBox4"), nullptr);
+    EXPECT_NE(test::shownWindow("frmMessageBox4"), nullptr);
     EXPECT_EQ(menu()->Label1->text(), scoreLine);
     EXPECT_FALSE(menu()->cmdCoaches->isEnabled());
     EXPECT_EQ(session.TeamsChanged, 0) << "reset whatever happens";
@@ -148,7 +141,7 @@ TEST_F(TeamsWindowTest, AddingChecksTheNameAndSavesTheList)
 
     w->txtAddTeam->setText("   ");
     w->cmdAddTeam->click();
-    EXPECT_NE(topLevel("frmMessageBox3"), nullptr);
+    EXPECT_NE(test::shownWindow("frmMessageBox3"), nullptr);
     EXPECT_FALSE(w->isEnabled()) << "until the notice's OK";
     EXPECT_EQ(w->txtAddTeam->text(), "");
 }
@@ -156,12 +149,12 @@ TEST_F(TeamsWindowTest, AddingChecksTheNameAndSavesTheList)
 TEST_F(TeamsWindowTest, RemovingATeamWaitsForTheNextApplication)
 {
     w->cmdRemoveTeam->click();
-    EXPECT_NE(topLevel("frmMessageBox3"), nullptr) << "no team selected";
+    EXPECT_NE(test::shownWindow("frmMessageBox3"), nullptr) << "no team selected";
 
     w->setEnabled(true);
     w->lstSelectTeams->setCurrentRow(1);
     w->cmdRemoveTeam->click();
-    auto* question = qobject_cast<frmRemoveTeam*>(topLevel("frmRemoveTeam"));
+    auto* question = qobject_cast<frmRemoveTeam*>(test::shownWindow("frmRemoveTeam"));
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->Label1->text(), "Are You Sure You Wish to Remove Wolf Lake Falls Boys H.S. RS ? ");
     question->cmdRemoveTeam->click();

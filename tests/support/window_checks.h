@@ -1,0 +1,133 @@
+#pragma once
+
+#include "support/wait.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+// What the window tests check on the program's windows: which are shown,
+// which holds the keyboard, where they stand and how they are framed.
+namespace tf::test {
+
+// The program's shown window of this name, or null.
+inline QWidget* shownWindow(const QString& objectName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The same once the windows that unloaded themselves are gone.
+inline QWidget* shownNow(const QString& objectName)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shownWindow(objectName);
+}
+
+// Whether the window comes to hold the keyboard once the window system's
+// events are in.
+inline bool takesTheKeyboard(const QWidget* w)
+{
+    return waitFor([w] { return QApplication::activeWindow() == w; });
+}
+
+// Whether the window's frame stands in the middle of its screen, give or
+// take its border and a pixel of rounding; a frame taller than the screen
+// keeps its title bar on it, at the top.
+inline ::testing::AssertionResult centredOnScreen(const QWidget* w)
+{
+    constexpr int kSlack = 3;
+    const QRect frame = w->frameGeometry();
+    const QRect area = w->screen()->availableGeometry();
+    const QPoint off = frame.center() - area.center();
+    const int offY = frame.height() > area.height() ? frame.top() - area.top() : off.y();
+    if (std::abs(off.x()) <= kSlack && std::abs(offY) <= kSlack)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << w->objectName().toStdString() << " is off the middle by " << off.x()
+                                         << ", " << offY;
+}
+
+// The frame a window stands in: a title bar without buttons, or none.
+enum class Frame { Titled, Frameless };
+
+// Whether the window system puts a close, minimise or maximise button in
+// the window's frame.
+inline bool hasControlBoxButtons(const QWidget* w)
+{
+    return w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+}
+
+// No close, minimise or maximise button, nor the system menu, in the
+// window's frame, which is the one given.
+inline void expectNoControlBox(const QWidget* w, Frame frame)
+{
+    const Qt::WindowFlags flags = w->windowFlags();
+    const std::string name = w->objectName().toStdString();
+    EXPECT_FALSE(hasControlBoxButtons(w)) << name;
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint) << name;
+    if (frame == Frame::Frameless)
+        EXPECT_TRUE(flags & Qt::FramelessWindowHint) << name;
+    else
+        EXPECT_TRUE((flags & Qt::CustomizeWindowHint) && (flags & Qt::WindowTitleHint)
+            && !(flags & Qt::FramelessWindowHint))
+            << name << ": else the window system adds its buttons";
+}
+
+// The window a box stands in front of, or null.
+inline QWidget* ownerOf(const QWidget* box)
+{
+    const QWindow* parent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (parent && w->windowHandle() == parent)
+            return w;
+    return nullptr;
+}
+
+// Return or the keypad's Enter, typed where the keyboard is.
+inline void pressEnter(int key = Qt::Key_Return, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    ASSERT_NE(focus.data(), nullptr) << "no control holds the keyboard";
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(focus, &press);
+    if (!focus) // the key closed its window for good
+        return;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(focus, &release);
+}
+
+// Another window, active: the next showing has to take the keyboard back.
+inline std::unique_ptr<QWidget> takeTheKeyboardElsewhere()
+{
+    // The windows just shown come forward once they are all on the screen;
+    // let them, so that none of them takes the keyboard back later.
+    waitFor([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed())
+                return false;
+        return true;
+    });
+    QDeadlineTimer settled(100);
+    waitFor([&settled] { return settled.hasExpired(); });
+
+    auto other = std::make_unique<QWidget>();
+    other->setObjectName("elsewhere");
+    other->show();
+    EXPECT_TRUE(takesTheKeyboard(other.get()));
+    return other;
+}
+
+} // namespace tf::test
