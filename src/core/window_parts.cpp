@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
@@ -23,8 +24,15 @@ namespace {
 constexpr int kActivationTries = 100;
 constexpr int kActivationRetryMs = 10;
 
-bool windowsStillComingUp()
+// A window shown but not yet on the screen, or one gone that the window
+// system has not yet taken the keyboard from: a request made now could be
+// answered before the window system's own move and lose to it. (Qt also
+// hands the keyboard over without the window manager while a box that the
+// window owns still holds it.)
+bool windowSystemBusy()
 {
+    if (QWindow* focus = QGuiApplication::focusWindow(); focus && !focus->isVisible())
+        return true;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed())
             return true;
@@ -34,8 +42,9 @@ bool windowsStillComingUp()
 // The window system activates windows in the order the requests reach it,
 // but Qt sends a window's request only once the window is mapped: asked at
 // once, a window shown just before (the backdrop) would be activated after
-// this one and cover it. So the requests wait, in order, until every window
-// shown is on the screen, and then go out together. The order they went out
+// this one and cover it. So the requests wait, in order, until the window
+// system is done with the windows shown and hidden, and then go out
+// together. The order they went out
 // in is kept, so that windows covered by a window that must stay behind them
 // can be brought back in the same order.
 class FrontOrder : public QObject {
@@ -78,7 +87,7 @@ public:
 private:
     void tryNow()
     {
-        if (tries_-- > 0 && windowsStillComingUp()) {
+        if (tries_-- > 0 && windowSystemBusy()) {
             timer_.start();
             return;
         }

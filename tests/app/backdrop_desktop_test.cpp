@@ -1,5 +1,6 @@
 #include "log/log_lines.h"
 #include "support/desktop_fixture.h"
+#include "support/window_checks.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -47,7 +48,9 @@ TEST_P(BackdropOnTheDesktop, EveryCommandShowsItsWindowOverBlueAlsoAfterReturnin
         QWidget* beside = seenAt(kBesideTheWindows);
         return beside == app.menu().backdrop() || beside == window;
     };
-    EXPECT_TRUE(waitFor(besideIsBlueOrTheWindow)) << "the live menu shows beside the window";
+    EXPECT_TRUE(waitFor(besideIsBlueOrTheWindow))
+        << "beside the window the screen shows "
+        << (seenAt(kBesideTheWindows) ? seenAt(kBesideTheWindows)->objectName().toStdString() : "no window");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, BackdropOnTheDesktop,
@@ -118,12 +121,22 @@ TEST_F(WindowsOnTheDesktop, AWindowMinimisedFromItsFrameComesBackOverBlue)
     QWidget* officials = openOfficials();
     ASSERT_NE(officials, nullptr);
     // openbox draws a minimise button whatever the window asks, left of its
-    // maximise and close buttons at the title bar's right end.
+    // maximise and close buttons at the title bar's right end; the window is
+    // framed and centred again before the button is where it stays.
+    ASSERT_TRUE(waitFor([&] {
+        return officials->frameGeometry().top() < officials->geometry().top() && centredOnScreen(officials)
+            && seenAt(officials->geometry().center()) == officials;
+    }));
     const QRect frame = officials->frameGeometry();
     const QPoint minimise(frame.right() - 43, (frame.top() + officials->geometry().top()) / 2);
     EventSeen hidden(officials, QEvent::Hide);
-    QProcess::execute(xdotool, {"mousemove", QString::number(minimise.x()), QString::number(minimise.y()), "click", "1"});
-    ASSERT_TRUE(waitFor([&] { return hidden.seen; })) << "the click minimised it";
+    // A window manager busy with the windows just shown may miss a click.
+    for (int tries = 0; tries < 2 && !hidden.seen; ++tries) {
+        QProcess::execute(
+            xdotool, {"mousemove", QString::number(minimise.x()), QString::number(minimise.y()), "click", "1"});
+        waitFor([&] { return hidden.seen; });
+    }
+    ASSERT_TRUE(hidden.seen) << "the click minimised it";
     EXPECT_TRUE(waitFor([&] {
         return !officials->isMinimized() && seenAt(officials->geometry().center()) == officials
             && seenAt(kBesideTheWindows) == app.menu().backdrop();
