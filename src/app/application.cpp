@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
+#include "core/window_parts.h"
 #include "log/log_controller.h"
 #include "penalties/penalty_controller.h"
 #include "powerplay/power_play_controller.h"
@@ -28,10 +29,12 @@ void endProgram() { QApplication::exit(0); }
 
 Application::Application(Session& session, DataStore& store, const Clock& clock, Prompts& prompts,
     std::function<void()> quit)
-    : ctx_{session, store, clock, prompts, std::move(quit)}
+    : ctx_{session, store, clock, prompts, std::move(quit)},
+      overBackdrop_([this]() -> QWidget* { return menu_ && menu_->isBackdropShown() ? menu_->backdrop() : nullptr; })
 {
     qApp->installEventFilter(&enterKey_);
     qApp->installEventFilter(&minimised_);
+    qApp->installEventFilter(&overBackdrop_);
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     store.setKeepAsideFailureHandler(
@@ -98,6 +101,8 @@ void Application::proceed()
         connect(question_->cmdYes, &QPushButton::clicked, this, &Application::beginNewGame);
         // Continuing changes nothing on file: it is the answer a close gives.
         closeActsAs(question_.get(), question_->cmdNo);
+        // It waits over the menu it holds disabled.
+        waitOver(question_.get(), menu_->window());
         showFittedCentred(question_.get());
     }
     if (splash_)

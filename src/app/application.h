@@ -47,6 +47,7 @@ private:
     Context ctx_;
     EnterPressesButtons enterKey_;
     MinimisedWindowsComeBack minimised_;
+    UnownedWindowsWaitOver overBackdrop_;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<class SetupController> setup_;
     std::unique_ptr<class SetupListsController> setupLists_;

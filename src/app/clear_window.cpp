@@ -14,7 +14,7 @@ frmClear::frmClear(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmClear");
     setWindowTitle("Tally Forge");
-    setWindowFlags(titledWithoutButtons(Qt::Dialog) | Qt::WindowStaysOnTopHint);
+    setWindowFlags(titledWithoutButtons(Qt::Dialog));
 
     // A thick red frame around a yellow one, on black.
     auto* outer = new QVBoxLayout(this);

@@ -119,6 +119,10 @@ QWidget* MainMenu::backdrop()
 
 // In front of every other window of the program, so that the command's
 // window, shown next, stands over blue rather than over the live menu.
+QWidget* MainMenu::menuWindow() { return window(); }
+
+bool MainMenu::isBackdropShown() const { return backdrop_ && backdrop_->isVisible(); }
+
 void MainMenu::showBackdrop() { showMaximizedInFront(backdrop()); }
 void MainMenu::hideBackdrop() { backdrop()->hide(); }
 

@@ -40,6 +40,8 @@ public:
     void showBackdrop() override;
     void hideBackdrop() override;
     QWidget* backdrop() override;
+    QWidget* menuWindow() override;
+    bool isBackdropShown() const;
     void showHint(const QString& text, QWidget* owner) override;
     void hideHint() override;
     void placeHint(int leftTwips, int topTwips) override;
@@ -62,6 +64,7 @@ public:
     void showMessageBox3(const QString& text, std::function<void()> onOk) override;
     void showMessageBox4(std::function<void()> onOk) override;
     void showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn) override;
+    void bringWaitingNoticesForward() override;
     void showMustCreateGameRosters(QWidget* over) override;
     NewGameQuestions& newGameQuestions(); // created on first use
 
@@ -140,9 +143,10 @@ public:
     void cmdStartersClick();
     void cmdAnnouncementsClick();
 
+    NoticeWindows& noticeWindows(); // created on first use
+
 private:
     void connectButtons();
-    NoticeWindows& noticeWindows(); // created on first use
 
     Context& ctx_;
     std::unique_ptr<frmMain> window_;

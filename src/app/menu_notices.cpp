@@ -2,6 +2,8 @@
 
 #include "core/notice_windows.h"
 #include "core/window_parts.h"
+#include "teams/roster_controller.h"
+#include "teams/roster_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,10 @@ void MainMenu::showConfirmation(int mode, const QString& question, const QString
     if (overBackdrop)
         showBackdrop();
     NoticeWindows& notices = noticeWindows();
+    // A question that went unanswered with its roster window is asked
+    // afresh, from a new window that waits over its new caller.
+    if (notices.confirmation && !notices.confirmation->isVisible())
+        delete notices.confirmation.data();
     if (!notices.confirmation)
         notices.confirmation = new frmMessageBox2();
     frmMessageBox2* w = notices.confirmation;
@@ -33,9 +39,14 @@ void MainMenu::showConfirmation(int mode, const QString& question, const QString
     w->cmdOK->setText(okCaption);
     w->onOk = std::move(onOk);
     w->onCancel = std::move(onCancel);
-    showNotice(w);
-    if (overBackdrop)
+    if (overBackdrop) {
+        showNotice(w, backdrop());
         w->cmdCancel->setFocus();
+    } else {
+        // It goes with the roster window it asks about.
+        serveWindow(w, ctx_.rosters->rosterWindow());
+        showNotice(w, ctx_.rosters->rosterWindow());
+    }
 }
 
 void MainMenu::showMessageBox3(const QString& text, std::function<void()> onOk)
@@ -45,7 +56,7 @@ void MainMenu::showMessageBox3(const QString& text, std::function<void()> onOk)
         notices.box3 = new frmMessageBox3();
     notices.box3->Label1->setText(text);
     notices.box3->onOk = std::move(onOk);
-    showNotice(notices.box3);
+    showNotice(notices.box3, backdrop());
 }
 
 void MainMenu::showMessageBox4(std::function<void()> onOk)
@@ -54,7 +65,7 @@ void MainMenu::showMessageBox4(std::function<void()> onOk)
     if (!notices.box4)
         notices.box4 = new frmMessageBox4();
     notices.box4->onOk = std::move(onOk);
-    showNotice(notices.box4);
+    showNotice(notices.box4, backdrop());
 }
 
 void MainMenu::showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn)
@@ -69,7 +80,15 @@ void MainMenu::showMessageBoxSelectTeams(std::function<void()> onOk, std::functi
             showMenu();
         };
     notices.selectTeams->onReturn = std::move(onReturn);
-    showNotice(notices.selectTeams);
+    showNotice(notices.selectTeams, backdrop());
+}
+
+void MainMenu::bringWaitingNoticesForward()
+{
+    NoticeWindows& notices = noticeWindows();
+    for (QWidget* w : std::initializer_list<QWidget*>{notices.confirmation, notices.box3, notices.box4, notices.selectTeams})
+        if (w && w->isVisible())
+            showInFront(w);
 }
 
 void MainMenu::showMustCreateGameRosters(QWidget* over)

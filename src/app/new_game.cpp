@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/new_game_windows.h"
+#include "core/notice_windows.h"
 #include "core/game_times.h"
 #include "core/window_parts.h"
 #include "log/log_controller.h"
@@ -56,6 +57,7 @@ void NewGameQuestions::showNewGame()
         // Not clearing keeps the game as it is.
         closeActsAs(newGame_, newGame_->cmdNotClear);
     }
+    waitOver(newGame_, menu_.backdrop());
     showFittedCentred(newGame_);
 }
 
@@ -74,6 +76,7 @@ void NewGameQuestions::cmdClearClick()
         connect(verify_->cmdNotClear, &QPushButton::clicked, this, &NewGameQuestions::verifyNotClearClick);
         closeActsAs(verify_, verify_->cmdNotClear);
     }
+    waitOver(verify_, menu_.backdrop());
     showFittedCentred(verify_);
     // The safe answer waits for Enter: a second Enter must not clear a game.
     verify_->cmdNotClear->setFocus();
@@ -85,15 +88,21 @@ void NewGameQuestions::cmdClearClick()
 
 void NewGameQuestions::cmdNotClearClick()
 {
-    // A refused pair shows only its notice; this question waits behind it.
+    // A refused pair shows only its notice; this question waits behind it,
+    // and out of sight once the notice is answered (the scorekeeper is back
+    // at the Teams window or the menu): the next return with new teams asks
+    // it again.
     bool refused = pairWillBeRefused();
     ctx_.teams->ApplyTeamSelection();
-    if (refused)
+    if (refused) {
+        NoticeWindows& notices = menu_.noticeWindows();
+        for (QWidget* notice : {static_cast<QWidget*>(notices.box4.data()), static_cast<QWidget*>(notices.selectTeams.data())})
+            if (notice && notice->isVisible())
+                connect(notice, &QObject::destroyed, newGame_, &QWidget::hide);
         return;
-    if (ctx_.teams->isLoaded())
-        ctx_.teams->window()->hide();
-    // As a fresh Teams window would, the next pick goes to the visitors.
-    ctx_.session.teams.TeamPickCount = 1;
+    }
+    // Its next use starts afresh, with the window's loading steps.
+    ctx_.teams->unloadWindow();
     unloadQuestion(newGame_);
 }
 

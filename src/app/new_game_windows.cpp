@@ -17,7 +17,7 @@ const QColor kPaleYellow(255, 255, 128);
 void questionWindow(QWidget* window, const char* objectName)
 {
     window->setObjectName(objectName);
-    window->setWindowFlags(frameless(Qt::Tool) | Qt::WindowStaysOnTopHint);
+    window->setWindowFlags(frameless(Qt::Tool));
     ui::paint(window, ui::kBlack, ui::kWhite);
 }
 

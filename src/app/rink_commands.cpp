@@ -37,7 +37,7 @@ void MainMenu::cmdOvertimeClick()
 {
     // The main menu stays in view behind the window, disabled until Enter.
     window()->setEnabled(false);
-    ctx_.setup->showPeriodLengths("Main");
+    ctx_.setup->showPeriodLengths("Main", window());
 }
 
 } // namespace tf

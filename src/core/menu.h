@@ -35,6 +35,7 @@ public:
     virtual void showBackdrop() = 0;
     virtual void hideBackdrop() = 0;
     virtual QWidget* backdrop() = 0;
+    virtual QWidget* menuWindow() = 0;
     // Shows the hint window with `text` in front of `owner`, the window that
     // shows it; the hint goes when that window goes.
     virtual void showHint(const QString& text, QWidget* owner) = 0;
@@ -74,6 +75,9 @@ public:
     virtual void showMessageBox4(std::function<void()> onOk) = 0;
     virtual void showMessageBoxSelectTeams(std::function<void()> onOk, std::function<void()> onReturn) = 0;
     virtual void showMustCreateGameRosters(QWidget* over) = 0;
+    // Brings the notices that still wait for an answer back in front of a
+    // window shown over them since.
+    virtual void bringWaitingNoticesForward() = 0;
 
     // Sets the game's start or end time from the clock (the checklist's Set
     // buttons, the entry windows' end-of-game buttons).

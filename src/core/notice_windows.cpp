@@ -13,12 +13,13 @@ namespace tf {
 
 namespace {
 
-// Black, without a close box or a task-bar entry.
-void setNoticeLook(QWidget* w, const char* name, Qt::WindowFlags extra = Qt::WindowStaysOnTopHint)
+// Black, without a close box or a task-bar entry. The caller names the
+// window it waits over as it shows it.
+void setNoticeLook(QWidget* w, const char* name)
 {
     w->setObjectName(name);
     w->setWindowTitle("Tally Forge");
-    w->setWindowFlags(titledWithoutButtons(Qt::Tool) | extra);
+    w->setWindowFlags(titledWithoutButtons(Qt::Tool));
     ui::paint(w, ui::kBlack, ui::kWhite);
 }
 
@@ -71,8 +72,9 @@ void thenUnload(QWidget* w, std::function<void()> effect)
 
 } // namespace
 
-void showNotice(QWidget* w)
+void showNotice(QWidget* w, QWidget* over)
 {
+    waitOver(w, over);
     w->adjustSize();
     w->setFixedSize(w->sizeHint());
     showCentred(w);
@@ -139,7 +141,7 @@ frmMessageBoxSelectTeams::frmMessageBoxSelectTeams()
 frmmustcreategamerosters::frmmustcreategamerosters()
 {
     // It serves the entry window that asked, and stands in front of it only.
-    setNoticeLook(this, "frmmustcreategamerosters", {});
+    setNoticeLook(this, "frmmustcreategamerosters");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(this);

@@ -65,8 +65,9 @@ public:
     QPushButton* cmdCreateGameRosters;
 };
 
-// Fits a notice to its contents and shows it in the middle of the screen.
-void showNotice(QWidget* w);
+// Fits a notice to its contents and shows it in the middle of the screen,
+// waiting over the window `over`.
+void showNotice(QWidget* w, QWidget* over);
 
 // The notice windows of one main menu, each a single instance while it
 // exists.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -290,6 +291,12 @@ void serveWindow(QWidget* box, QWidget* owner)
     if (!watch)
         watch = new OwnerWatch(box);
     watch->watch(owner);
+    waitOver(box, owner);
+}
+
+void waitOver(QWidget* box, QWidget* owner)
+{
+    owner = owner->window();
     box->winId();
     owner->winId();
     QWindow* previous = box->windowHandle()->transientParent();
@@ -344,6 +351,26 @@ bool MinimisedWindowsComeBack::eventFilter(QObject* watched, QEvent* event)
             FrontOrder::instance().restack();
         }
     });
+    return false;
+}
+
+bool UnownedWindowsWaitOver::eventFilter(QObject* watched, QEvent* event)
+{
+    // Sent before the window is mapped, so the window system learns the
+    // owner with the window.
+    if (event->type() != QEvent::Show)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !w->isWindow() || qobject_cast<QDialog*>(w))
+        return false; // Qt's own dialogs name their owners themselves
+    const Qt::WindowType type = w->windowType();
+    if (type != Qt::Tool && type != Qt::Dialog)
+        return false;
+    if (w->windowHandle() && w->windowHandle()->transientParent())
+        return false;
+    QWidget* owner = owner_();
+    if (owner && owner != w && owner->isVisible())
+        waitOver(w, owner);
     return false;
 }
 

@@ -44,6 +44,11 @@ void closeActsAs(QWidget* window, std::function<void()> wayBack);
 // the program's others, and is hidden when that window goes. Called again,
 // it moves the box to its new owner.
 void serveWindow(QWidget* box, QWidget* owner);
+// A question or notice that waits over `owner`: in front of that window
+// only, so that any window the program brings forward later stands in front
+// of it; unlike a served box it stays when its owner goes. (A tool or dialog
+// window without an owner would stand over all the program's windows.)
+void waitOver(QWidget* window, QWidget* owner);
 
 // Enter presses a window's default button when no push button has the
 // focus (see EnterPressesButtons).
@@ -66,6 +71,19 @@ class MinimisedWindowsComeBack : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Installed on the application: a tool or dialog window of the program shown
+// without an owner, which the window system would keep over all the
+// program's windows, waits over `owner()` (the backdrop it is shown over)
+// when that is on the screen.
+class UnownedWindowsWaitOver : public QObject {
+public:
+    explicit UnownedWindowsWaitOver(std::function<QWidget*()> owner) : owner_(std::move(owner)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<QWidget*()> owner_;
 };
 
 // A button on a red panel, as the windows' main buttons stand.

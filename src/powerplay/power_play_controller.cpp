@@ -273,7 +273,7 @@ void PowerPlayController::overtimeYesSelected()
     frmPowerPlays* w = window();
     ctx_.session.setup.PeriodSetupCaller = "PowerPlays";
     w->setEnabled(false);
-    ctx_.setup->showPeriodLengths("PowerPlays");
+    ctx_.setup->showPeriodLengths("PowerPlays", w);
     ReadPeriodLengths(ctx_.store, ctx_.session.lengths);
     ui::paintText(w->optNoOT, ui::kWhite);
     ui::paintText(w->optYesOT, ui::kYellow);
@@ -309,6 +309,7 @@ void PowerPlayController::showGorP(QWidget* over)
         closeActsAs(notice_.get(), notice_->Command1);
     }
     noticeOver_ = over;
+    waitOver(notice_.get(), over);
     showCentred(notice_.get());
 }
 

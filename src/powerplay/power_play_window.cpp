@@ -189,9 +189,9 @@ frmGorP::frmGorP(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmGorP");
     setWindowTitle("Tally Forge");
-    // On top of every window: the windows it was shown over stay disabled
-    // until it is answered, whatever the program shows meanwhile.
-    setWindowFlags(titledWithoutButtons(Qt::Dialog) | Qt::WindowStaysOnTopHint);
+    // It waits over the window it was shown over, which stays disabled until
+    // it is answered.
+    setWindowFlags(titledWithoutButtons(Qt::Dialog));
     ui::paint(this, ui::kBlack, ui::kYellow);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(40, 30, 40, 30);

@@ -62,8 +62,8 @@ frmLenPer::frmLenPer(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmLenPer");
     setWindowTitle("Enter Lengths of Periods");
-    // Kept in front: the window that opened it may be disabled behind it.
-    setWindowFlags(titledWithoutButtons(Qt::Window) | Qt::WindowStaysOnTopHint);
+    // It waits over the window that opened it, which may be disabled behind it.
+    setWindowFlags(titledWithoutButtons(Qt::Dialog));
     ui::paint(this, ui::kBlack, ui::kWhite);
 
     auto* outer = new QVBoxLayout(this);

@@ -202,7 +202,7 @@ void SetupController::periodOptionSelected(PeriodOption option)
 {
     ctx_.session.setup.options.period = option;
     if (option == PeriodOption::Other) {
-        showPeriodLengths("RinkSetting");
+        showPeriodLengths("RinkSetting", gameSetup_.get());
         return;
     }
     HighlightPeriodLengthOption();
@@ -230,7 +230,7 @@ void SetupController::dateTick()
     gameSetup()->RinkTimeAtt[4]->setText(QString::fromStdString(longDateText(ctx_.clock.now())));
 }
 
-void SetupController::cmdshowClick() { showPeriodLengths("RinkSetting"); }
+void SetupController::cmdshowClick() { showPeriodLengths("RinkSetting", gameSetup_.get()); }
 
 void SetupController::cmdClearClick()
 {
@@ -273,11 +273,18 @@ void SetupController::readPeriodLengths()
         ctx_.session.lengths = read;
 }
 
-void SetupController::showPeriodLengths(const std::string& caller)
+void SetupController::showPeriodLengths(const std::string& caller, QWidget* opener)
 {
     if (!caller.empty())
         ctx_.session.setup.PeriodSetupCaller = caller;
     frmLenPer* w = periodLengths();
+    // It waits over the window that opened it; opened from code while that
+    // window is out of sight, over the window it waits over already, or else
+    // over the menu.
+    if (opener && opener->isVisible())
+        waitOver(w, opener);
+    else if (!w->isVisible())
+        waitOver(w, ctx_.menu->menuWindow());
     showCentred(w);
     HighlightPeriodLengthOption();
     readPeriodLengths();
@@ -286,7 +293,7 @@ void SetupController::showPeriodLengths(const std::string& caller)
 
 void SetupController::showPeriodLengthsForOvertime()
 {
-    showPeriodLengths("");
+    showPeriodLengths("", ctx_.menu->menuWindow());
     if (gameSetup_)
         gameSetup_->setEnabled(false);
 }

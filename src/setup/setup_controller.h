@@ -10,6 +10,7 @@
 #include <string>
 
 class QRadioButton;
+class QWidget;
 
 namespace tf {
 
@@ -54,7 +55,7 @@ public:
     // The period-lengths window opened by "Main", "RinkSetting",
     // "PowerPlays", or by the game log's return with an empty caller (which
     // leaves PeriodSetupCaller as it is): shown with the lengths on file.
-    void showPeriodLengths(const std::string& caller);
+    void showPeriodLengths(const std::string& caller, QWidget* opener);
     // The game log's overtime check: the period-lengths window over a
     // disabled game setup window, which its Enter enables again.
     void showPeriodLengthsForOvertime();

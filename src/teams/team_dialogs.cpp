@@ -18,8 +18,8 @@ void dialogWindow(QWidget* w, const char* name)
 {
     w->setObjectName(name);
     w->setWindowTitle("Tally Forge");
-    // Shown over the backdrop, which must not cover them.
-    w->setWindowFlags(titledWithoutButtons(Qt::Dialog) | Qt::WindowStaysOnTopHint);
+    // They wait over the backdrop, named as they are shown.
+    w->setWindowFlags(titledWithoutButtons(Qt::Dialog));
     ui::paint(w, ui::kBlack, ui::kWhite);
 }
 } // namespace

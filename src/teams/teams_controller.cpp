@@ -107,6 +107,17 @@ frmTeams* TeamsController::window()
     return w;
 }
 
+void TeamsController::unloadWindow()
+{
+    hideChosenHint();
+    if (removeTeam_)
+        removeTeam_->hide();
+    if (nameHelp_)
+        nameHelp_->hide();
+    tf::unloadWindow(window_);
+    loaded_ = false;
+}
+
 void TeamsController::refreshTeamsWindow()
 {
     if (!window_)
@@ -265,6 +276,7 @@ void TeamsController::cmdRemoveTeamClick()
     const GameTeams& g = ctx_.session.gameTeams;
     removeTeam_->Label1->setText("Are You Sure You Wish to Remove " + entry->text() + " " + qs(g.GameGender) + " "
         + qs(g.GameAgeCode) + " " + qs(g.GameLevelCode) + " ? ");
+    waitOver(removeTeam_.get(), ctx_.menu->backdrop());
     showFittedCentred(removeTeam_.get());
 }
 
@@ -296,6 +308,7 @@ void TeamsController::cmdNameHelpClick()
         connect(nameHelp_->cmdExit, &QPushButton::clicked, this, &TeamsController::nameHelpExit);
         closeActsAs(nameHelp_.get(), nameHelp_->cmdExit);
     }
+    waitOver(nameHelp_.get(), ctx_.menu->backdrop());
     showFittedCentred(nameHelp_.get());
 }
 
@@ -385,6 +398,8 @@ void TeamsController::cmdReturnMainClick()
     } else {
         ApplyTeamSelection();
         ctx_.log->cmdReturnClick();
+        // A refused pair's notice stays in front of the menu the log showed.
+        menu.bringWaitingNoticesForward();
     }
     s.TeamsChanged = 0;
     menu.hideStepHint();

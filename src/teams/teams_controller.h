@@ -33,6 +33,10 @@ public:
     // In the middle of the screen, in front, with the keyboard.
     void showTeamsWindow();
     bool isLoaded() const { return window_ != nullptr; }
+    // Unloads the window: the next use builds it afresh after its loading
+    // steps (the classification restored from its file, the first pick to
+    // the visitors), with the add-team controls hidden.
+    void unloadWindow();
     // Shows the session's teams state in the window, when it is built.
     void refreshTeamsWindow();
 

@@ -3,6 +3,7 @@
 #include "teams/classification.h"
 #include "teams/roster_controller.h"
 #include "teams/teams_controller.h"
+#include "teams/teams_window.h"
 
 #include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace tf {
 namespace {
@@ -185,23 +187,78 @@ TEST_F(NewGameTest, NotClearingAppliesTheTeamsAndKeepsTheGame)
     EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Elk Bay"}));
 }
 
-TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestion)
+// The question and the refusal's notice wait over the backdrop, never over
+// every window; once the notice is answered (either button) the question is
+// out of sight, and the next return with new teams asks it again.
+TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestionForTheNextReturn)
 {
-    playAGameAndPickTeams();
-    session.gameTeams.VisitingTeam.clear(); // as if no visiting team had been picked
-    questions().newGameWindow()->cmdNotClear->click();
-    settle();
-    ASSERT_NE(questions().newGameWindow(), nullptr) << "waits behind the notice";
-    EXPECT_TRUE(test::shownWindow("frmMessageBoxSelectTeams"));
-    EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Moose River"}));
+    for (const char* answer : {"cmdOK", "cmdReturn"}) {
+        if (answer == std::string("cmdOK"))
+            playAGameAndPickTeams();
+        frmNewGame* question = questions().newGameWindow();
+        ASSERT_NE(question, nullptr) << answer;
+        EXPECT_EQ(test::ownerOf(question), app.menu().backdrop());
+        test::expectInFrontOfItsOwnerOnly(question);
+        const std::string visitors = session.gameTeams.VisitingTeam;
+        session.gameTeams.VisitingTeam.clear(); // as if no visiting team had been picked
+        question->cmdNotClear->click();
+        settle();
+        QWidget* notice = test::shownWindow("frmMessageBoxSelectTeams");
+        ASSERT_NE(notice, nullptr) << answer;
+        EXPECT_EQ(test::ownerOf(notice), app.menu().backdrop());
+        test::expectInFrontOfItsOwnerOnly(notice);
+        EXPECT_EQ(questions().newGameWindow(), question) << "waits behind the notice";
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Moose River"}));
 
-    session.gameTeams.VisitingTeam = "Elk Bay Boys H.S. RS";
+        notice->findChild<QPushButton*>(answer)->click();
+        settle();
+        EXPECT_FALSE(question->isVisible()) << answer;
+        EXPECT_TRUE(test::takesTheKeyboard(
+            answer == std::string("cmdOK") ? static_cast<QWidget*>(ctx().teams->window()) : menu()));
+
+        session.gameTeams.VisitingTeam = visitors;
+        menu()->cmdTeams->click();
+        ctx().teams->lstSelectTeamsClick(0); // "Elk Bay", as the visitors
+        ctx().teams->cmdReturnMainClick();
+        EXPECT_EQ(questions().newGameWindow(), question) << "asked again";
+        EXPECT_TRUE(test::takesTheKeyboard(question));
+    }
     questions().newGameWindow()->cmdNotClear->click();
     settle();
     EXPECT_EQ(questions().newGameWindow(), nullptr);
     EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Elk Bay"}));
     EXPECT_EQ(file("TFRecords.dat"), repeatLine("\"3\"", 18));
-    EXPECT_EQ(session.teams.TeamPickCount, 1) << "the next pick goes to the visitors again";
+}
+
+// Applying the teams unloads the Teams window: its next use builds it afresh
+// after its loading steps.
+TEST_F(NewGameTest, NotClearingUnloadsTheTeamsWindow)
+{
+    playAGameAndPickTeams();
+    frmTeams* before = ctx().teams->window();
+    before->cmdWishAddTeam->click();
+    ASSERT_TRUE(before->txtAddTeam->isVisibleTo(before));
+    // Bantams, the age, lays out the levels of its class; the level on file
+    // stays "Season/Playoffs".
+    before->ageOptions[static_cast<std::size_t>(Age::Bantams)]->click();
+    ASSERT_NE(session.teams.classification.arrangement, LevelArrangement::Season);
+    questions().newGameWindow()->cmdNotClear->click();
+    settle();
+    EXPECT_FALSE(ctx().teams->isLoaded());
+    EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Elk Bay"}));
+
+    menu()->cmdTeams->click();
+    frmTeams* after = ctx().teams->window();
+    EXPECT_TRUE(test::takesTheKeyboard(after));
+    EXPECT_FALSE(after->txtAddTeam->isVisibleTo(after)) << "the add controls hidden again";
+    EXPECT_TRUE(after->cmdWishAddTeam->isVisibleTo(after));
+    EXPECT_EQ(session.teams.TeamPickCount, 1);
+    EXPECT_TRUE(session.teams.classification.is(Age::Bantams)) << "the classification restored from its file";
+    EXPECT_TRUE(after->ageOptions[static_cast<std::size_t>(Age::Bantams)]->isChecked());
+    EXPECT_EQ(session.teams.classification.arrangement, LevelArrangement::Season) << "the levels as the file has them";
+    ctx().teams->lstSelectTeamsClick(0);
+    EXPECT_EQ(after->lblVisitingTeam->text().left(7), "Elk Bay") << "the first pick goes to the visitors";
 }
 
 bool centredAndActive(QWidget* w) { return test::centredOnScreen(w) && test::takesTheKeyboard(w); }

@@ -31,7 +31,7 @@ protected:
     FakePrinterDialog printer;
 };
 
-TEST_P(CommandWindowFrames, NoWindowOfACommandCarriesACloseMinimiseOrMaximiseButton)
+TEST_P(CommandWindowFrames, NoWindowOfACommandCarriesACloseMinimiseOrMaximiseButtonOrStandsOverAllOthers)
 {
     flushDeletes();
     printer.cancel = true;
@@ -49,7 +49,9 @@ TEST_P(CommandWindowFrames, NoWindowOfACommandCarriesACloseMinimiseOrMaximiseBut
         if (!isProgramWindow(w))
             continue;
         ++checked;
-        EXPECT_FALSE(hasControlBoxButtons(w)) << w->objectName().toStdString() << " carries the window system's buttons";
+        const std::string name = w->objectName().toStdString();
+        EXPECT_FALSE(hasControlBoxButtons(w)) << name << " carries the window system's buttons";
+        expectInFrontOfItsOwnerOnly(w);
     }
     EXPECT_GT(checked, 2) << "the menu, its backdrop and the command's window";
 }

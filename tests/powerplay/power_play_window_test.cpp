@@ -227,7 +227,7 @@ struct CloseCase {
     // Opens the window as the program does and returns it.
     QWidget* (*open)(PowerPlayWindow&);
     test::Frame frame;
-    bool staysOnTop;
+    bool waitsOverPowerPlays; // else it has no owner
     // What the close request did.
     void (*check)(PowerPlayWindow&, QWidget* closed);
 };
@@ -273,7 +273,8 @@ TEST_P(PowerPlayWindowClose, ActsAsItsWayBackAndHasNoFrameButtons)
     QWidget* w = c.open(*this);
     ASSERT_TRUE(test::takesTheKeyboard(w)) << "the window shown has the keys";
     test::expectNoControlBox(w, c.frame);
-    EXPECT_EQ(bool(w->windowFlags() & Qt::WindowStaysOnTopHint), c.staysOnTop);
+    test::expectInFrontOfItsOwnerOnly(w);
+    EXPECT_EQ(test::ownerOf(w), c.waitsOverPowerPlays ? pp() : nullptr);
     EXPECT_TRUE(test::centredOnScreen(w));
 
     w->close();

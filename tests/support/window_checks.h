@@ -96,6 +96,18 @@ inline QWidget* ownerOf(const QWidget* box)
     return nullptr;
 }
 
+// No window stands over all the program's others: none stays on top, and a
+// shown tool or dialog window (which, without an owner, the window system
+// keeps over the whole program) has the window it waits over as its owner.
+inline void expectInFrontOfItsOwnerOnly(const QWidget* w)
+{
+    const std::string name = w->objectName().toStdString();
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint) << name << " stays on top of every window";
+    const Qt::WindowType type = w->windowType();
+    if (w->isVisible() && (type == Qt::Tool || type == Qt::Dialog))
+        EXPECT_NE(ownerOf(w), nullptr) << name << " has no owner";
+}
+
 // Return or the keypad's Enter, typed where the keyboard is.
 inline void pressEnter(int key = Qt::Key_Return, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
