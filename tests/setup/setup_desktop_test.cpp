@@ -31,5 +31,29 @@ TEST_F(SetupOnTheDesktop, ClosingEachWindowBringsTheMenuBackInFront)
     }
 }
 
+// The period-lengths window opened from the game setup and left open waits
+// over that window: the menu the game setup returns to stands in front of
+// it, and showing the game setup again brings it back in front.
+TEST_F(SetupOnTheDesktop, PeriodLengthsLeftOpenStayWithTheGameSetup)
+{
+    startProgram();
+    menu()->cmdRinkTimeAtt->click();
+    QWidget* setup = shownWindow("frmAttendance");
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(takesTheKeyboard(setup));
+    setup->findChild<QPushButton*>("cmdshow")->click();
+    QWidget* lengths = shownWindow("frmLenPer");
+    ASSERT_NE(lengths, nullptr);
+    const QPoint middle = lengths->geometry().center();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == lengths && seenAt(middle) == lengths; }));
+
+    setup->findChild<QPushButton*>("cmdReturn")->click();
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && seenAt(middle) == menu(); }))
+        << "seen: " << (seenAt(middle) ? seenAt(middle)->objectName().toStdString() : "none");
+
+    menu()->cmdRinkTimeAtt->click();
+    EXPECT_TRUE(waitFor([&] { return seenAt(middle) == lengths; })) << "back in front of the game setup";
+}
+
 } // namespace
 } // namespace tf::test
