@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 // What the window tests check on the program's windows: which are shown,
 // which holds the keyboard, where they stand and how they are framed.
@@ -94,6 +96,30 @@ inline QWidget* ownerOf(const QWidget* box)
         if (parent && w->windowHandle() == parent)
             return w;
     return nullptr;
+}
+
+// The type a control is drawn in: its point size, weight, slant and,
+// where it matters, the face the machine draws it with.
+struct FontCase {
+    std::string control;
+    double points;
+    bool bold;
+    bool italic;
+    const char* face = nullptr;
+};
+
+inline void expectFonts(const QWidget* window, const std::vector<FontCase>& cases)
+{
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        const auto* control = window->findChild<const QWidget*>(QString::fromStdString(c.control));
+        ASSERT_NE(control, nullptr);
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
+        EXPECT_EQ(control->font().bold(), c.bold);
+        EXPECT_EQ(control->font().italic(), c.italic);
+        if (c.face)
+            EXPECT_EQ(control->fontInfo().family().toStdString(), c.face);
+    }
 }
 
 // Return or the keypad's Enter, typed where the keyboard is.
