@@ -107,14 +107,8 @@ void MainMenu::cmd3PenaltiesClick()
     for (const OutbreakLineControls& line : w->lines)
         line.minor->setChecked(true);
     penalties.outbreakLengthClick();
-    const QString codes[] = {QString::fromStdString(s.teamCodes.HomeTeamCode),
-        QString::fromStdString(s.teamCodes.VisitingTeamCode)};
-    for (const OutbreakLineControls& line : w->lines) {
-        line.home->setText(codes[0]);
-        line.visiting->setText(codes[1]);
-        for (QRadioButton* side : {line.home, line.visiting})
-            side->setFont(ui::timesFont(10, false));
-    }
+    w->showTeamCodes(QString::fromStdString(s.teamCodes.HomeTeamCode),
+        QString::fromStdString(s.teamCodes.VisitingTeamCode));
     if (s.ShowCalculator == 1)
         w->cmdTimeCalculator->click();
 }

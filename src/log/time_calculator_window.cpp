@@ -60,7 +60,7 @@ frmCalculateTime::frmCalculateTime(QWidget* parent) : QWidget(parent)
     column->setContentsMargins(12, 10, 12, 12);
     column->setSpacing(8);
 
-    Label4 = ui::label(face, "Scoreboard Time", 30, ui::kYellow);
+    Label4 = ui::label(face, "Scoreboard Time", 36, ui::kYellow);
     Label4->setObjectName("Label4");
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setAutoFillBackground(true);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <tuple>
+#include <utility>
 
 namespace tf {
 
@@ -27,8 +28,9 @@ namespace {
 constexpr int kBlinkIntervalMs = 1250;
 constexpr double kSelectPoints = 16.8;
 constexpr double kSmallPoints = 9;
-constexpr double kOptionPoints = 10;
 constexpr double kBoxPoints = 12;
+// Team codes have at most three characters; a side column takes the widest.
+const QString kWidestCode = "WWW";
 constexpr int kExtraHeight = 16;
 constexpr int kLineHeight = 3 * kExtraHeight;
 
@@ -66,7 +68,7 @@ QFrame* optionPair(QWidget* parent, const QString& name, QRadioButton*& upper, c
         {std::tuple(&upper, upperName, upperCaption), std::tuple(&lower, lowerName, lowerCaption)}) {
         *option = new QRadioButton(caption, frame);
         (*option)->setObjectName(optionName);
-        (*option)->setFont(ui::timesFont(kOptionPoints, false));
+        (*option)->setFont(frmPenaltyOutbreak::otherFont());
         paintOnBlack(*option);
         layout->addWidget(*option);
     }
@@ -86,7 +88,65 @@ QComboBox* entryBox(QWidget* parent, const QString& name, const QString& text)
     return box;
 }
 
+using Look = std::pair<QString, QFont>;
+
+// The size a check box or option needs in the biggest of its looks.
+QSize biggestLook(QAbstractButton* control, const QList<Look>& looks)
+{
+    const QString caption = control->text();
+    const QFont font = control->font();
+    QSize size;
+    for (const auto& [text, look] : looks) {
+        control->setText(text);
+        control->setFont(look);
+        size = size.expandedTo(control->sizeHint());
+    }
+    control->setText(caption);
+    control->setFont(font);
+    return size;
+}
+
+// Each caption of a pair, chosen or not.
+QList<Look> pairLooks(const QStringList& captions)
+{
+    QList<Look> looks;
+    for (const QString& caption : captions)
+        for (const QFont& font : {frmPenaltyOutbreak::chosenFont(), frmPenaltyOutbreak::otherFont()})
+            looks.append({caption, font});
+    return looks;
+}
+
+// Both options of every line's pair, and their frames, at one size.
+void fixPairs(std::array<OutbreakLineControls, frmPenaltyOutbreak::kLines>& lines,
+    QFrame* OutbreakLineControls::*frame, QRadioButton* OutbreakLineControls::*upper,
+    QRadioButton* OutbreakLineControls::*lower, const QStringList& captions)
+{
+    const QSize option = biggestLook(lines[0].*upper, pairLooks(captions));
+    for (OutbreakLineControls& l : lines) {
+        (l.*upper)->setFixedSize(option);
+        (l.*lower)->setFixedSize(option);
+        (l.*frame)->setFixedSize(option.width(), 2 * option.height());
+    }
+}
+
 } // namespace
+
+QFont frmPenaltyOutbreak::selectedFont() { return ui::timesFont(14, true); }
+QFont frmPenaltyOutbreak::unselectedFont() { return ui::timesFont(16, true); }
+QFont frmPenaltyOutbreak::chosenFont() { return ui::timesFont(12, true); }
+QFont frmPenaltyOutbreak::otherFont() { return ui::timesFont(10, false); }
+
+void frmPenaltyOutbreak::showTeamCodes(const QString& home, const QString& visiting)
+{
+    for (OutbreakLineControls& l : lines) {
+        l.home->setText(home);
+        l.visiting->setText(visiting);
+        for (QRadioButton* side : {l.home, l.visiting})
+            side->setFont(otherFont());
+    }
+    fixPairs(lines, &OutbreakLineControls::sides, &OutbreakLineControls::home, &OutbreakLineControls::visiting,
+        {home, visiting, kWidestCode});
+}
 
 frmPenaltyOutbreak::frmPenaltyOutbreak(QWidget* parent) : QWidget(parent)
 {
@@ -135,10 +195,10 @@ frmPenaltyOutbreak::frmPenaltyOutbreak(QWidget* parent) : QWidget(parent)
         }
 
         const int row = n;
-        grid->addWidget(l.select, row, 0);
-        grid->addWidget(l.sides, row, 1);
+        grid->addWidget(l.select, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(l.sides, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(l.players, row, 2);
-        grid->addWidget(l.lengths, row, 3);
+        grid->addWidget(l.lengths, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(l.penalties, row, 4);
         grid->addLayout(extras, row, 5);
         grid->setRowMinimumHeight(row, kLineHeight);
@@ -147,9 +207,22 @@ frmPenaltyOutbreak::frmPenaltyOutbreak(QWidget* parent) : QWidget(parent)
     }
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(4, 1);
+    // Sized for every look a click gives them, the columns stand still.
+    const QSize select = biggestLook(lines[0].select,
+        {{"Select", ui::timesFont(kSelectPoints, true)}, {"Selected", selectedFont()}, {"Select", unselectedFont()}});
+    for (OutbreakLineControls& l : lines)
+        l.select->setFixedSize(select);
+    showTeamCodes("Home", "Visitors");
+    fixPairs(lines, &OutbreakLineControls::lengths, &OutbreakLineControls::minor, &OutbreakLineControls::five,
+        {"2 Min", "1.5 Min", "5 Min"});
 
-    Label6 = ui::named(ui::label(this, "Multiple Penalties", 40, ui::kGreen, true, true), "Label6");
-    Label4 = ui::named(ui::label(this, "Expired Time", 12, ui::kGreen), "Label4(0)");
+    Label6 = ui::named(ui::label(this, "Multiple Penalties", 48, ui::kGreen, true, true), "Label6");
+    Label4 = ui::named(ui::label(this, "Expired Time", 9.6, ui::kGreen), "Label4(0)");
+    // A sans-serif heading, the one text of the window not in Times.
+    QFont heading("Liberation Sans");
+    heading.setPointSizeF(9.6);
+    heading.setBold(true);
+    Label4->setFont(heading);
     Label1 = ui::named(ui::label(this, "Period", 11, ui::kGreen), "Label1");
     Label2 = ui::named(ui::label(this, "Minutes", 11, ui::kGreen), "Label2(0)");
     Label3 = ui::named(ui::label(this, "Seconds", 11, ui::kGreen), "Label3");

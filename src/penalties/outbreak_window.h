@@ -2,6 +2,7 @@
 
 #include "penalties/penalty_outbreak.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -44,6 +45,17 @@ public:
     static constexpr int kLines = kOutbreakLines;
 
     explicit frmPenaltyOutbreak(QWidget* parent = nullptr);
+
+    // The looks the handlers give a line's controls. Each column is sized for
+    // the biggest of them, so that restyling one control moves no other.
+    static QFont selectedFont();   // a ticked Select box
+    static QFont unselectedFont(); // a Select box unticked again
+    static QFont chosenFont();     // the chosen option of a side or length pair
+    static QFont otherFont();      // the other option of that pair
+
+    // Captions every line's side options with the two teams' codes, in the
+    // look of options not chosen.
+    void showTeamCodes(const QString& home, const QString& visiting);
 
     std::array<OutbreakLineControls, kLines> lines; // line n at index n - 1
 

@@ -38,9 +38,9 @@ void paintCaption(QWidget* control, const QColor& color)
 void paintPair(QRadioButton* chosen, QRadioButton* other)
 {
     paintCaption(chosen, ui::kYellow);
-    chosen->setFont(ui::timesFont(12, true));
+    chosen->setFont(frmPenaltyOutbreak::chosenFont());
     paintCaption(other, ui::kWhite);
-    other->setFont(ui::timesFont(10, false));
+    other->setFont(frmPenaltyOutbreak::otherFont());
 }
 
 const OutbreakLineControls& lineAt(const frmPenaltyOutbreak* w, int index)
@@ -97,12 +97,12 @@ void PenaltyController::outbreakSelectClick(int index)
 {
     QCheckBox* box = lineAt(outbreak_.get(), index).select;
     if (box->isChecked()) {
-        box->setFont(ui::timesFont(14, true));
+        box->setFont(frmPenaltyOutbreak::selectedFont());
         paintCaption(box, ui::kYellow);
         box->setText("Selected");
     } else {
         // Its colour waits for the next blink.
-        box->setFont(ui::timesFont(16, true));
+        box->setFont(frmPenaltyOutbreak::unselectedFont());
         box->setText("Select");
     }
 }

@@ -92,8 +92,8 @@ frmPenalties::frmPenalties(QWidget* parent) : QWidget(parent)
                            "QGroupBox::title { subcontrol-origin: margin; left: 4px; background: black; }");
     auto* sides = new QVBoxLayout(fraTeam);
     sides->setContentsMargins(8, 22, 8, 4);
-    optVisitingTeam = ui::sideOption(fraTeam, "optVisitingTeam", "Visiting Team", 22);
-    optHomeTeam = ui::sideOption(fraTeam, "optHomeTeam", "Home Team", 22);
+    optVisitingTeam = ui::sideOption(fraTeam, "optVisitingTeam", "Visiting Team", 25.8);
+    optHomeTeam = ui::sideOption(fraTeam, "optHomeTeam", "Home Team", 25.8);
     for (QRadioButton* side : {optVisitingTeam, optHomeTeam}) {
         ui::paint(side, ui::kBlack, ui::kWhite);
         sides->addWidget(side);

@@ -116,7 +116,6 @@ frmLenPer::frmLenPer(QWidget* parent) : QWidget(parent)
     overtimes->setVerticalSpacing(3);
     for (int n = 1; n <= 11; ++n) {
         QLineEdit* box = lengthBox(this, QString("txtLofOT%1").arg(n));
-        box->setFont(ui::timesFont(16.8, true));
         boxes[static_cast<std::size_t>(n + 2)] = box;
         addLengthRow(overtimes, n, text(this, QString("OT%1:").arg(n), 16.8, ui::kWhite), box);
     }

@@ -80,6 +80,13 @@ TEST_F(TimeCalculatorTest, ScoreboardReadingBecomesTheElapsedTime)
     EXPECT_TRUE(prompts.notices.empty());
 }
 
+TEST_F(TimeCalculatorTest, ItsTextsStandInTheirSizes)
+{
+    EntryLists lists(30);
+    test::expectFonts(open(lists, 1, "1"),
+        {{"Label4", 36, true, false}, {"Label6", 22.2, true, false}, {"cmdCalculate", 16.8, true, false}});
+}
+
 TEST_F(TimeCalculatorTest, ResultOutsideTheListsChangesNothing)
 {
     EntryLists outbreak(25);

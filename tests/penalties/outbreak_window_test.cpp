@@ -12,6 +12,7 @@
 #include "scoring/goal_lines.h"
 #include "setup/period_lengths.h"
 #include "support/app_fixture.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,6 +205,44 @@ TEST_F(OutbreakWindow, TheBlinkFlashesTheLinesNotSelected)
     EXPECT_EQ(line(1).select->palette().color(QPalette::WindowText), ui::kBlack);
     ASSERT_NE(ctx().log->calculator(), nullptr);
     EXPECT_EQ(ui::buttonColor(ctx().log->calculator()->cmdCalculate), ui::kYellow);
+}
+
+TEST_F(OutbreakWindow, ALineRestyledMovesNoControl)
+{
+    menu()->cmd3Penalties->click();
+    frmPenaltyOutbreak* w = window();
+    // Where every control of a line stands once the window has laid it out.
+    auto places = [this, w](int n) {
+        QApplication::processEvents();
+        const OutbreakLineControls& l = line(n);
+        std::vector<QRect> found;
+        for (QWidget* c : std::initializer_list<QWidget*>{l.select, l.home, l.visiting, l.players, l.minor, l.five,
+                 l.penalties, l.tenMinutes, l.gameMisconduct, l.gameDisqualification})
+            found.emplace_back(c->mapTo(w, QPoint(0, 0)), c->size());
+        return found;
+    };
+    const std::vector<QRect> line3 = places(3), line4 = places(4);
+    const OutbreakLineControls& l = line(3);
+    struct Step {
+        const char* name;
+        QAbstractButton* control;
+    } steps[] = {{"ticking Select", l.select}, {"choosing a side", l.home}, {"choosing 5 Min", l.five},
+        {"unticking Select", l.select}};
+    for (const Step& step : steps) {
+        step.control->click();
+        EXPECT_EQ(places(4), line4) << step.name << " moved another line";
+        EXPECT_EQ(places(3), line3) << step.name << " moved its own line";
+    }
+    EXPECT_EQ(l.select->text(), "Select");
+    EXPECT_TRUE(l.five->font().bold());
+    EXPECT_TRUE(l.home->font().bold());
+}
+
+TEST_F(OutbreakWindow, TheTitleAndTheTimeHeadingStandInTheirFaces)
+{
+    menu()->cmd3Penalties->click();
+    test::expectFonts(window(),
+        {{"Label6", 48, true, true, "Liberation Serif"}, {"Label4(0)", 9.6, true, false, "Liberation Sans"}});
 }
 
 TEST_F(OutbreakWindow, TheWindowShowsWholeOnCommonScreens)

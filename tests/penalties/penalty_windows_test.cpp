@@ -534,6 +534,14 @@ void expectLaidOut(QWidget* window, const char* what)
     }
 }
 
+TEST_F(PenaltyWindows, TheTeamOptionsAndTheTitleStandInTheirSizes)
+{
+    menu()->cmdPenalty->click();
+    entry()->optHomeTeam->click();
+    test::expectFonts(entry(),
+        {{"Label6", 48, true, true}, {"optVisitingTeam", 25.8, true, true}, {"optHomeTeam", 25.8, true, true}});
+}
+
 TEST_F(PenaltyWindows, WindowsShowWholeOnCommonScreens)
 {
     session.teamNames = {"Wolf Lake Falls Northern", "Moose River Valley"};

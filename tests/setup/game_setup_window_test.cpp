@@ -3,6 +3,7 @@
 #include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
+#include "support/window_checks.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -237,6 +238,20 @@ TEST_F(GameSetupWindow, OvertimeSetupFromTheMenuReturnsToTheMenu)
     EXPECT_EQ(menu()->cmdOvertime->text(), "Overtime 2 is Set Up");
     EXPECT_EQ(menu()->cmdmin->text(), "2");
     EXPECT_EQ(ui::buttonColor(menu()->optOTlight), ui::kGreen);
+}
+
+TEST_F(GameSetupWindow, TheOvertimeBoxesAreAsLargeAsThePeriodBoxes)
+{
+    work.write(kLengthsFile, lengthsFile({17, 17, 17}, 3060));
+    app.menu().showMenu();
+    app.menu().cmdOvertimeClick();
+    ASSERT_NE(setup().periodLengthsWindow(), nullptr);
+    std::vector<test::FontCase> fonts{{"Label19", 36, true, true}};
+    for (int n = 1; n <= 3; ++n)
+        fonts.push_back({"txtLofPer" + std::to_string(n), 22.8, true, false});
+    for (int n = 1; n <= 11; ++n)
+        fonts.push_back({"txtLofOT" + std::to_string(n), 22.8, true, false});
+    test::expectFonts(setup().periodLengthsWindow(), fonts);
 }
 
 TEST_F(GameSetupWindow, ResetOvertimesKeepsThePeriodsAndDropsTheOvertimes)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 // What the window tests check on the program's windows: which are shown,
 // which holds the keyboard, where they stand and how they are framed.
@@ -106,6 +108,30 @@ inline void expectInFrontOfItsOwnerOnly(const QWidget* w)
     const Qt::WindowType type = w->windowType();
     if (w->isVisible() && (type == Qt::Tool || type == Qt::Dialog))
         EXPECT_NE(ownerOf(w), nullptr) << name << " has no owner";
+}
+
+// The type a control is drawn in: its point size, weight, slant and,
+// where it matters, the face the machine draws it with.
+struct FontCase {
+    std::string control;
+    double points;
+    bool bold;
+    bool italic;
+    const char* face = nullptr;
+};
+
+inline void expectFonts(const QWidget* window, const std::vector<FontCase>& cases)
+{
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        const auto* control = window->findChild<const QWidget*>(QString::fromStdString(c.control));
+        ASSERT_NE(control, nullptr);
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
+        EXPECT_EQ(control->font().bold(), c.bold);
+        EXPECT_EQ(control->font().italic(), c.italic);
+        if (c.face)
+            EXPECT_EQ(control->fontInfo().family().toStdString(), c.face);
+    }
 }
 
 // Return or the keypad's Enter, typed where the keyboard is.
