@@ -270,6 +270,15 @@ void BM_PowerPlayCalculator(benchmark::State& state)
 }
 BENCHMARK(BM_PowerPlayCalculator)->Unit(benchmark::kMicrosecond);
 
+// Between two entries the running program goes back to its event loop,
+// which deletes the windows unloaded and runs the timers due; without it
+// each iteration would pile its windows onto the next.
+void letTheEventLoopRun()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Leaving a full game log: its save, checks, the calculator and the tally.
 void BM_LeaveFullGameLog(benchmark::State& state)
 {
@@ -279,6 +288,7 @@ void BM_LeaveFullGameLog(benchmark::State& state)
     int entry = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        letTheEventLoopRun();
         program.app.menu().cmdDisplayClick();
         QApplication::processEvents();
         // A changed cell, as after an entry, so that the log is saved anew.
@@ -298,6 +308,7 @@ void BM_GoalEnter(benchmark::State& state)
     ScoringController& scoring = *program.app.context().scoring;
     for (auto _ : state) {
         state.PauseTiming();
+        letTheEventLoopRun();
         ClearGrid(program.session.gameLog);
         program.app.menu().cmdGoalScoredClick();
         frmGoal* goal = scoring.goalWindow();
@@ -319,6 +330,7 @@ void BM_PenaltyEnter(benchmark::State& state)
     PenaltyController& penalties = *program.app.context().penalties;
     for (auto _ : state) {
         state.PauseTiming();
+        letTheEventLoopRun();
         ClearGrid(program.session.gameLog);
         program.app.menu().cmdPenaltyClick();
         frmPenalties* w = penalties.penaltyWindow();

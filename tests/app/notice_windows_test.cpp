@@ -1,4 +1,6 @@
 #include "core/notice_windows.h"
+#include "teams/roster_controller.h"
+#include "teams/roster_window.h"
 #include "support/app_fixture.h"
 #include "support/window_checks.h"
 
@@ -65,11 +67,37 @@ TEST_F(NoticeWindowsTest, TheConfirmationCarriesOutTheCallersEffectByMode)
         EXPECT_EQ(session.menu.ConfirmBoxMode, c.mode);
         EXPECT_EQ(backdropShown(), c.backdrop) << c.mode;
         EXPECT_EQ(box->focusWidget() == box->cmdCancel, c.cancelFocused) << c.mode;
+        // It waits over the backdrop, or goes with the roster window it asks about.
+        test::expectInFrontOfItsOwnerOnly(box);
+        EXPECT_EQ(test::ownerOf(box),
+            c.backdrop ? app.menu().backdrop() : static_cast<QWidget*>(ctx().rosters->rosterWindow()))
+            << c.mode;
         EXPECT_EQ(box->cmdOK->text(), "Clear");
         box->cmdOK->click();
         EXPECT_EQ(shown<frmMessageBox2>("frmMessageBox2"), nullptr) << "the window goes before the effect";
         EXPECT_EQ(done, std::vector<std::string>{"ok"}) << c.mode;
     }
+}
+
+// Unanswered when its roster window goes, the roster's question goes with
+// it; the next question is a window of its own, over its own caller.
+TEST_F(NoticeWindowsTest, TheRosterQuestionGoesWithItsRosterWindow)
+{
+    QWidget* rosters = ctx().rosters->rosterWindow();
+    rosters->show();
+    app.menu().showConfirmation(4, "Clear?", "Clear Roster", [] {}, [] {});
+    auto* box = shown<frmMessageBox2>("frmMessageBox2");
+    ASSERT_NE(box, nullptr);
+    rosters->hide();
+    EXPECT_FALSE(box->isVisible());
+
+    menu()->cmdEnd->click();
+    auto* end = shown<frmMessageBox2>("frmMessageBox2");
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(test::ownerOf(end), app.menu().backdrop());
+    EXPECT_EQ(end->cmdOK->text(), "&End");
+    end->cmdCancel->click();
+    EXPECT_EQ(quits, 0);
 }
 
 TEST_F(NoticeWindowsTest, NoticesLeadBackThroughTheirCallersEffect)
