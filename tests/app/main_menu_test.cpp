@@ -29,10 +29,11 @@ protected:
     }
 
     // Answers the colour chooser that the next command opens: a colour, or
-    // cancel; records the colour it started on.
+    // cancel; records the colour it started on. The answer goes with the
+    // menu, so that one never given cannot reach a later test.
     void answerChooser(std::optional<QColor> color)
     {
-        QTimer::singleShot(0, [this, color] {
+        QTimer::singleShot(0, menu(), [this, color] {
             auto* dialog = menu()->findChild<QColorDialog*>("cdbDialog2");
             ASSERT_NE(dialog, nullptr);
             startedOn = dialog->currentColor();
@@ -83,6 +84,7 @@ TEST_F(MainMenuWindow, ColoursComeFromTheChooserAndAreSavedAsColourNumbers)
 
     answerChooser(QColor(255, 255, 0));
     app.menu().cmdBackColorsClick();
+    ASSERT_EQ(prompts.notices.size(), 2u);
     EXPECT_EQ(prompts.notices.back(), "Background Color Cannot Equal Text Color");
     EXPECT_EQ(session.colors.MenuBackColor, "32768");
 

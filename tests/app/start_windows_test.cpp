@@ -147,8 +147,10 @@ TEST(EndOfTheProgram, EndsTheRunWithoutPressingAnyWindowsWayBack)
     int wayBacks = 0;
     closeActsAs(&window, [&] { ++wayBacks; });
     window.show();
-    QTimer::singleShot(0, &endProgram);
-    QTimer::singleShot(3000, [] { QApplication::exit(1); }); // never reached when it ends
+    QTimer::singleShot(0, &window, &endProgram);
+    // Never reached when it ends; tied to the window, so that it cannot end a
+    // later test's event loop either.
+    QTimer::singleShot(3000, &window, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(wayBacks, 0);
 }

@@ -225,10 +225,11 @@ namespace tf {
 namespace {
 
 // Answers the real printer dialog once it is open: looks at it, then
-// accepts or cancels it.
-void answerDialog(bool accept, QString& title, QStringList& printers)
+// accepts or cancels it. The answer goes with `context`, so that one never
+// given (no dialog came) cannot reach a later test.
+void answerDialog(QObject& context, bool accept, QString& title, QStringList& printers)
 {
-    QTimer::singleShot(0, [accept, &title, &printers] {
+    QTimer::singleShot(0, &context, [accept, &title, &printers] {
         QPrintDialog* dialog = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible())
@@ -249,9 +250,10 @@ TEST(QtPrinterDialog, SelectAPrinterOffersAPdfFileAndRemembersTheLastOne)
     QtPrinterDialog dialog;
     QString title;
     QStringList printers;
+    QObject answers;
 
     QPrinter cancelled;
-    answerDialog(false, title, printers);
+    answerDialog(answers, false, title, printers);
     EXPECT_FALSE(dialog.choose(cancelled, nullptr));
     EXPECT_EQ(title, "Select a Printer");
     EXPECT_TRUE(printers.contains("Print to File (PDF)")) << printers.join(", ").toStdString();
@@ -260,12 +262,12 @@ TEST(QtPrinterDialog, SelectAPrinterOffersAPdfFileAndRemembersTheLastOne)
 
     QPrinter first;
     first.setOutputFileName(file);
-    answerDialog(true, title, printers);
+    answerDialog(answers, true, title, printers);
     ASSERT_TRUE(dialog.choose(first, nullptr));
     EXPECT_EQ(first.outputFileName(), file);
 
     QPrinter next;
-    answerDialog(true, title, printers);
+    answerDialog(answers, true, title, printers);
     ASSERT_TRUE(dialog.choose(next, nullptr));
     EXPECT_EQ(next.outputFileName(), file) << "the file chosen last is offered again";
     EXPECT_EQ(next.outputFormat(), QPrinter::PdfFormat);

@@ -46,7 +46,7 @@ TEST(Scoresheet, TheSampleGameIsOnePageWithItsHeaderAndLineups)
         {6500, 3000, "03 Brady Lundeen  Sr  D", 9},
         {9100, 3200, "05 Mason Quist  Jr  F", 9},
     });
-    const PrintedText& title = textsOf(page, "Wolf Lake Falls")[0];
+    const PrintedText title = textsOf(page, "Wolf Lake Falls")[0];
     EXPECT_TRUE(title.font.bold);
     EXPECT_TRUE(textsOf(page, "Coaches")[0].font.underline);
     EXPECT_FALSE(textsOf(page, "Greta Halvorsen")[0].font.underline);

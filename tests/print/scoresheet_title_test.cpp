@@ -136,7 +136,7 @@ TEST(ScoresheetTitle, FontSizeByTheLengthOfNamesAndCodes)
         data.teamNames.VisitingTeamName = std::string(10, 'V');
         EXPECT_EQ(TitleFontSize(data), size) << length;
         const PrintedPage page = test::Lay(data).pages[0];
-        const PrintedText& title = page.texts()[0];
+        const PrintedText title = page.texts()[0];
         EXPECT_EQ(title.font.size, size);
         EXPECT_EQ(title.x, 750);
         EXPECT_EQ(title.y, 250);

@@ -1,3 +1,4 @@
+#include "support/leaves_nothing_behind.h"
 #include "support/virtual_desktop.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    tf::test::LeavesNothingBehind::install();
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     QString whyNot;

@@ -1,3 +1,5 @@
+#include "support/leaves_nothing_behind.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -7,5 +9,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    tf::test::LeavesNothingBehind::install();
     return RUN_ALL_TESTS();
 }

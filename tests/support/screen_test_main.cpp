@@ -1,3 +1,5 @@
+#include "support/leaves_nothing_behind.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,5 +11,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TF_SCREEN_CONFIG);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    tf::test::LeavesNothingBehind::install();
     return RUN_ALL_TESTS();
 }
