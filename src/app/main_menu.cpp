@@ -117,12 +117,12 @@ QWidget* MainMenu::backdrop()
     return backdrop_.get();
 }
 
-// In front of every other window of the program, so that the command's
-// window, shown next, stands over blue rather than over the live menu.
 QWidget* MainMenu::menuWindow() { return window(); }
 
 bool MainMenu::isBackdropShown() const { return backdrop_ && backdrop_->isVisible(); }
 
+// In front of every other window of the program, so that the command's
+// window, shown next, stands over blue rather than over the live menu.
 void MainMenu::showBackdrop() { showMaximizedInFront(backdrop()); }
 void MainMenu::hideBackdrop() { backdrop()->hide(); }
 

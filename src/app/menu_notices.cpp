@@ -85,10 +85,8 @@ void MainMenu::showMessageBoxSelectTeams(std::function<void()> onOk, std::functi
 
 void MainMenu::bringWaitingNoticesForward()
 {
-    NoticeWindows& notices = noticeWindows();
-    for (QWidget* w : std::initializer_list<QWidget*>{notices.confirmation, notices.box3, notices.box4, notices.selectTeams})
-        if (w && w->isVisible())
-            showInFront(w);
+    for (QWidget* w : noticeWindows().waiting())
+        showInFront(w);
 }
 
 void MainMenu::showMustCreateGameRosters(QWidget* over)

@@ -95,10 +95,8 @@ void NewGameQuestions::cmdNotClearClick()
     bool refused = pairWillBeRefused();
     ctx_.teams->ApplyTeamSelection();
     if (refused) {
-        NoticeWindows& notices = menu_.noticeWindows();
-        for (QWidget* notice : {static_cast<QWidget*>(notices.box4.data()), static_cast<QWidget*>(notices.selectTeams.data())})
-            if (notice && notice->isVisible())
-                connect(notice, &QObject::destroyed, newGame_, &QWidget::hide);
+        for (QWidget* notice : menu_.noticeWindows().waiting())
+            connect(notice, &QObject::destroyed, newGame_, &QWidget::hide);
         return;
     }
     // Its next use starts afresh, with the window's loading steps.

@@ -88,6 +88,15 @@ NoticeWindows::~NoticeWindows()
     delete selectTeams.data();
 }
 
+std::vector<QWidget*> NoticeWindows::waiting() const
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* w : std::initializer_list<QWidget*>{confirmation, box3, box4, selectTeams})
+        if (w && w->isVisible())
+            shown.push_back(w);
+    return shown;
+}
+
 frmMessageBox2::frmMessageBox2()
 {
     QVBoxLayout* column = noticeColumn(this, "frmMessageBox2", Label1, "", 22.8);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -74,6 +75,9 @@ void showNotice(QWidget* w, QWidget* over);
 class NoticeWindows {
 public:
     ~NoticeWindows();
+
+    // The notices shown now, waiting for an answer.
+    std::vector<QWidget*> waiting() const;
 
     QPointer<frmMessageBox2> confirmation;
     QPointer<frmMessageBox3> box3;
