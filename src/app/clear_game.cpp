@@ -60,8 +60,10 @@ void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState
     rosters.home.alternates.clear();
     rosters.visitor.starters.clear();
     rosters.visitor.alternates.clear();
-    SaveHomeLineup(store, rosters.home);
-    SaveVisitorLineup(store, rosters.visitor);
+    // Returning again from the emptied rosters saves them and names no
+    // goaltender: the previous game's would otherwise stand in the shots
+    // window and on the scoresheet of a game they are not in.
+    ReturnFromGameRosters(store, rosters, session.goalies);
     run(windows.gameRostersEmptied);
 
     run(windows.applyTeams);

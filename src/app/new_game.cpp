@@ -161,9 +161,10 @@ void NewGameQuestions::clearPreviousGame()
     };
     windows.powerPlays = [&ctx] { ctx.powerplay->cmdClearClick(); };
     windows.gameRostersReturned = [&rosters] { rosters.startersReturned(); };
-    windows.gameRostersEmptied = [&rosters] {
+    windows.gameRostersEmptied = [&rosters, &ctx] {
         rosters.refreshStarters();
         rosters.copyLineups();
+        ctx.shots->refreshNames();
     };
     windows.applyTeams = [&ctx] { ctx.teams->ApplyTeamSelection(); };
     windows.gameTimes = [&ctx, &menu] {

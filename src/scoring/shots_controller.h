@@ -48,6 +48,8 @@ public:
     void backgroundMouseMove();
     // The game was cleared: an open window shows the emptied grid.
     void goaltendingCleared();
+    // The goaltenders of the game were named anew: a loaded window shows them.
+    void refreshNames();
 
     // The warning's buttons.
     void verifyOkClick();
@@ -65,7 +67,6 @@ public:
 private:
     void loadShotsWindow();
     void refreshCells();
-    void refreshNames();
     void refreshScores();
     void showDecision(TeamSide side, std::optional<int> option);
     void paintAutoTimes();

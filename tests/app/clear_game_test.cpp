@@ -92,9 +92,9 @@ TEST_F(ClearingTheGame, LeavesEveryGameFileEmptiedOrReset)
     const std::string emptyGroup = repeatLine(kEmptyText, 4) + "\" 0\"\r\n";
     EXPECT_EQ(file("TFQualityChances.dat"), emptyGroup + emptyGroup + emptyGroup + emptyGroup)
         << "empty periods, totals of 0";
-    EXPECT_EQ(file("TFGoalies.dat"),
-        quotedLines({"01 Micah Torvik  ", "30 Ben Sorlie  ", "", "01 Evan Lindgren  ", "", ""}) + "0\r\n")
-        << "the previous game's goaltenders";
+    EXPECT_EQ(file("TFGoalies.dat"), repeatLine(kEmptyText, 6) + "0\r\n") << "no goaltender of the previous game";
+    EXPECT_EQ(session.goalies.name(TeamSide::Home, 1), "");
+    EXPECT_EQ(session.goalies.name(TeamSide::Visiting, 1), "");
     for (const char* name : {"TFHomeStarters.dat", "TFHomeAlternates.dat", "TFVisitorStarters.dat",
              "TFVisitorAlternates.dat"})
         EXPECT_EQ(file(name), "") << name;

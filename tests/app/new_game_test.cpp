@@ -1,5 +1,7 @@
 #include "app/new_game.h"
 #include "app/new_game_windows.h"
+#include "scoring/shots_controller.h"
+#include "scoring/shots_window.h"
 #include "teams/classification.h"
 #include "teams/roster_controller.h"
 #include "teams/teams_controller.h"
@@ -105,6 +107,8 @@ TEST_F(NewGameTest, FirstStartSetsUpTheSampleGame)
 TEST_F(NewGameTest, ClearingLeavesTheGameFilesEmptyAndAppliesTheTeams)
 {
     playAGameAndPickTeams();
+    // The shots window, loaded, names the sample game's goaltenders.
+    ASSERT_EQ(ctx().shots->shotsWindow()->findChild<QLineEdit*>("txtHomeGoalie1")->text(), "01 Micah Torvik");
     frmNewGame* first = questions().newGameWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Label1->text(), "Do you wish to clear the previous game and begin a new game?");
@@ -136,9 +140,11 @@ TEST_F(NewGameTest, ClearingLeavesTheGameFilesEmptyAndAppliesTheTeams)
     for (const char* name : {"TFHomeStarters.dat", "TFHomeAlternates.dat", "TFVisitorStarters.dat",
              "TFVisitorAlternates.dat"})
         EXPECT_EQ(file(name), "") << name;
-    EXPECT_EQ(file("TFGoalies.dat"),
-        quotedLines({"01 Micah Torvik", "30 Ben Sorlie", "", "01 Evan Lindgren", "30 Dylan Moravec", ""}) + "0\r\n")
-        << "the previous game's goaltenders stay until the new game rosters are made";
+    EXPECT_EQ(file("TFGoalies.dat"), repeatLine(empty, 6) + "0\r\n")
+        << "no goaltender of the previous game, as empty game rosters name none";
+    for (const char* box : {"txtHomeGoalie1", "txtHomeGoalie2", "txtHomeGoalie3", "txtVisitingGoalie1",
+             "txtVisitingGoalie2", "txtVisitingGoalie3"})
+        EXPECT_EQ(ctx().shots->shotsWindow()->findChild<QLineEdit*>(box)->text(), "") << box;
     EXPECT_EQ(file("TFPeriodsDefault.dat"), "\"1\"\r\n");
     EXPECT_EQ(file("TFPowerPlayRunner.dat"), "1\r\n");
     EXPECT_EQ(file("TFAutoGoalieTimes.dat"), "1\r\n");
