@@ -119,12 +119,30 @@ QWidget* MainMenu::backdrop()
 
 QWidget* MainMenu::menuWindow() { return window(); }
 
-bool MainMenu::isBackdropShown() const { return backdrop_ && backdrop_->isVisible(); }
+bool MainMenu::isBackdropShown() const { return backdrop_ && backdrop_->isVisible() && !backdropGoing_; }
 
 // In front of every other window of the program, so that the command's
 // window, shown next, stands over blue rather than over the live menu.
-void MainMenu::showBackdrop() { showMaximizedInFront(backdrop()); }
-void MainMenu::hideBackdrop() { backdrop()->hide(); }
+void MainMenu::showBackdrop()
+{
+    backdropGoing_ = false;
+    showCoveringTheScreen(backdrop());
+}
+
+// Put away only when the command in hand is done: many commands put it
+// away and show it again at once, and a window hidden and shown within a
+// moment may take the window system's late word on its hiding.
+void MainMenu::hideBackdrop()
+{
+    if (!backdrop_ || backdropGoing_)
+        return;
+    backdropGoing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (backdropGoing_ && backdrop_)
+            backdrop_->hide();
+        backdropGoing_ = false;
+    });
+}
 
 void MainMenu::showHint(const QString& text, QWidget* owner)
 {

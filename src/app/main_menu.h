@@ -151,6 +151,7 @@ private:
     Context& ctx_;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<frmBlue> backdrop_;
+    bool backdropGoing_ = false; // hidden once the command in hand is done
     std::unique_ptr<frmRememberLevelandAge> hint_;
     std::unique_ptr<NoticeWindows> notices_;
     std::unique_ptr<NewGameQuestions> newGame_;

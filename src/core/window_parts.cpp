@@ -149,6 +149,16 @@ void showMaximizedInFront(QWidget* w)
     bringToFront(w);
 }
 
+void showCoveringTheScreen(QWidget* w)
+{
+    // A window manager's word that a window hidden a moment ago is no longer
+    // maximised can come in after it is shown again, and the window then
+    // falls back to its normal size: let that size cover the screen too.
+    if (QScreen* screen = w->screen(); screen && w->geometry() != screen->availableGeometry())
+        w->setGeometry(screen->availableGeometry());
+    showMaximizedInFront(w);
+}
+
 namespace {
 
 // Puts the window's frame in the middle of the screen's free area, its title
@@ -301,8 +311,9 @@ void waitOver(QWidget* box, QWidget* owner)
     owner->winId();
     QWindow* previous = box->windowHandle()->transientParent();
     box->windowHandle()->setTransientParent(owner->windowHandle());
-    // The window system learns a box's owner when the box is shown.
-    if (previous != owner->windowHandle() && box->isVisible()) {
+    // The window system learns a box's owner when the box is mapped: one not
+    // yet mapped (as while its Show event is sent) takes it then.
+    if (previous != owner->windowHandle() && box->windowHandle()->isVisible()) {
         box->hide();
         box->show();
     }

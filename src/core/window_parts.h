@@ -17,6 +17,9 @@ namespace tf {
 // neither raises nor activates it).
 void showInFront(QWidget* window);
 void showMaximizedInFront(QWidget* window);
+// The same for a frameless window that must cover the screen every time it
+// is shown, whatever the window system says of its maximised state.
+void showCoveringTheScreen(QWidget* window);
 // Shows a window in the middle of its screen, in front, with the keyboard.
 void showCentred(QWidget* window);
 // The same, first sized to its contents (long names may need more room

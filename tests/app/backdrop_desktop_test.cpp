@@ -2,9 +2,14 @@
 #include "support/desktop_fixture.h"
 #include "support/window_checks.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScreen>
+
+#include <algorithm>
+#include <iterator>
 
 #include <ostream>
 
@@ -141,6 +146,59 @@ TEST_F(WindowsOnTheDesktop, AWindowMinimisedFromItsFrameComesBackOverBlue)
         return !officials->isMinimized() && seenAt(officials->geometry().center()) == officials
             && seenAt(kBesideTheWindows) == app.menu().backdrop();
     }));
+}
+
+// A window manager's word that a window hidden a moment ago is no longer
+// maximised can come in after the window is shown again; the backdrop must
+// cover the screen under the checklist however often the scoresheet is
+// prepared and its checklist closed from the keyboard.
+TEST_F(WindowsOnTheDesktop, TheBackdropCoversTheScreenUnderTheChecklistRoundAfterRound)
+{
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+    startProgram();
+    setGoal(session.gameLog, 0, "1", "5:00", session.teamCodes.HomeTeamCode, "ES", "10 Ann Lee");
+    ASSERT_TRUE(waitFor([&] { return seenAt(kBesideTheWindows) == menu(); }));
+    QWidget* backdrop = app.menu().backdrop();
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    const QPoint corners[] = {screen.topLeft() + QPoint(2, 2), screen.topRight() + QPoint(-2, 2),
+        screen.bottomLeft() + QPoint(2, -2), screen.bottomRight() + QPoint(-2, -2)};
+
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        menu()->cmdCoaches->click();
+        ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == shownWindow("frmCoaches"); }));
+        shownWindow("frmCoaches")->findChild<QPushButton*>("cmdReturn")->click();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu(); }));
+
+        menu()->cmdCallRemember->click();
+        QWidget* checklist = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            checklist = shownWindow("frmRemember");
+            return checklist && QApplication::activeWindow() == checklist
+                && seenAt(checklist->geometry().center()) == checklist;
+        }));
+        // Every corner shows blue, as long as the window manager's last
+        // word may take to come in.
+        EXPECT_TRUE(waitFor([&] {
+            return std::all_of(std::begin(corners), std::end(corners),
+                [&](const QPoint& corner) { return seenAt(corner) == backdrop; });
+        })) << "the backdrop stands " << backdrop->frameGeometry().width() << " x "
+            << backdrop->frameGeometry().height() << " at " << backdrop->frameGeometry().x() << ", "
+            << backdrop->frameGeometry().y();
+        // A late word from the window manager would shrink it now.
+        QDeadlineTimer moment(300);
+        waitFor([&] { return moment.hasExpired(); });
+        EXPECT_EQ(backdrop->frameGeometry(), screen);
+
+        // Alt+F4, through the window manager, closes the checklist.
+        QProcess::execute(xdotool, {"key", "--clearmodifiers", "alt+F4"});
+        EXPECT_TRUE(waitFor([&] {
+            return !checklist->isVisible() && QApplication::activeWindow() == menu()
+                && seenAt(screen.center()) == menu() && seenAt(kBesideTheWindows) == menu();
+        })) << "the menu is in front after the close";
+    }
 }
 
 } // namespace

@@ -59,6 +59,7 @@ TEST_F(NoticeWindowsTest, TheConfirmationCarriesOutTheCallersEffectByMode)
     } cases[] = {{2, true, true}, {3, true, true}, {4, false, false}};
     for (const Case& c : cases) {
         app.menu().hideBackdrop();
+        ASSERT_TRUE(test::waitFor([&] { return !backdropShown(); })) << "put away once the command is done";
         std::vector<std::string> done;
         app.menu().showConfirmation(c.mode, "Are You Sure You Wish to Clear the Moose River Starters and Alternates?",
             "Clear", [&] { done.push_back("ok"); }, [&] { done.push_back("cancel"); });

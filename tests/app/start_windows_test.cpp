@@ -70,7 +70,7 @@ TEST_F(StartWindows, FirstStartContinuesAtOnceWithTheSampleGame)
     EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlayRunner.dat"), "0\r\n");
     // Nothing stands behind the menu at the start; the first command brings
     // the backdrop up behind its window.
-    EXPECT_FALSE(app.menu().backdrop()->isVisible());
+    EXPECT_TRUE(test::waitFor([&] { return !app.menu().backdrop()->isVisible(); }));
     find<QPushButton>(menu, "cmdConferences")->click();
     EXPECT_TRUE(app.menu().backdrop()->isVisible());
 }

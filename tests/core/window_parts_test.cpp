@@ -136,6 +136,39 @@ TEST(ServedBox, StandsInFrontOfItsOwnerOnlyAndGoesWithIt)
     EXPECT_FALSE(box.isVisible());
 }
 
+// Counts the times a window is hidden.
+struct Hides : QObject {
+    explicit Hides(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+TEST(UnownedWindow, GetsItsOwnerAsItIsShownWithoutBeingHiddenAgain)
+{
+    QWidget owner, box;
+    UnownedWindowsWaitOver filter([&owner] { return &owner; });
+    box.setWindowFlags(titledWithoutButtons(Qt::Tool));
+    box.installEventFilter(&filter);
+    owner.show();
+    Hides hides(&box);
+    box.show();
+    EXPECT_EQ(box.windowHandle()->transientParent(), owner.windowHandle());
+    EXPECT_EQ(hides.count, 0);
+    EXPECT_TRUE(box.isVisible());
+
+    // Moved to another owner while shown, the window system learns it anew.
+    QWidget other;
+    other.show();
+    waitOver(&box, &other);
+    EXPECT_EQ(box.windowHandle()->transientParent(), other.windowHandle());
+    EXPECT_EQ(hides.count, 1);
+    EXPECT_TRUE(box.isVisible());
+}
+
 TEST(BackdropWindow, ClickedItSendsTheWindowsOverItInFrontAgain)
 {
     QWidget menu, backdrop, first, second;
