@@ -19,8 +19,8 @@ export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
 seed="${1:-0}"
 failed=()
-# From the tests' build folder, as CTest runs them: some leave pictures of
-# windows in the folder they run in.
+# From the tests' build folder, as CTest runs them; each program's log is kept
+# there.
 cd build-asan/tests
 for program in model_tests window_tests screen_tests desktop_tests; do
     filter="*"

@@ -155,14 +155,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     cmdPressReport->hide();
     cmdPrint->hide();
     cmdStopTimer->hide();
-    auto sansSerif = [](double points) {
-        QFont font("MS Sans Serif");
-        font.setPointSizeF(points);
-        font.setBold(true);
-        return font;
-    };
-    cmdPressReport->setFont(sansSerif(9.6));
-    cmdPrint->setFont(sansSerif(13.2));
+    cmdPressReport->setFont(ui::font("MS Sans Serif", 9.6, true));
+    cmdPrint->setFont(ui::font("MS Sans Serif", 13.2, true));
 
     opt1light = ui::button(this, "opt1light", "1", ui::kGrey, 10.8);
     opt2light = ui::button(this, "opt2light", "2", ui::kGrey, 10.8);

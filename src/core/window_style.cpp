@@ -16,14 +16,36 @@ namespace tf::ui {
 
 int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-QFont timesFont(double points, bool bold, bool italic)
+namespace {
+
+struct MachineFace {
+    const char* family;
+    QFont::StyleHint kind; // what to draw in should the family be missing
+};
+
+MachineFace machineFace(const QString& designFace)
 {
-    QFont font("Times New Roman");
+    if (designFace == "MS Sans Serif")
+        return {"Liberation Sans", QFont::SansSerif};
+    if (designFace == "Times New Roman" || designFace == "New Boston")
+        return {"Times New Roman", QFont::Serif};
+    return {nullptr, QFont::AnyStyle};
+}
+
+} // namespace
+
+QFont font(const QString& designFace, double points, bool bold, bool italic)
+{
+    const MachineFace face = machineFace(designFace);
+    QFont font(face.family ? QString(face.family) : designFace);
+    font.setStyleHint(face.kind);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
 }
+
+QFont timesFont(double points, bool bold, bool italic) { return font("Times New Roman", points, bold, italic); }
 
 void paint(QWidget* widget, const QColor& background, const QColor& text)
 {

@@ -36,6 +36,11 @@ W* place(W* widget, double left, double top, double width, double height)
     return widget;
 }
 
+// A font of a face the windows are designed in, drawn in the face of this
+// machine that stands for it: "MS Sans Serif" in Liberation Sans, "Times New
+// Roman" in itself (Liberation Serif here) and "New Boston", which this
+// machine lacks, in Times. Any other face is asked for by its own name.
+QFont font(const QString& designFace, double points, bool bold = false, bool italic = false);
 QFont timesFont(double points, bool bold = false, bool italic = false);
 
 // Background and text colour of a window or control.

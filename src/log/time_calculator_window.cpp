@@ -62,6 +62,7 @@ frmCalculateTime::frmCalculateTime(QWidget* parent) : QWidget(parent)
 
     Label4 = ui::label(face, "Scoreboard Time", 36, ui::kYellow);
     Label4->setObjectName("Label4");
+    Label4->setFont(ui::font("New Boston", 36, true));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setAutoFillBackground(true);
     ui::paint(Label4, ui::kBlack, ui::kYellow);

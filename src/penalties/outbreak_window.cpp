@@ -219,10 +219,7 @@ frmPenaltyOutbreak::frmPenaltyOutbreak(QWidget* parent) : QWidget(parent)
     Label6 = ui::named(ui::label(this, "Multiple Penalties", 48, ui::kGreen, true, true), "Label6");
     Label4 = ui::named(ui::label(this, "Expired Time", 9.6, ui::kGreen), "Label4(0)");
     // A sans-serif heading, the one text of the window not in Times.
-    QFont heading("Liberation Sans");
-    heading.setPointSizeF(9.6);
-    heading.setBold(true);
-    Label4->setFont(heading);
+    Label4->setFont(ui::font("MS Sans Serif", 9.6, true));
     Label1 = ui::named(ui::label(this, "Period", 11, ui::kGreen), "Label1");
     Label2 = ui::named(ui::label(this, "Minutes", 11, ui::kGreen), "Label2(0)");
     Label3 = ui::named(ui::label(this, "Seconds", 11, ui::kGreen), "Label3");

@@ -97,7 +97,7 @@ QPixmap addressPicture()
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(0, 0, 454, 26);
     painter.setPen(ui::kBlack);
-    painter.setFont(QFont("Liberation Sans", 9));
+    painter.setFont(ui::font("MS Sans Serif", 9));
     painter.drawText(QRect(4, 0, 162, 27), Qt::AlignVCenter | Qt::AlignRight, "http://(web site)/scoresheets/");
     painter.drawText(QRect(168, 0, 57, 27), Qt::AlignCenter, "username");
     painter.drawText(QRect(227, 0, 224, 27), Qt::AlignVCenter | Qt::AlignLeft, "/WLFatMR1203.pdf");
@@ -113,7 +113,7 @@ QPixmap pdfNamePicture()
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(0, 0, 150, 24);
     painter.setPen(ui::kBlack);
-    painter.setFont(QFont("Liberation Sans", 9, QFont::Bold));
+    painter.setFont(ui::font("MS Sans Serif", 9, true));
     painter.drawText(QRect(0, 0, 151, 25), Qt::AlignCenter, "WLFatMR1203");
     return picture;
 }

@@ -65,13 +65,8 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption,
 QFont levelFont(CaptionFont f)
 {
     switch (f) {
-    case CaptionFont::Small: {
-        QFont font("Arial"); // the small sans-serif captions
-        font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(9.6);
-        font.setBold(true);
-        return font;
-    }
+    case CaptionFont::Small:
+        return ui::font("MS Sans Serif", 9.6, true);
     case CaptionFont::Window:
         return ui::timesFont(12, true);
     case CaptionFont::Large:

@@ -3,11 +3,11 @@
 #include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
+#include "support/pictures.h"
 #include "support/window_checks.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,7 +223,7 @@ TEST_F(MainMenuWindow, ShowsAllItsPanelsWithReadableCaptionsAtEachScreenSize)
         m->showNormal();
         m->setFixedSize(size);
         QApplication::processEvents();
-        m->grab().save(QDir::current().filePath(QString("main_menu_%1x%2.png").arg(size.width()).arg(size.height())));
+        m->grab().save(test::picturePath(QString("main_menu_%1x%2.png").arg(size.width()).arg(size.height())));
         expectLaidOut(m, size);
     }
 }

@@ -2,19 +2,21 @@
 // screen, 1366 x 768, its frame included: the start windows, every window a
 // main-menu command opens, and the dialogs. Run offscreen with frames of a
 // fixed width, and on the virtual desktop with the window manager's own. A
-// picture of the screen with each case's windows is kept beside the tests
-// (screen_<case>.png).
+// picture of the screen with each case's windows is kept in the pictures
+// folder beside the test program (screen_<case>.png).
 #include "print/print_backend.h"
 #include "setup/officials_window.h"
 #include "setup/setup_lists_controller.h"
 #include "support/fake_printer_dialog.h"
+#include "support/pictures.h"
 #include "support/wait.h"
+#include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
 #include "teams/teams_controller.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -122,6 +124,10 @@ protected:
                     return false;
             return true;
         });
+        // The window shown last holds the keyboard, and is drawn in front,
+        // once the window manager's activation is in.
+        QDeadlineTimer settled(100);
+        test::waitFor([&settled] { return settled.hasExpired(); });
         for (QWidget* w : shownWindows()) {
             const QRect frame = w->frameGeometry();
             seen.push_back(described(w, frame));
@@ -133,8 +139,8 @@ protected:
 
     // The screen as the scorekeeper sees it: the main menu and the backdrop
     // over it below, then the maximised windows, the others, the active one
-    // and those that stay on top; each window's frame a dark band with its
-    // title.
+    // and those that stay on top, each window in front of its owner; each
+    // window's frame a dark band with its title.
     void saveScreen() const
     {
         std::vector<QWidget*> shown = shownWindows();
@@ -150,6 +156,17 @@ protected:
             return w->isMaximized() ? 2 : 3;
         };
         std::stable_sort(shown.begin(), shown.end(), [&](QWidget* a, QWidget* b) { return layer(a) < layer(b); });
+        // A window drawn before its owner moves to just after it.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (auto it = shown.begin(); it != shown.end() && !moved; ++it) {
+                const auto owner = std::find(it + 1, shown.end(), test::ownerOf(*it));
+                if (owner != shown.end()) {
+                    std::rotate(it, it + 1, owner + 1);
+                    moved = true;
+                }
+            }
+        }
         QImage screen(QApplication::primaryScreen()->size(), QImage::Format_RGB32);
         screen.fill(QColor(96, 96, 96));
         QPainter painter(&screen);
@@ -162,7 +179,7 @@ protected:
             painter.drawPixmap(w->geometry().topLeft(), w->grab());
         }
         painter.end();
-        screen.save(QDir::current().filePath(QString("screen_%1.png").arg(GetParam().name)));
+        screen.save(test::picturePath(QString("screen_%1.png").arg(GetParam().name)));
     }
 
     test::FakePrinterDialog dialog;

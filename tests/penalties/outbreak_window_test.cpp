@@ -12,12 +12,12 @@
 #include "scoring/goal_lines.h"
 #include "setup/period_lengths.h"
 #include "support/app_fixture.h"
+#include "support/pictures.h"
 #include "support/window_checks.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -256,7 +256,7 @@ TEST_F(OutbreakWindow, TheWindowShowsWholeOnCommonScreens)
         w->showNormal();
         w->setFixedSize(size);
         QApplication::processEvents();
-        w->grab().save(QDir::current().filePath(QString("outbreak_%1x%2.png").arg(size.width()).arg(size.height())));
+        w->grab().save(test::picturePath(QString("outbreak_%1x%2.png").arg(size.width()).arg(size.height())));
         const QRect inside = w->rect();
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w) || !(qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)))

@@ -17,10 +17,10 @@
 #include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
+#include "support/pictures.h"
 #include "support/window_checks.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -554,17 +554,17 @@ TEST_F(PenaltyWindows, WindowsShowWholeOnCommonScreens)
         w->showNormal();
         w->setFixedSize(size);
         QApplication::processEvents();
-        w->grab().save(QDir::current().filePath(QString("penalties_%1x%2.png").arg(size.width()).arg(size.height())));
+        w->grab().save(test::picturePath(QString("penalties_%1x%2.png").arg(size.width()).arg(size.height())));
         expectLaidOut(w, "frmPenalties");
     }
-    penalties().instructions()->grab().save(QDir::current().filePath("penalty_instructions.png"));
+    penalties().instructions()->grab().save(test::picturePath("penalty_instructions.png"));
     w->cmdReturn->click();
-    penalties().prompt()->grab().save(QDir::current().filePath("penalty_prompt.png"));
+    penalties().prompt()->grab().save(test::picturePath("penalty_prompt.png"));
     penalties().prompt()->cmdOK->click();
     choose(w->lstPenPlayer, "12 Ann Lee (C) ");
     w->cmdReturn->click();
     QApplication::processEvents();
-    verify()->grab().save(QDir::current().filePath("verify_penalty.png"));
+    verify()->grab().save(test::picturePath("verify_penalty.png"));
     expectLaidOut(verify(), "frmVerifyPenalty");
     EXPECT_LE(verify()->width(), 1280);
 }

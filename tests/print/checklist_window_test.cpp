@@ -12,11 +12,11 @@
 #include "setup/setup_lists_controller.h"
 #include "support/fake_printer_dialog.h"
 #include "support/keyboard.h"
+#include "support/pictures.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,12 +54,12 @@ protected:
         test::setGoal(session.gameLog, 1, "2", "12:34", "WLF", "PP", "12 Noah Fenske");
     }
 
-    // Saves the window's picture beside the tests and checks that no
+    // Saves the window's picture beside the test program and checks that no
     // caption of its buttons and options is cut.
     void save(QWidget* window, const char* name)
     {
         QApplication::processEvents();
-        window->grab().save(QDir::current().filePath(name));
+        window->grab().save(test::picturePath(name));
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
             QString caption = b->text().remove('&');
             int needed = b->fontMetrics().horizontalAdvance(caption);

@@ -9,11 +9,11 @@
 #include "scoring/verify_saves_window.h"
 
 #include "support/keyboard.h"
+#include "support/pictures.h"
 #include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -64,7 +64,7 @@ protected:
     void save(QWidget* window, const char* name)
     {
         QApplication::processEvents();
-        window->grab().save(QDir::current().filePath(name));
+        window->grab().save(test::picturePath(name));
     }
 };
 
