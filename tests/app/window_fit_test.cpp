@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -137,23 +138,22 @@ protected:
         saveScreen();
     }
 
-    // The screen as the scorekeeper sees it: the main menu and the backdrop
-    // over it below, then the maximised windows, the others, the active one
-    // and those that stay on top, each window in front of its owner; each
-    // window's frame a dark band with its title.
+    // The screen as the scorekeeper sees it. On a window manager that is
+    // the screen itself. Offscreen it is drawn: the windows in the order the
+    // program brought them forward, those that stay on top last, each window
+    // in front of its owner; each window's frame a dark band with its title.
     void saveScreen() const
     {
+        const QString path = test::picturePath(QString("screen_%1.png").arg(GetParam().name));
+        if (QGuiApplication::platformName() == "xcb") {
+            QApplication::primaryScreen()->grabWindow(0).save(path);
+            return;
+        }
         std::vector<QWidget*> shown = shownWindows();
-        auto layer = [](QWidget* w) {
-            if (w->objectName() == "frmMain")
-                return 0;
-            if (w->objectName() == "frmBlue")
-                return 1;
-            if (w->windowFlags() & Qt::WindowStaysOnTopHint)
-                return 5;
-            if (w == QApplication::activeWindow())
-                return 4;
-            return w->isMaximized() ? 2 : 3;
+        auto layer = [this](QWidget* w) {
+            const auto at = std::find(stacking.order.begin(), stacking.order.end(), w);
+            const int raised = static_cast<int>(at - stacking.order.begin());
+            return (w->windowFlags() & Qt::WindowStaysOnTopHint) ? 1000 + raised : raised;
         };
         std::stable_sort(shown.begin(), shown.end(), [&](QWidget* a, QWidget* b) { return layer(a) < layer(b); });
         // A window drawn before its owner moves to just after it.
@@ -179,9 +179,26 @@ protected:
             painter.drawPixmap(w->geometry().topLeft(), w->grab());
         }
         painter.end();
-        screen.save(test::picturePath(QString("screen_%1.png").arg(GetParam().name)));
+        screen.save(path);
     }
 
+    // The program's windows in the order it brought them forward, the
+    // latest last.
+    struct Stacking : QObject {
+        Stacking() { qApp->installEventFilter(this); }
+        std::vector<QPointer<QWidget>> order;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isWindow() && (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange)) {
+                order.erase(std::remove(order.begin(), order.end(), w), order.end());
+                order.emplace_back(w);
+            }
+            return false;
+        }
+    };
+
+    Stacking stacking;
     test::FakePrinterDialog dialog;
     std::vector<std::string> seen;
     std::vector<std::string> outside;
