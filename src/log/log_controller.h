@@ -130,6 +130,8 @@ private:
     std::unique_ptr<frmMessageClearDisplay> clear_;
     std::unique_ptr<frmCalculateTime> calculator_;
     CalculatorTarget target_;
+    // The window that held the keyboard last before the calculator took it.
+    QPointer<QWidget> keysBefore_;
 };
 
 } // namespace tf

@@ -322,10 +322,10 @@ void TeamsController::nameHelpExit()
 
 void TeamsController::showChosenHint()
 {
-    if (!chosenHint_) {
+    if (!chosenHint_)
         chosenHint_ = std::make_unique<frmVerifyTeams>();
-        serveWindow(chosenHint_.get(), window());
-    }
+    // Served anew each time: the Teams window may have been built afresh.
+    serveWindow(chosenHint_.get(), window());
     const Session& s = ctx_.session;
     chosenHint_->lblGender->setText(qs(s.gameTeams.GameGender));
     chosenHint_->lblAge->setText(qs(s.gameTeams.GameAge));

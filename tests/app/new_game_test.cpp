@@ -203,16 +203,14 @@ TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestionForTheNextReturn)
             playAGameAndPickTeams();
         frmNewGame* question = questions().newGameWindow();
         ASSERT_NE(question, nullptr) << answer;
-        EXPECT_EQ(test::ownerOf(question), app.menu().backdrop());
-        test::expectInFrontOfItsOwnerOnly(question);
+        test::expectInFrontOfItsOwnerOnly(question, app.menu().backdrop());
         const std::string visitors = session.gameTeams.VisitingTeam;
         session.gameTeams.VisitingTeam.clear(); // as if no visiting team had been picked
         question->cmdNotClear->click();
         settle();
         QWidget* notice = test::shownWindow("frmMessageBoxSelectTeams");
         ASSERT_NE(notice, nullptr) << answer;
-        EXPECT_EQ(test::ownerOf(notice), app.menu().backdrop());
-        test::expectInFrontOfItsOwnerOnly(notice);
+        test::expectInFrontOfItsOwnerOnly(notice, app.menu().backdrop());
         EXPECT_EQ(questions().newGameWindow(), question) << "waits behind the notice";
         EXPECT_TRUE(question->isVisible());
         EXPECT_EQ(file("TFNoGenderTeams.dat"), quotedLines({"Wolf Lake Falls", "Moose River"}));
@@ -238,11 +236,13 @@ TEST_F(NewGameTest, NotClearingWithAMissingTeamKeepsTheQuestionForTheNextReturn)
 }
 
 // Applying the teams unloads the Teams window: its next use builds it afresh
-// after its loading steps.
+// after its loading steps, and its hint "You Have Chosen:" serves the new one.
 TEST_F(NewGameTest, NotClearingUnloadsTheTeamsWindow)
 {
     playAGameAndPickTeams();
     frmTeams* before = ctx().teams->window();
+    emit before->returnAreaEntered();
+    emit before->hintAreaLeft();
     before->cmdWishAddTeam->click();
     ASSERT_TRUE(before->txtAddTeam->isVisibleTo(before));
     // Bantams, the age, lays out the levels of its class; the level on file
@@ -265,6 +265,11 @@ TEST_F(NewGameTest, NotClearingUnloadsTheTeamsWindow)
     EXPECT_EQ(session.teams.classification.arrangement, LevelArrangement::Season) << "the levels as the file has them";
     ctx().teams->lstSelectTeamsClick(0);
     EXPECT_EQ(after->lblVisitingTeam->text().left(7), "Elk Bay") << "the first pick goes to the visitors";
+
+    emit after->returnAreaEntered();
+    QWidget* hint = test::shownWindow("frmVerifyTeams");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(test::ownerOf(hint), after) << "not the window that is gone, nor the backdrop";
 }
 
 bool centredAndActive(QWidget* w) { return test::centredOnScreen(w) && test::takesTheKeyboard(w); }

@@ -69,10 +69,9 @@ TEST_F(NoticeWindowsTest, TheConfirmationCarriesOutTheCallersEffectByMode)
         EXPECT_EQ(backdropShown(), c.backdrop) << c.mode;
         EXPECT_EQ(box->focusWidget() == box->cmdCancel, c.cancelFocused) << c.mode;
         // It waits over the backdrop, or goes with the roster window it asks about.
-        test::expectInFrontOfItsOwnerOnly(box);
-        EXPECT_EQ(test::ownerOf(box),
-            c.backdrop ? app.menu().backdrop() : static_cast<QWidget*>(ctx().rosters->rosterWindow()))
-            << c.mode;
+        SCOPED_TRACE(c.mode);
+        test::expectInFrontOfItsOwnerOnly(
+            box, c.backdrop ? app.menu().backdrop() : static_cast<QWidget*>(ctx().rosters->rosterWindow()));
         EXPECT_EQ(box->cmdOK->text(), "Clear");
         box->cmdOK->click();
         EXPECT_EQ(shown<frmMessageBox2>("frmMessageBox2"), nullptr) << "the window goes before the effect";

@@ -85,8 +85,7 @@ TEST_F(StartWindows, ProceedWithThreeTeamsAsksAndNewGameSetsTheRunnerFlag)
     frmClear* question = app.question();
     ASSERT_TRUE(question->isVisible());
     EXPECT_FALSE(app.mainMenu()->isEnabled()) << "the menu waits for the answer";
-    EXPECT_EQ(test::ownerOf(question), app.mainMenu()) << "it waits over the menu, not over every window";
-    test::expectInFrontOfItsOwnerOnly(question);
+    test::expectInFrontOfItsOwnerOnly(question, app.mainMenu()); // the menu, not every window
     auto* cont = find<QPushButton>(question, "cmdNo");
     auto* fresh = find<QPushButton>(question, "cmdYes");
     EXPECT_EQ(cont->text(), "&Continue  Game...");

@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 #include <functional>
+#include <map>
 #include <ostream>
+#include <string>
 
 namespace tf::test {
 namespace {
@@ -16,6 +18,9 @@ namespace {
 struct Command {
     const char* button; // on the main menu
     std::function<void(Context&)> then = {}; // a further step of the window it opened
+    // The windows shown that wait over another, by name: the window each
+    // waits over. Every other window shown waits over none.
+    std::map<std::string, std::string> owners = {};
 };
 
 void PrintTo(const Command& command, std::ostream* out) { *out << command.button; }
@@ -51,7 +56,9 @@ TEST_P(CommandWindowFrames, NoWindowOfACommandCarriesACloseMinimiseOrMaximiseBut
         ++checked;
         const std::string name = w->objectName().toStdString();
         EXPECT_FALSE(hasControlBoxButtons(w)) << name << " carries the window system's buttons";
-        expectInFrontOfItsOwnerOnly(w);
+        const auto owner = command.owners.find(name);
+        expectInFrontOfItsOwnerOnly(
+            w, owner == command.owners.end() ? nullptr : shownWindow(QString::fromStdString(owner->second)));
     }
     EXPECT_GT(checked, 2) << "the menu, its backdrop and the command's window";
 }
@@ -64,11 +71,21 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, CommandWindowFrames,
     ::testing::Values(Command{"cmdTeams"}, Command{"cmdRosters"}, Command{"cmdStartingLineups"},
         Command{"cmdCoaches"}, Command{"cmdOfficials"}, Command{"cmdOfficials", addAnOfficial},
         Command{"cmdRinkTimeAtt"}, Command{"cmdConferences"}, Command{"cmdNext"}, Command{"cmdStats"},
-        Command{"cmdPenalty"}, Command{"cmdGoalScored"}, Command{"cmdCoincidental"}, Command{"cmd3Penalties"},
-        Command{"cmdPenaltyShot"}, Command{"cmdSOtype"}, Command{"cmdShootout"}, Command{"cmdShotsOnGoal"},
-        Command{"cmdScoringChances"}, Command{"cmdOvertime"}, Command{"cmdDisplay"}, Command{"cmdPowerPlays"},
-        Command{"cmdPrintRosters"}, Command{"cmdPrintTally"}, Command{"cmdPPR"}, Command{"cmdCallRemember"},
-        Command{"cmdStarters"}, Command{"cmdAnnouncements"}, Command{"cmdEnd"}, Command{"cmdmin"}),
+        Command{"cmdPenalty", {}, {{"frmCalculateTime", "frmPenalties"}}},
+        Command{"cmdGoalScored", {}, {{"frmCalculateTime", "frmGoal"}}},
+        Command{"cmdCoincidental", {},
+            {{"frmCalculateTime", "frmPenalties"}, {"frmCoincidentalPenalties", "frmPenalties"},
+                {"frmRememberLevelandAge", "frmPenalties"}}},
+        Command{"cmd3Penalties", {}, {{"frmCalculateTime", "frmPenaltyOutbreak"}}},
+        Command{"cmdPenaltyShot", {}, {{"frmPenaltyShot", "frmBlue"}, {"frmCalculateTime", "frmPenaltyShot"}}},
+        Command{"cmdSOtype", {}, {{"frmShootoutresult", "frmBlue"}}},
+        Command{"cmdShootout", {}, {{"frmPenaltyShot", "frmBlue"}, {"frmRememberLevelandAge", "frmPenaltyShot"}}},
+        Command{"cmdShotsOnGoal"}, Command{"cmdScoringChances"}, Command{"cmdOvertime", {}, {{"frmLenPer", "frmMain"}}},
+        Command{"cmdDisplay", {}, {{"frmGorP", "frmDisplay"}}},
+        Command{"cmdPowerPlays", {}, {{"frmGorP", "frmPowerPlays"}}}, Command{"cmdPrintRosters"},
+        Command{"cmdPrintTally"}, Command{"cmdPPR"}, Command{"cmdCallRemember", {}, {{"frmGorP", "frmDisplay"}}},
+        Command{"cmdStarters"}, Command{"cmdAnnouncements"}, Command{"cmdEnd", {}, {{"frmMessageBox2", "frmBlue"}}},
+        Command{"cmdmin"}),
     [](const ::testing::TestParamInfo<Command>& info) {
         return std::string(info.param.button) + (info.param.then ? "AndAddAnOfficial" : "");
     });

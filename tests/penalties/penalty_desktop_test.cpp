@@ -1,3 +1,6 @@
+#include "log/focused_key.h"
+#include "log/log_controller.h"
+#include "log/time_calculator_window.h"
 #include "penalties/pair_windows.h"
 #include "penalties/penalty_controller.h"
 #include "penalties/penalty_window.h"
@@ -58,6 +61,44 @@ TEST_F(PenaltyPairOnTheDesktop, EachStepHoldsTheKeyboardAndTheInstructionsGoWith
     pressEnter();
     EXPECT_EQ(session.gameLog.cell(1, 4), ":") << "both penalties written";
     EXPECT_FALSE(box->isVisible());
+}
+
+// Opened from the menu, the pair's entry shows its instruction box and then
+// the time calculator; put away, the calculator leaves the keys with the box
+// shown last before it, so that they answer the box's OK.
+TEST_F(PenaltyPairOnTheDesktop, TheInstructionBoxHoldsTheKeysOnceTheCalculatorIsPutAway)
+{
+    struct Case {
+        const char* putAway; // the calculator's button
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"cmdCancel", Qt::Key_Return, Qt::NoModifier},
+        {"cmdCalculate", Qt::Key_O, Qt::AltModifier},
+    };
+    startProgram();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.putAway);
+        session.ShowCalculator = 1;
+        menu()->cmdCoincidental->click();
+        frmPenalties* entry = penalties().penaltyWindow();
+        frmCoincidentalPenalties* box = penalties().instructions();
+        frmCalculateTime* calculator = ctx().log->calculator();
+        ASSERT_NE(calculator, nullptr);
+        ASSERT_TRUE(takesTheKeyboard(calculator));
+        ASSERT_TRUE(box->isVisible());
+
+        calculator->findChild<QPushButton*>(c.putAway)->click();
+        ASSERT_TRUE(takesTheKeyboard(box)) << "not left with the entry window";
+        pressFocused(c.key, c.modifiers);
+        // A mnemonic presses its button as a click does, after a moment.
+        EXPECT_TRUE(waitFor([&] { return !box->isVisible(); })) << "its OK pressed";
+        EXPECT_TRUE(takesTheKeyboard(entry));
+
+        entry->cmdCancel->click();
+        ASSERT_TRUE(takesTheKeyboard(menu()));
+    }
 }
 
 } // namespace

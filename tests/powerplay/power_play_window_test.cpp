@@ -273,8 +273,7 @@ TEST_P(PowerPlayWindowClose, ActsAsItsWayBackAndHasNoFrameButtons)
     QWidget* w = c.open(*this);
     ASSERT_TRUE(test::takesTheKeyboard(w)) << "the window shown has the keys";
     test::expectNoControlBox(w, c.frame);
-    test::expectInFrontOfItsOwnerOnly(w);
-    EXPECT_EQ(test::ownerOf(w), c.waitsOverPowerPlays ? pp() : nullptr);
+    test::expectInFrontOfItsOwnerOnly(w, c.waitsOverPowerPlays ? pp() : nullptr);
     EXPECT_TRUE(test::centredOnScreen(w));
 
     w->close();

@@ -99,15 +99,21 @@ inline QWidget* ownerOf(const QWidget* box)
 }
 
 // No window stands over all the program's others: none stays on top, and a
-// shown tool or dialog window (which, without an owner, the window system
-// keeps over the whole program) has the window it waits over as its owner.
-inline void expectInFrontOfItsOwnerOnly(const QWidget* w)
+// shown window has `owner`, the window it waits over, as its owner (null:
+// it waits over none). A shown tool or dialog window always needs one: the
+// window system would keep it over the whole program.
+inline void expectInFrontOfItsOwnerOnly(const QWidget* w, const QWidget* owner)
 {
     const std::string name = w->objectName().toStdString();
     EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint) << name << " stays on top of every window";
+    if (!w->isVisible())
+        return;
+    const QWidget* actual = ownerOf(w);
+    const auto nameOf = [](const QWidget* window) { return window ? window->objectName().toStdString() : "none"; };
+    EXPECT_EQ(actual, owner) << name << " waits over " << nameOf(actual) << ", not over " << nameOf(owner);
     const Qt::WindowType type = w->windowType();
-    if (w->isVisible() && (type == Qt::Tool || type == Qt::Dialog))
-        EXPECT_NE(ownerOf(w), nullptr) << name << " has no owner";
+    if (type == Qt::Tool || type == Qt::Dialog)
+        EXPECT_NE(actual, nullptr) << name << " has no owner";
 }
 
 // The type a control is drawn in: its point size, weight, slant and,
