@@ -1,4 +1,4 @@
-#include "log/focused_key.h"
+#include "support/focused_key.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "log/log_lines.h"

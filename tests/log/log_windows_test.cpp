@@ -1,5 +1,5 @@
 #include "core/prompts.h"
-#include "log/focused_key.h"
+#include "support/focused_key.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "log/log_grid_view.h"

@@ -1,4 +1,4 @@
-#include "log/focused_key.h"
+#include "support/focused_key.h"
 #include "log/log_controller.h"
 #include "log/time_calculator_window.h"
 #include "penalties/pair_windows.h"
