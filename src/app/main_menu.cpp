@@ -193,11 +193,8 @@ void MainMenu::LoadPeriodLengths()
     paintButton(w->cmdOvertime, ctx_.session.overtimeButton.yellow ? ui::kYellow : ui::kLightBlue);
 }
 
-void MainMenu::setScoreLine(const QString& text)
-{
-    window()->Label1->setText(text);
-    window()->Label1->adjustSize();
-}
+// The menu's layout sizes the line to its text, as far as the screen allows.
+void MainMenu::setScoreLine(const QString& text) { window()->Label1->setText(text); }
 
 void MainMenu::paintButton(QPushButton* button, const QColor& color) { ui::setButtonColor(button, color); }
 

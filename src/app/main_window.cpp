@@ -179,13 +179,15 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     top->addWidget(Label4, 0, Qt::AlignTop | Qt::AlignLeft);
     top->addStretch(1);
 
-    Label1 = ui::label(this, "Please Enter Teams", 25.8, ui::kWhite);
+    Label1 = ui::fittingLabel(this, "Please Enter Teams", 25.8, ui::kWhite);
     Label1->setObjectName("Label1");
     ui::paint(Label1, ui::kRed, ui::kWhite);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setLineWidth(1);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Sized to its text while the row has room; long team names are drawn
+    // smaller rather than push the menu past the screen.
+    Label1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     top->addWidget(Label1, 0, Qt::AlignVCenter);
     top->addStretch(1);
 

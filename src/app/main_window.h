@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/window_style.h"
 
 #include <QWidget>
 
@@ -92,7 +93,7 @@ public:
     QLabel* lblTimeOutTimer;
     QPushButton* cmdEnd;
 
-    QLabel* Label1; // score line
+    ui::FittingLabel* Label1; // score line
     QLabel* Label4; // end hint
     QLabel* Label5; // step hint
     QLabel* Label15; // the facility's city line, never shown

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -69,13 +70,80 @@ void paintText(QWidget* widget, const QColor& text)
     widget->setPalette(palette);
 }
 
-QLabel* label(QWidget* parent, const QString& text, double points, const QColor& color, bool bold,
-    bool italic)
+template <class Label>
+static Label* styledLabel(Label* l, double points, const QColor& color, bool bold, bool italic)
 {
-    auto* l = new QLabel(text, parent);
     l->setFont(timesFont(points, bold, italic));
     paintText(l, color);
     return l;
+}
+
+QLabel* label(QWidget* parent, const QString& text, double points, const QColor& color, bool bold,
+    bool italic)
+{
+    return styledLabel(new QLabel(text, parent), points, color, bold, italic);
+}
+
+FittingLabel* fittingLabel(QWidget* parent, const QString& text, double points, const QColor& color, bool bold,
+    bool italic)
+{
+    return styledLabel(new FittingLabel(text, parent), points, color, bold, italic);
+}
+
+namespace {
+
+constexpr double kSmallestReadablePoints = 8;
+constexpr double kPointStep = 0.1;
+
+} // namespace
+
+QSize FittingLabel::minimumSizeHint() const
+{
+    return {2 * (frameWidth() + margin()), QLabel::minimumSizeHint().height()};
+}
+
+int FittingLabel::room() const { return contentsRect().width() - 2 * margin(); }
+
+QFont FittingLabel::shownFont() const
+{
+    QFont shown = font();
+    const double own = shown.pointSizeF();
+    const double width = QFontMetricsF(shown, this).horizontalAdvance(text());
+    if (width <= room() || own <= kSmallestReadablePoints)
+        return shown;
+    // Widths do not follow the size exactly: start from the proportional
+    // size and step down until the text fits.
+    double points = std::floor(own * room() / width / kPointStep) * kPointStep;
+    for (;; points -= kPointStep) {
+        if (points <= kSmallestReadablePoints) {
+            shown.setPointSizeF(kSmallestReadablePoints);
+            return shown;
+        }
+        shown.setPointSizeF(points);
+        if (QFontMetricsF(shown, this).horizontalAdvance(text()) <= room())
+            return shown;
+    }
+}
+
+QString FittingLabel::shownText() const
+{
+    return QFontMetrics(shownFont(), this).elidedText(text(), Qt::ElideRight, room());
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event)
+{
+    const QFont shown = shownFont();
+    const QString shownWords = shownText();
+    if (shown == font() && shownWords == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(shown);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+        isEnabled(), shownWords, foregroundRole());
 }
 
 void styleBlackWindow(QWidget* window, const char* objectName)

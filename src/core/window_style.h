@@ -2,10 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QString>
 
 class QWidget;
-class QLabel;
 class QPushButton;
 
 namespace tf::ui {
@@ -53,6 +53,29 @@ QColor buttonColor(const QPushButton* button);
 
 QLabel* label(QWidget* parent, const QString& text, double points, const QColor& color,
     bool bold = true, bool italic = false);
+
+// A one-line label that shows its whole text in the room its layout gives
+// it: in its own type while the text fits, in smaller type when it does not,
+// and only past the smallest readable size cut short with "...". It asks for
+// its text's width but may be made narrower, so that a long team name never
+// widens its window.
+class FittingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override;
+    // The type and the text it is drawn in, as it stands now.
+    QFont shownFont() const;
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int room() const;
+};
+FittingLabel* fittingLabel(QWidget* parent, const QString& text, double points, const QColor& color,
+    bool bold = true, bool italic = false);
+
 // A control named as the other windows and the tests look it up.
 template <class Widget>
 Widget* named(Widget* widget, const QString& objectName)

@@ -54,6 +54,15 @@ QLabel* centred(QLabel* label)
     return label;
 }
 
+// A line that carries a team's name: it takes the room of the grid columns
+// it spans and never widens them, so that a long name moves no cell.
+ui::FittingLabel* nameLine(QWidget* parent, const char* name, double points, const QColor& color)
+{
+    auto* line = ui::named(ui::fittingLabel(parent, "", points, color), name);
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return line;
+}
+
 QLineEdit* gridCell(QWidget* parent, int index)
 {
     auto* cell = new QLineEdit(parent);
@@ -199,12 +208,12 @@ QWidget* frmShots::buildSection(TeamSide side)
         bands[p] = band;
     }
 
-    QLabel*& title = home ? lblHome : lblVisitors;
-    title = ui::named(ui::label(section, "", 14, ui::kYellow), home ? "lblHome" : "lblVisitors");
+    ui::FittingLabel*& title = home ? lblHome : lblVisitors;
+    title = nameLine(section, home ? "lblHome" : "lblVisitors", 14, ui::kYellow);
     grid->addWidget(title, 0, kCaptionColumn, 1, kDecisionsColumn);
 
-    QLabel*& goals = home ? Label101 : Label100;
-    goals = ui::named(ui::label(section, "", 11, ui::kWhite), home ? "Label101" : "Label100");
+    ui::FittingLabel*& goals = home ? Label101 : Label100;
+    goals = nameLine(section, home ? "Label101" : "Label100", 11, ui::kWhite);
     goals->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(goals, kGoalsRow, kCaptionColumn, 1, kFirstPeriodColumn);
     // Each section shows the goals its goaltenders allowed: the other side's.
@@ -215,9 +224,10 @@ QWidget* frmShots::buildSection(TeamSide side)
         grid->addWidget(score, kGoalsRow, kFirstPeriodColumn + 2 * c, 1, 2);
     }
 
-    QLabel*& caption = home ? Label1 : Label72;
-    caption = ui::named(ui::label(section, "", 12, ui::kGreen), home ? "Label1" : "Label72");
-    grid->addWidget(caption, kCaptionRow, kCaptionColumn, 1, 2);
+    // The caption has its row to itself, as far as the decisions.
+    ui::FittingLabel*& caption = home ? Label1 : Label72;
+    caption = nameLine(section, home ? "Label1" : "Label72", 12, ui::kGreen);
+    grid->addWidget(caption, kCaptionRow, kCaptionColumn, 1, kDecisionsColumn - kCaptionColumn);
 
     auto& headings = home ? homeHeadings : visitingHeadings;
     const char* const rowCaptions[] = {"Starting Goaltender", "Backup Goaltender", "Backup Goaltender"};
@@ -267,8 +277,8 @@ QWidget* frmShots::buildSection(TeamSide side)
     if (home)
         watchHint(GoalieShots[0], ShotsHint::StartingShots);
 
-    QLabel*& emptyNet = home ? Label76 : Label77;
-    emptyNet = ui::named(ui::label(section, "", 11, ui::kWhite), home ? "Label76" : "Label77");
+    ui::FittingLabel*& emptyNet = home ? Label76 : Label77;
+    emptyNet = nameLine(section, home ? "Label76" : "Label77", 11, ui::kWhite);
     emptyNet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(emptyNet, kEmptyNetRow, kNameColumn, 1, kTotalsColumn - kNameColumn);
     const int shots = home ? shotcell::HomeEmptyNetShots : shotcell::VisitingEmptyNetShots;

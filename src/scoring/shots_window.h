@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window_style.h"
 #include "scoring/goalie_shots.h"
 
 #include <QColor>
@@ -45,14 +46,16 @@ public:
 
     QLabel* Label73;  // "Shots and Saves"
     QLabel* Label106; // "Automatically Saved"
-    QLabel* lblHome;  // " SOG by <visitors> Shooters"
-    QLabel* lblVisitors;
-    QLabel* Label101; // "Goals scored by <visitors> ---->", home section
-    QLabel* Label100; // "Goals scored by <home> ---->", visiting section
-    QLabel* Label1;   // "<home> Goaltenders"
-    QLabel* Label72;  // "<visitors> Goaltenders"
-    QLabel* Label76;  // "Shots on <home>'s Empty Net"
-    QLabel* Label77;
+    // The lines that carry a team's name, which fit into the room the grid
+    // gives them.
+    ui::FittingLabel* lblHome;  // " SOG by <visitors> Shooters"
+    ui::FittingLabel* lblVisitors;
+    ui::FittingLabel* Label101; // "Goals scored by <visitors> ---->", home section
+    ui::FittingLabel* Label100; // "Goals scored by <home> ---->", visiting section
+    ui::FittingLabel* Label1;   // "<home> Goaltenders"
+    ui::FittingLabel* Label72;  // "<visitors> Goaltenders"
+    ui::FittingLabel* Label76;  // "Shots on <home>'s Empty Net"
+    ui::FittingLabel* Label77;
     QLabel* Label37;  // "  Automatically Enter Goalie Times?  "
     QLabel* Label103; // "Goaltender names are entered in the "
     QLabel* Label116; // "Window."

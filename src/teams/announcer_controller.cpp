@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -115,7 +116,8 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     fitLineups();
 }
 
-// The screen is of fixed size: as large as what it shows needs.
+// The screen is of fixed size: as large as what it shows needs, up to the
+// whole screen, past which long team names are drawn smaller.
 void AnnouncerController::fitLineups()
 {
     frmPAStarters* w = lineups_.get();
@@ -125,7 +127,8 @@ void AnnouncerController::fitLineups()
         fitWidth(list, 240);
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFittedCentred(w);
+    w->resize(w->sizeHint().boundedTo(w->screen()->availableGeometry().size()).expandedTo(w->minimumSizeHint()));
+    showCentred(w);
     w->setFixedSize(w->size());
 }
 

@@ -59,7 +59,7 @@ QVBoxLayout* record(frmPAStarters* w, const QString& title, int won, int lost, i
 }
 
 struct Half {
-    QLabel* team;
+    ui::FittingLabel* team;
     QListWidget* starters;
     QLabel* coach;
     QListWidget* assistants;
@@ -73,7 +73,7 @@ Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
     Half h{};
     auto* side = ui::label(w, visitors ? "Visiting Team" : "Home Team", 16, ui::kYellow);
     grid->addWidget(side, 0, column, Qt::AlignHCenter);
-    h.team = ui::named(ui::label(w, QString(), 26, ui::kWhite, true, true), visitors ? "lblVTeam" : "lblHTeam");
+    h.team = ui::named(ui::fittingLabel(w, QString(), 26, ui::kWhite, true, true), visitors ? "lblVTeam" : "lblHTeam");
     h.team->setAlignment(Qt::AlignCenter);
     grid->addWidget(h.team, 1, column);
     auto* records = new QHBoxLayout();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 #include <array>
@@ -21,8 +23,9 @@ public:
 
     QLabel* Label1; // "This Window is only for the Public Address announcer."
     QLabel* Label2; // "Starting Lineups"
-    QLabel* lblVTeam;
-    QLabel* lblHTeam;
+    // Drawn smaller when a long name would not fit its half of the screen.
+    ui::FittingLabel* lblVTeam;
+    ui::FittingLabel* lblHTeam;
     // Won, lost, tied: 0-2 visiting overall, 3-5 home overall, 8-6 visiting
     // conference, 11-9 home conference ("lblRecords(i)").
     std::array<QLabel*, 12> lblRecords;

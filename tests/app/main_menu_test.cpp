@@ -197,7 +197,7 @@ void expectLaidOut(frmMain* m, const QSize& size)
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString() << " at " << size.width();
         EXPECT_GE(b->height(), b->sizeHint().height()) << b->objectName().toStdString() << " at " << size.width();
     }
-    for (QLabel* l : {m->Label1, m->Label4, m->Label5, m->Label19, m->lblDate, m->lblTime}) {
+    for (QLabel* l : {static_cast<QLabel*>(m->Label1), m->Label4, m->Label5, m->Label19, m->lblDate, m->lblTime}) {
         QRect area(l->mapTo(m, QPoint(0, 0)), l->size());
         EXPECT_TRUE(inside.contains(area)) << l->objectName().toStdString() << " at " << size.width();
         EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->objectName().toStdString();

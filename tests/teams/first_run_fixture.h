@@ -1,13 +1,18 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/new_game.h"
 #include "teams/teams_controller.h"
+#include "teams/teams_window.h"
 
 #include "support/app_fixture.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +81,28 @@ protected:
             menu()->cmdTeams->click();
             ctx().teams->cmdReturnMainClick();
         }
+    }
+
+    // Two new teams added in the Teams window and picked for the game, which
+    // is kept: the way a scorekeeper brings in teams of any names.
+    void pickNewTeams(const std::string& home, const std::string& visiting)
+    {
+        menu()->cmdTeams->click();
+        frmTeams* w = ctx().teams->window();
+        auto pick = [&](const std::string& name, QRadioButton* side) {
+            w->cmdWishAddTeam->click();
+            w->txtAddTeam->setText(QString::fromStdString(name));
+            w->cmdAddTeam->click();
+            const auto& list = session.teamList;
+            const auto added = std::find(list.begin(), list.end(), name);
+            ASSERT_NE(added, list.end()) << name;
+            side->click();
+            ctx().teams->lstSelectTeamsClick(static_cast<int>(added - list.begin()));
+        };
+        pick(visiting, w->optVisitingTeam);
+        pick(home, w->optHomeTeam);
+        w->cmdReturnMain->click();
+        app.menu().newGameQuestions().cmdNotClearClick();
     }
 };
 
