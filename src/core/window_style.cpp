@@ -125,15 +125,17 @@ QFont FittingLabel::shownFont() const
     }
 }
 
-QString FittingLabel::shownText() const
+QString FittingLabel::shownText() const { return textIn(shownFont()); }
+
+QString FittingLabel::textIn(const QFont& shown) const
 {
-    return QFontMetrics(shownFont(), this).elidedText(text(), Qt::ElideRight, room());
+    return QFontMetrics(shown, this).elidedText(text(), Qt::ElideRight, room());
 }
 
 void FittingLabel::paintEvent(QPaintEvent* event)
 {
     const QFont shown = shownFont();
-    const QString shownWords = shownText();
+    const QString shownWords = textIn(shown);
     if (shown == font() && shownWords == text()) {
         QLabel::paintEvent(event);
         return;

@@ -72,6 +72,7 @@ protected:
 
 private:
     int room() const;
+    QString textIn(const QFont& shown) const; // cut short where it must be
 };
 FittingLabel* fittingLabel(QWidget* parent, const QString& text, double points, const QColor& color,
     bool bold = true, bool italic = false);
