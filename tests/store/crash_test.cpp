@@ -61,19 +61,33 @@ TEST(Crash, KilledAtRandomPointsEveryFileIsWhollyOldOrNew)
 
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> pause(0, 3000); // microseconds
-    int generationsSeen = 0;
     for (int kill = 0; kill < 1000; ++kill) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves in a loop until killed, each file one generation further.
+            // Saves in a loop until killed, each file one generation further;
+            // says so once the first round is on disk.
+            close(started[0]);
             int g = 1 + kill * 100000;
             for (;;) {
                 for (const char* file : kFiles)
                     store.save(file, generation(g));
+                if (g == 1 + kill * 100000) {
+                    char done = 1;
+                    (void)!write(started[1], &done, 1);
+                    close(started[1]);
+                }
                 ++g;
             }
         }
+        close(started[1]);
+        // On a loaded machine the child may not be scheduled for a while, so
+        // the pause counts from its first save, not from the fork.
+        char done = 0;
+        ASSERT_EQ(read(started[0], &done, 1), 1) << "the child died before it saved";
+        close(started[0]);
         usleep(static_cast<useconds_t>(pause(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -81,10 +95,10 @@ TEST(Crash, KilledAtRandomPointsEveryFileIsWhollyOldOrNew)
         for (const char* file : kFiles) {
             int g = wholeGeneration(store, file);
             ASSERT_NE(g, -1) << file << " torn after kill " << kill;
-            generationsSeen += g != 0;
+            // The child's first round was on disk before the kill.
+            ASSERT_GE(g, 1 + kill * 100000) << file << " lost a save after kill " << kill;
         }
     }
-    EXPECT_GT(generationsSeen, 0) << "the children never got to save";
 }
 
 } // namespace
