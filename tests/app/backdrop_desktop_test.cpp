@@ -2,7 +2,6 @@
 #include "support/desktop_fixture.h"
 #include "support/window_checks.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -188,8 +187,7 @@ TEST_F(WindowsOnTheDesktop, TheBackdropCoversTheScreenUnderTheChecklistRoundAfte
             << backdrop->frameGeometry().height() << " at " << backdrop->frameGeometry().x() << ", "
             << backdrop->frameGeometry().y();
         // A late word from the window manager would shrink it now.
-        QDeadlineTimer moment(300);
-        waitFor([&] { return moment.hasExpired(); });
+        waitAMoment(300);
         EXPECT_EQ(backdrop->frameGeometry(), screen);
 
         // Alt+F4, through the window manager, closes the checklist.

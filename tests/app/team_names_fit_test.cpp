@@ -15,7 +15,6 @@
 #include "teams/pa_starters_window.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,9 +28,6 @@
 
 namespace tf {
 namespace {
-
-using test::kGame;
-using test::quotedLines;
 
 struct Names {
     const char* name;
@@ -60,8 +56,7 @@ protected:
             return w->windowHandle() && w->windowHandle()->isExposed()
                 && w->screen()->availableGeometry().contains(w->frameGeometry());
         });
-        QDeadlineTimer settled(200);
-        test::waitFor([&settled] { return settled.hasExpired(); });
+        test::waitAMoment(200);
     }
 
     // The window's frame lies on the screen, and nothing it shows asks for
@@ -159,12 +154,7 @@ TEST_P(TeamNamesFit, TheShotsCellsStandWhereTheyStandForTheSampleTeams)
 TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
 {
     pickTheNames();
-    // At its fullest: four officials, six assistant coaches a team.
-    work.write(kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Delgado, Rosa", "(Lin) Fairbanks, Neil",
-                                                  "(Ref) Ostrowski, Paul", "(Ref) Quist, Anna"}));
-    for (const char* file : {"TFHAssistC.dat", "TFVAssistC.dat"})
-        work.write(kGame + file,
-            quotedLines({"Aune, Peter", "Berg, Lars", "Dahl, Kari", "Eide, Tor", "Foss, Ingrid", "Vangsnes, Sigurd"}));
+    writeFullLineups();
     menu()->cmdStarters->click();
     frmPAStarters* w = ctx().announcer->lineupsWindow();
     waitUntilUp(w);

@@ -15,7 +15,6 @@
 #include "teams/teams_controller.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
@@ -71,20 +70,10 @@ public:
         press("cmdOfficials");
         ctx().setupLists->officialsWindow()->cmdWishAdd->click();
     }
-    // The lineups screen at its fullest: four officials (the taller list),
-    // six assistant coaches a team, head coaches and records.
     void showFullLineups()
     {
         firstStart();
-        const std::string game = test::kGame;
-        work.write(game + "TFGameOfficials.dat", test::quotedLines({"(Lin) Delgado, Rosa", "(Lin) Fairbanks, Neil",
-                                                     "(Ref) Ostrowski, Paul", "(Ref) Quist, Anna"}));
-        work.write(game + "TFGameCoaches.dat", test::quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
-        for (const char* file : {"TFHAssistC.dat", "TFVAssistC.dat"})
-            work.write(game + file, test::quotedLines({"Aune, Peter", "Berg, Lars", "Dahl, Kari", "Eide, Tor",
-                                        "Foss, Ingrid", "Vangsnes, Sigurd"}));
-        work.write(game + "TFRecords.dat", test::quotedLines({"10", "12", "3", "7", "8", "2", "11", "11", "3", "9",
-                                               "6", "1", "H", "Jan 21", "Moose River", "A", "Jan 24", "Iron Falls"}));
+        writeFullLineups();
         menu()->cmdStarters->click();
     }
     void selectAPrinter()
@@ -127,8 +116,7 @@ protected:
         });
         // The window shown last holds the keyboard, and is drawn in front,
         // once the window manager's activation is in.
-        QDeadlineTimer settled(100);
-        test::waitFor([&settled] { return settled.hasExpired(); });
+        test::waitAMoment(100);
         for (QWidget* w : shownWindows()) {
             const QRect frame = w->frameGeometry();
             seen.push_back(described(w, frame));

@@ -2,7 +2,6 @@
 
 #include "support/desktop_fixture.h"
 
-#include <QDeadlineTimer>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -25,8 +24,7 @@ TEST_F(WindowPartsOnTheDesktop, AWindowShownCoveringTheScreenStaysSoWhenHiddenAn
     for (int round = 1; round <= 6; ++round) {
         window.hide();
         showCoveringTheScreen(&window);
-        QDeadlineTimer moment(300);
-        waitFor([&] { return moment.hasExpired(); });
+        waitAMoment(300);
         EXPECT_EQ(window.frameGeometry(), screen) << "round " << round;
     }
 }

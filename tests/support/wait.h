@@ -22,4 +22,12 @@ bool waitFor(Condition done)
     return true;
 }
 
+// Lets the window system's events arrive for `msec` milliseconds: the time a
+// window manager's late word about a window may take to come in.
+inline void waitAMoment(int msec)
+{
+    QDeadlineTimer moment(msec);
+    waitFor([&moment] { return moment.hasExpired(); });
+}
+
 } // namespace tf::test

@@ -3,7 +3,6 @@
 #include "support/wait.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPointer>
@@ -164,8 +163,7 @@ inline std::unique_ptr<QWidget> takeTheKeyboardElsewhere()
                 return false;
         return true;
     });
-    QDeadlineTimer settled(100);
-    waitFor([&settled] { return settled.hasExpired(); });
+    waitAMoment(100);
 
     auto other = std::make_unique<QWidget>();
     other->setObjectName("elsewhere");

@@ -83,6 +83,21 @@ protected:
         }
     }
 
+    // The game's files for the lineups screen at its fullest: four officials
+    // (the taller list), six assistant coaches a team, head coaches and
+    // records.
+    void writeFullLineups()
+    {
+        work.write(kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Delgado, Rosa", "(Lin) Fairbanks, Neil",
+                                                      "(Ref) Ostrowski, Paul", "(Ref) Quist, Anna"}));
+        work.write(kGame + "TFGameCoaches.dat", quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
+        for (const char* file : {"TFHAssistC.dat", "TFVAssistC.dat"})
+            work.write(kGame + file, quotedLines({"Aune, Peter", "Berg, Lars", "Dahl, Kari", "Eide, Tor",
+                                         "Foss, Ingrid", "Vangsnes, Sigurd"}));
+        work.write(kGame + "TFRecords.dat", quotedLines({"10", "12", "3", "7", "8", "2", "11", "11", "3", "9", "6",
+                                                "1", "H", "Jan 21", "Moose River", "A", "Jan 24", "Iron Falls"}));
+    }
+
     // Two new teams added in the Teams window and picked for the game, which
     // is kept: the way a scorekeeper brings in teams of any names.
     void pickNewTeams(const std::string& home, const std::string& visiting)
