@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
@@ -47,6 +48,13 @@ QFont font(const QString& designFace, double points, bool bold, bool italic)
 }
 
 QFont timesFont(double points, bool bold, bool italic) { return font("Times New Roman", points, bold, italic); }
+
+QFont asDrawn(const QFont& font)
+{
+    QFont drawn(font);
+    drawn.setFamily(QFontInfo(font).family());
+    return drawn;
+}
 
 void paint(QWidget* widget, const QColor& background, const QColor& text)
 {

@@ -42,6 +42,10 @@ W* place(W* widget, double left, double top, double width, double height)
 // machine lacks, in Times. Any other face is asked for by its own name.
 QFont font(const QString& designFace, double points, bool bold = false, bool italic = false);
 QFont timesFont(double points, bool bold = false, bool italic = false);
+// The font as this machine draws it: its family is the face actually drawn
+// (Liberation Serif for "Times New Roman"), as a chooser of this machine's
+// faces lists it; size, boldness and slant are the font's own.
+QFont asDrawn(const QFont& font);
 
 // Background and text colour of a window or control.
 void paint(QWidget* widget, const QColor& background, const QColor& text);

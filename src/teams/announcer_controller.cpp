@@ -265,7 +265,9 @@ void AnnouncerController::scriptClearClick() { scriptWindow()->Text1->clear(); }
 void AnnouncerController::cmdfontsClick()
 {
     QPlainTextEdit* text = scriptWindow()->Text1;
-    std::optional<QFont> chosen = chooseFont_(script_.get(), text->font());
+    // The chooser lists this machine's faces, so it is preset with the one
+    // the script is drawn in, not the name it was designed in.
+    std::optional<QFont> chosen = chooseFont_(script_.get(), ui::asDrawn(text->font()));
     if (!chosen)
         return;
     QFont font = text->font();

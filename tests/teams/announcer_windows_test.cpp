@@ -16,12 +16,15 @@
 #include "teams/first_run_fixture.h"
 
 #include <QApplication>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <utility>
 
@@ -322,7 +325,10 @@ TEST_F(AnnouncerWindows, AChosenFontLastsWhileTheWindowStaysLoaded)
     const QFont original = w->Text1->font();
     EXPECT_EQ(original.pointSizeF(), 16.8);
     w->cmdfonts->click();
-    EXPECT_EQ(presetSeen, original);
+    EXPECT_EQ(presetSeen.family().toStdString(), "Liberation Serif") << "the face the script is drawn in";
+    EXPECT_EQ(presetSeen.pointSizeF(), original.pointSizeF());
+    EXPECT_TRUE(presetSeen.bold());
+    EXPECT_FALSE(presetSeen.italic());
     EXPECT_EQ(w->Text1->font().pointSizeF(), 30);
     EXPECT_TRUE(w->Text1->font().italic());
     EXPECT_FALSE(w->Text1->font().bold());
@@ -342,6 +348,64 @@ TEST_F(AnnouncerWindows, AChosenFontLastsWhileTheWindowStaysLoaded)
     w->cmdReturn->click();
     menu()->cmdAnnouncements->click();
     EXPECT_EQ(announcer().scriptWindow()->Text1->font().pointSizeF(), 16.8);
+}
+
+// The platform's own font chooser, opened over the script and accepted as
+// it opened: the script is drawn as before, in its face, boldness and slant,
+// and at its size within half a point; after a font was chosen on purpose,
+// the chooser opens on that font.
+TEST_F(AnnouncerWindows, TheFontChooserOpensOnTheScriptsFont)
+{
+    menu()->cmdAnnouncements->click();
+    frmAnnouncements* w = announcer().scriptWindow();
+    QFont opened;
+    QFont pick; // what to choose in the chooser; its preset when empty
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        answer.stop();
+        EXPECT_EQ(chooser->parentWidget(), w);
+        opened = chooser->currentFont();
+        if (pick != QFont())
+            chooser->setCurrentFont(pick);
+        chooser->accept();
+    });
+    auto acceptTheChooser = [&] {
+        const QFontInfo before(w->Text1->font());
+        const double size = w->Text1->font().pointSizeF();
+        answer.start();
+        w->cmdfonts->click();
+        ASSERT_FALSE(answer.isActive()) << "the chooser was not shown";
+        const QFontInfo after(w->Text1->font());
+        EXPECT_EQ(QFontInfo(opened).family().toStdString(), before.family().toStdString());
+        EXPECT_EQ(after.family().toStdString(), before.family().toStdString());
+        EXPECT_EQ(after.bold(), before.bold());
+        EXPECT_EQ(after.italic(), before.italic());
+        EXPECT_NEAR(w->Text1->font().pointSizeF(), size, 0.5);
+    };
+
+    {
+        SCOPED_TRACE("the script's first font");
+        acceptTheChooser();
+        EXPECT_EQ(QFontInfo(w->Text1->font()).family().toStdString(), "Liberation Serif");
+        EXPECT_TRUE(QFontInfo(w->Text1->font()).bold());
+    }
+    pick = QFont("Liberation Sans", 20);
+    pick.setItalic(true);
+    answer.start();
+    w->cmdfonts->click();
+    pick = QFont();
+    {
+        SCOPED_TRACE("a font chosen on purpose");
+        acceptTheChooser();
+        EXPECT_EQ(QFontInfo(w->Text1->font()).family().toStdString(), "Liberation Sans");
+        EXPECT_FALSE(QFontInfo(w->Text1->font()).bold());
+        EXPECT_TRUE(QFontInfo(w->Text1->font()).italic());
+        EXPECT_EQ(w->Text1->font().pointSizeF(), 20);
+    }
 }
 
 TEST_F(AnnouncerWindows, ShowingTheLineupsFromTheScriptSavesItFirst)
