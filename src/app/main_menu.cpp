@@ -194,7 +194,7 @@ void MainMenu::LoadPeriodLengths()
 }
 
 // The menu's layout sizes the line to its text, as far as the screen allows.
-void MainMenu::setScoreLine(const QString& text) { window()->Label1->setText(text); }
+void MainMenu::setScoreLine(const NamedText& line) { window()->Label1->setNamedText(line); }
 
 void MainMenu::paintButton(QPushButton* button, const QColor& color) { ui::setButtonColor(button, color); }
 

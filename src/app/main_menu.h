@@ -48,7 +48,7 @@ public:
     void hideStepHint() override;
     void ShowCurrentPeriod() override;
     void LoadPeriodLengths() override;
-    void setScoreLine(const QString& text) override;
+    void setScoreLine(const NamedText& line) override;
     void paintStepDone(MenuStep step) override;
     void enableGameCommands() override;
     void enableHighSchoolCommands() override;

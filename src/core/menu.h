@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/named_text.h"
+
 #include <QString>
 
 #include <functional>
@@ -48,7 +50,7 @@ public:
     // Period lights, lengths and the score line.
     virtual void ShowCurrentPeriod() = 0;
     virtual void LoadPeriodLengths() = 0;
-    virtual void setScoreLine(const QString& text) = 0;
+    virtual void setScoreLine(const NamedText& line) = 0;
 
     // A pregame step's button back to the light blue of a finished step.
     virtual void paintStepDone(MenuStep step) = 0;

@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tf::ui {
@@ -98,6 +99,14 @@ FittingLabel* fittingLabel(QWidget* parent, const QString& text, double points, 
     return styledLabel(new FittingLabel(text, parent), points, color, bold, italic);
 }
 
+FittingLabel* nameLabel(QWidget* parent, const char* objectName, double points, const QColor& color, bool bold,
+    bool italic)
+{
+    FittingLabel* label = named(fittingLabel(parent, QString(), points, color, bold, italic), objectName);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
 namespace {
 
 constexpr double kSmallestReadablePoints = 8;
@@ -108,6 +117,20 @@ constexpr double kPointStep = 0.1;
 QSize FittingLabel::minimumSizeHint() const
 {
     return {2 * (frameWidth() + margin()), QLabel::minimumSizeHint().height()};
+}
+
+void FittingLabel::setNamedText(const NamedText& line)
+{
+    QString joined;
+    names_.clear();
+    for (const TextPiece& piece : line) {
+        const QString text = QString::fromStdString(piece.text);
+        if (piece.name)
+            names_.push_back({joined.size(), text.size()});
+        joined += text;
+    }
+    namedText_ = joined;
+    setText(joined);
 }
 
 int FittingLabel::room() const { return contentsRect().width() - 2 * margin(); }
@@ -137,7 +160,48 @@ QString FittingLabel::shownText() const { return textIn(shownFont()); }
 
 QString FittingLabel::textIn(const QFont& shown) const
 {
-    return QFontMetrics(shown, this).elidedText(text(), Qt::ElideRight, room());
+    const QFontMetricsF metrics(shown, this);
+    if (metrics.horizontalAdvance(text()) <= room())
+        return text();
+    if (!names_.empty() && text() == namedText_) {
+        const QString shortened = withNamesShortened(metrics);
+        if (!shortened.isNull())
+            return shortened;
+    }
+    return metrics.elidedText(text(), Qt::ElideRight, room());
+}
+
+// The text with every name longer than some width cut to it, that width
+// the widest that lets the whole line fit: the longest names give way
+// first, and a short name stays whole. Null when not even the words
+// without the names fit.
+QString FittingLabel::withNamesShortened(const QFontMetricsF& metrics) const
+{
+    auto withNamesCutTo = [&](int width) {
+        QString line;
+        qsizetype at = 0;
+        for (const NameRange& name : names_) {
+            line += text().mid(at, name.start - at);
+            line += metrics.elidedText(text().mid(name.start, name.length), Qt::ElideRight, width);
+            at = name.start + name.length;
+        }
+        return line + text().mid(at);
+    };
+    auto fits = [&](int width) { return metrics.horizontalAdvance(withNamesCutTo(width)) <= room(); };
+    if (!fits(0))
+        return {};
+    int widest = 0;
+    for (const NameRange& name : names_)
+        widest = std::max(widest, static_cast<int>(std::ceil(metrics.horizontalAdvance(text().mid(name.start, name.length)))));
+    int low = 0, high = widest; // fits(low); the answer lies in [low, high]
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return withNamesCutTo(low);
 }
 
 void FittingLabel::paintEvent(QPaintEvent* event)

@@ -2,8 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QString>
+
+#include "core/named_text.h"
+
+#include <vector>
 
 class QWidget;
 class QPushButton;
@@ -60,13 +65,16 @@ QLabel* label(QWidget* parent, const QString& text, double points, const QColor&
 
 // A one-line label that shows its whole text in the room its layout gives
 // it: in its own type while the text fits, in smaller type when it does not,
-// and only past the smallest readable size cut short with "...". It asks for
-// its text's width but may be made narrower, so that a long team name never
-// widens its window.
+// and past the smallest readable size with its team names shortened, the
+// words around them kept whole; a text without names is cut at its end.
+// Each cut shows as "...". It asks for its text's width but may be made
+// narrower, so that a long team name never widens its window.
 class FittingLabel : public QLabel {
 public:
     using QLabel::QLabel;
     QSize minimumSizeHint() const override;
+    // The line as its text, knowing which pieces are names.
+    void setNamedText(const NamedText& line);
     // The type and the text it is drawn in, as it stands now.
     QFont shownFont() const;
     QString shownText() const;
@@ -77,8 +85,20 @@ protected:
 private:
     int room() const;
     QString textIn(const QFont& shown) const; // cut short where it must be
+    QString withNamesShortened(const QFontMetricsF& metrics) const;
+
+    struct NameRange {
+        qsizetype start;
+        qsizetype length;
+    };
+    QString namedText_; // the text the ranges belong to
+    std::vector<NameRange> names_;
 };
 FittingLabel* fittingLabel(QWidget* parent, const QString& text, double points, const QColor& color,
+    bool bold = true, bool italic = false);
+// A fitting label that takes the room of its place in the layout and asks
+// for none: a long team name in it moves no other control.
+FittingLabel* nameLabel(QWidget* parent, const char* objectName, double points, const QColor& color,
     bool bold = true, bool italic = false);
 
 // A control named as the other windows and the tests look it up.

@@ -322,7 +322,7 @@ bool LogController::finishLeaving(Grid which, bool overtimeMissing)
     if (!savedOrRefused(ctx_.store, ComputeGameWinningGoal(s, ctx_.store), paths::GameWinnerFile))
         return false;
     TallyScoreByPeriod(s);
-    ctx_.menu->setScoreLine(qs(ScoreLine(s)));
+    ctx_.menu->setScoreLine(ScoreLine(s));
     ctx_.powerplay->storeSummaryAfterGameLog();
     if (which == Grid::Main)
         ctx_.menu->ShowCurrentPeriod();

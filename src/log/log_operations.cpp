@@ -58,7 +58,7 @@ std::optional<LogLine> FirstFreeLine(const Session& session, LogWriter writer)
     return FirstFreeLine(session.gameLog, session.overflowLog, writer);
 }
 
-std::string ScoreLine(const Session& session)
+NamedText ScoreLine(const Session& session)
 {
     return ScoreLineText(session.teamNames, session.log.HomeGoals, session.log.VisitingGoals);
 }

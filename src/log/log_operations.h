@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "log/game_log.h"
 
 #include <cstdint>
@@ -38,6 +39,6 @@ std::optional<std::int32_t> GameSecondsAtOverflowRow(const Session& session, int
 std::optional<LogLine> FirstFreeLine(const Session& session, LogWriter writer);
 
 // The main menu's score line from the last count.
-std::string ScoreLine(const Session& session);
+NamedText ScoreLine(const Session& session);
 
 } // namespace tf

@@ -83,10 +83,10 @@ std::string GameWinningGoal(const GameLogGrid& main, const TeamCodes& codes)
     return {};
 }
 
-std::string ScoreLineText(const TeamNames& names, int homeGoals, int visitingGoals)
+NamedText ScoreLineText(const TeamNames& names, int homeGoals, int visitingGoals)
 {
-    return "  " + names.VisitingTeamName + " " + std::to_string(visitingGoals) + " at " + names.HomeTeamName
-        + " " + std::to_string(homeGoals) + "  ";
+    return {{"  "}, {names.VisitingTeamName, true}, {" " + std::to_string(visitingGoals) + " at "},
+        {names.HomeTeamName, true}, {" " + std::to_string(homeGoals) + "  "}};
 }
 
 } // namespace tf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "log/game_log.h"
 #include "log/log_state.h"
 #include "teams/game_teams.h"
@@ -20,6 +21,6 @@ void CountScoreByPeriod(const GameLogGrid& main, const GameLogGrid& overflow, co
 std::string GameWinningGoal(const GameLogGrid& main, const TeamCodes& codes);
 
 // The main menu's score line: visitors first.
-std::string ScoreLineText(const TeamNames& names, int homeGoals, int visitingGoals);
+NamedText ScoreLineText(const TeamNames& names, int homeGoals, int visitingGoals);
 
 } // namespace tf

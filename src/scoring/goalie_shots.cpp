@@ -142,14 +142,14 @@ int HighlightedShotsPeriod(const std::string& currentPeriod)
     return period < 3 || currentPeriod.rfind("OT", 0) == 0 ? period : -1;
 }
 
-std::string EmptyNetCaption(const std::string& teamName)
+NamedText EmptyNetCaption(const std::string& teamName)
 {
     std::string ending = "'s";
     if (teamName.ends_with("'s"))
         ending.clear();
     else if (teamName.ends_with('s'))
         ending = "'";
-    return "Shots on " + teamName + ending + " Empty Net";
+    return {{"Shots on "}, {teamName, true}, {ending + " Empty Net"}};
 }
 
 } // namespace tf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/named_text.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -97,6 +99,6 @@ int ShotsFocusCell(const std::string& currentPeriod);
 int HighlightedShotsPeriod(const std::string& currentPeriod);
 
 // "Shots on Moose River's Empty Net", "Shots on Wolf Lake Falls' Empty Net".
-std::string EmptyNetCaption(const std::string& teamName);
+NamedText EmptyNetCaption(const std::string& teamName);
 
 } // namespace tf

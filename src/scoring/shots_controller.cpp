@@ -119,21 +119,21 @@ void ShotsController::prepareShotsWindow()
     highlightPeriod(opening.highlightedPeriod);
     paintAutoTimes();
 
-    const QString home = qs(s.teamNames.HomeTeamName);
-    const QString visiting = qs(s.teamNames.VisitingTeamName);
-    w->lblHome->setText(" SOG by " + visiting + " Shooters");
-    w->lblVisitors->setText(" SOG by " + home + " Shooters");
+    const std::string& home = s.teamNames.HomeTeamName;
+    const std::string& visiting = s.teamNames.VisitingTeamName;
+    w->lblHome->setNamedText({{" SOG by "}, {visiting, true}, {" Shooters"}});
+    w->lblVisitors->setNamedText({{" SOG by "}, {home, true}, {" Shooters"}});
     refreshCells();
     refreshNames();
-    w->Label76->setText(qs(EmptyNetCaption(s.teamNames.HomeTeamName)));
-    w->Label77->setText(qs(EmptyNetCaption(s.teamNames.VisitingTeamName)));
-    w->Label1->setText(home + " Goaltenders");
-    w->Label72->setText(visiting + " Goaltenders");
+    w->Label76->setNamedText(EmptyNetCaption(home));
+    w->Label77->setNamedText(EmptyNetCaption(visiting));
+    w->Label1->setNamedText({{home, true}, {" Goaltenders"}});
+    w->Label72->setNamedText({{visiting, true}, {" Goaltenders"}});
     showDecision(TeamSide::Home, opening.decisions.home);
     showDecision(TeamSide::Visiting, opening.decisions.visiting);
     refreshScores();
-    w->Label100->setText("Goals scored by " + home + " ---->");
-    w->Label101->setText("Goals scored by " + visiting + " ---->");
+    w->Label100->setNamedText({{"Goals scored by "}, {home, true}, {" ---->"}});
+    w->Label101->setNamedText({{"Goals scored by "}, {visiting, true}, {" ---->"}});
     w->GoalieShots[opening.focusCell]->setFocus();
 }
 

@@ -54,15 +54,6 @@ QLabel* centred(QLabel* label)
     return label;
 }
 
-// A line that carries a team's name: it takes the room of the grid columns
-// it spans and never widens them, so that a long name moves no cell.
-ui::FittingLabel* nameLine(QWidget* parent, const char* name, double points, const QColor& color)
-{
-    auto* line = ui::named(ui::fittingLabel(parent, "", points, color), name);
-    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return line;
-}
-
 QLineEdit* gridCell(QWidget* parent, int index)
 {
     auto* cell = new QLineEdit(parent);
@@ -209,11 +200,11 @@ QWidget* frmShots::buildSection(TeamSide side)
     }
 
     ui::FittingLabel*& title = home ? lblHome : lblVisitors;
-    title = nameLine(section, home ? "lblHome" : "lblVisitors", 14, ui::kYellow);
+    title = ui::nameLabel(section, home ? "lblHome" : "lblVisitors", 14, ui::kYellow);
     grid->addWidget(title, 0, kCaptionColumn, 1, kDecisionsColumn);
 
     ui::FittingLabel*& goals = home ? Label101 : Label100;
-    goals = nameLine(section, home ? "Label101" : "Label100", 11, ui::kWhite);
+    goals = ui::nameLabel(section, home ? "Label101" : "Label100", 11, ui::kWhite);
     goals->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(goals, kGoalsRow, kCaptionColumn, 1, kFirstPeriodColumn);
     // Each section shows the goals its goaltenders allowed: the other side's.
@@ -226,7 +217,7 @@ QWidget* frmShots::buildSection(TeamSide side)
 
     // The caption has its row to itself, as far as the decisions.
     ui::FittingLabel*& caption = home ? Label1 : Label72;
-    caption = nameLine(section, home ? "Label1" : "Label72", 12, ui::kGreen);
+    caption = ui::nameLabel(section, home ? "Label1" : "Label72", 12, ui::kGreen);
     grid->addWidget(caption, kCaptionRow, kCaptionColumn, 1, kDecisionsColumn - kCaptionColumn);
 
     auto& headings = home ? homeHeadings : visitingHeadings;
@@ -278,7 +269,7 @@ QWidget* frmShots::buildSection(TeamSide side)
         watchHint(GoalieShots[0], ShotsHint::StartingShots);
 
     ui::FittingLabel*& emptyNet = home ? Label76 : Label77;
-    emptyNet = nameLine(section, home ? "Label76" : "Label77", 11, ui::kWhite);
+    emptyNet = ui::nameLabel(section, home ? "Label76" : "Label77", 11, ui::kWhite);
     emptyNet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(emptyNet, kEmptyNetRow, kNameColumn, 1, kTotalsColumn - kNameColumn);
     const int shots = home ? shotcell::HomeEmptyNetShots : shotcell::VisitingEmptyNetShots;

@@ -377,8 +377,8 @@ void RosterController::openStarters()
     ctx_.menu->hideMenu();
 
     const TeamNames& names = s.teamNames;
-    w->lblHomeStarters->setText(qs(names.HomeTeamName + " -> Game Roster"));
-    w->lblVisitingStarters->setText(qs(names.VisitingTeamName + " -> Game Roster"));
+    w->lblHomeStarters->setNamedText({{names.HomeTeamName, true}, {" -> Game Roster"}});
+    w->lblVisitingStarters->setNamedText({{names.VisitingTeamName, true}, {" -> Game Roster"}});
 
     const Classification& c = s.teams.classification;
     const bool collegiate = c.is(Age::Collegiate);

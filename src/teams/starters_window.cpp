@@ -17,7 +17,7 @@ namespace tf {
 namespace {
 
 struct Half {
-    QLabel* heading;
+    ui::FittingLabel* heading;
     QListWidget* master;
     QListWidget* starters;
     QListWidget* alternates;
@@ -62,7 +62,7 @@ QVBoxLayout* buildHalf(HintAreaWindow* w, Half& h, bool visitors)
     QByteArray reset = name("cmd%1Reset");
 
     auto* half = new QVBoxLayout();
-    h.heading = ui::label(w, QString(), 20, ui::kYellow, true, true);
+    h.heading = ui::nameLabel(w, visitors ? "lblVisitingStarters" : "lblHomeStarters", 20, ui::kYellow, true, true);
     half->addWidget(h.heading);
 
     auto* grid = new QGridLayout();
@@ -158,8 +158,8 @@ frmStarters::frmStarters(QWidget* parent) : HintAreaWindow(parent)
     halves->addLayout(buildHalf(this, home, false), 1);
     outer->addLayout(halves, 1);
 
-    lblVisitingStarters = ui::named(visitors.heading, "lblVisitingStarters");
-    lblHomeStarters = ui::named(home.heading, "lblHomeStarters");
+    lblVisitingStarters = visitors.heading;
+    lblHomeStarters = home.heading;
     lstVisitorMaster = visitors.master;
     lstVisitorStarters = visitors.starters;
     lstVisitorAlternates = visitors.alternates;

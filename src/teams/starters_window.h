@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window_style.h"
 #include "teams/roster_window.h"
 
 class QLabel;
@@ -18,8 +19,8 @@ public:
 
     QLabel* Label1; // "Create the Official Game Rosters"
     QLabel* Label2; // the banner
-    QLabel* lblVisitingStarters;
-    QLabel* lblHomeStarters;
+    ui::FittingLabel* lblVisitingStarters; // "<team> -> Game Roster"
+    ui::FittingLabel* lblHomeStarters;
 
     QListWidget* lstVisitorMaster;
     QListWidget* lstVisitorStarters;

@@ -21,11 +21,11 @@ constexpr int kAlternateRows = static_cast<int>(kStatsAlternateSlots);
 
 // One team's column: its name, the six starter rows behind their positions
 // and the sixteen alternate rows, each a player and his count box.
-QVBoxLayout* teamColumn(frmStats* w, QLabel*& heading, const char* headingName, int firstSlot)
+QVBoxLayout* teamColumn(frmStats* w, ui::FittingLabel*& heading, const char* headingName, int firstSlot)
 {
     auto* column = new QVBoxLayout();
     column->setSpacing(2);
-    heading = ui::named(ui::label(w, QString(), 20, ui::kGreen, true, true), headingName);
+    heading = ui::nameLabel(w, headingName, 20, ui::kGreen, true, true);
     column->addWidget(heading);
 
     auto* grid = new QGridLayout();

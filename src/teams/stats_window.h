@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window_style.h"
 #include "teams/player_stats.h"
 #include "teams/roster_window.h"
 
@@ -21,8 +22,8 @@ public:
 
     QLabel* Label1; // "Player Stats"
     QLabel* lblNote;
-    QLabel* lblVisitingTeam;
-    QLabel* lblHomeTeam;
+    ui::FittingLabel* lblVisitingTeam;
+    ui::FittingLabel* lblHomeTeam;
     std::array<QLabel*, kStatsSlots> Label2;   // the players, "Label2(i)"
     std::array<QLineEdit*, kStatsSlots> Text1; // the counts, "Text1(i)"
     QPushButton* cmdClear;

@@ -373,7 +373,7 @@ void TeamsController::ApplyTeamSelection()
     menu.showBackdrop();
     ctx_.setupLists->ShowTeamNames();
     ctx_.announcer->setPATeamNames(s.teamNames.HomeTeamName, s.teamNames.VisitingTeamName);
-    menu.setScoreLine(qs(ScoreLineText(s.teamNames, s.log.HomeGoals, s.log.VisitingGoals)));
+    menu.setScoreLine(ScoreLineText(s.teamNames, s.log.HomeGoals, s.log.VisitingGoals));
 
     menu.showMenu();
     menu.ShowCurrentPeriod();

@@ -1,5 +1,6 @@
 #include "app/menu_look.h"
 #include "core/window_style.h"
+#include "log/score.h"
 #include "setup/period_lengths_window.h"
 #include "setup/setup_controller.h"
 #include "support/app_fixture.h"
@@ -211,7 +212,7 @@ TEST_F(MainMenuWindow, ShowsAllItsPanelsWithReadableCaptionsAtEachScreenSize)
     // timeout counting and the game start time stamped.
     for (QPushButton* b : m->findChildren<QPushButton*>())
         b->setEnabled(true);
-    app.menu().setScoreLine("  Moose River 2 at Wolf Lake Falls 3  ");
+    app.menu().setScoreLine(ScoreLineText(TeamNames{"Wolf Lake Falls", "Moose River"}, 3, 2));
     app.menu().cmdTimeOutClick();
     app.menu().timeoutTick();
     m->cmdStartTime->hide();

@@ -1,9 +1,11 @@
 // Every window the program shows lies wholly on the scorekeeper's laptop
-// screen, 1366 x 768, its frame included: the start windows, every window a
-// main-menu command opens, and the dialogs. Run offscreen with frames of a
-// fixed width, and on the virtual desktop with the window manager's own. A
-// picture of the screen with each case's windows is kept in the pictures
-// folder beside the test program (screen_<case>.png).
+// screen, 1366 x 768, its frame included, and asks for no more room than
+// the screen has: the start windows, every window a main-menu command
+// opens, with the sample teams and with long team names, and the dialogs.
+// Run offscreen with frames of a fixed width, and on the virtual desktop
+// with the window manager's own. A picture of the screen with each case's
+// windows is kept in the pictures folder beside the test program
+// (screen_<case>.png).
 #include "print/print_backend.h"
 #include "setup/officials_window.h"
 #include "setup/setup_lists_controller.h"
@@ -36,16 +38,27 @@ namespace tf {
 namespace {
 
 struct Case {
-    const char* name;
+    std::string name;
     std::function<void(class WindowsFit&)> open;
+    bool longNames = false; // the game's teams have long names
 };
 
 class WindowsFit : public test::FirstRunFixture, public ::testing::WithParamInterface<Case> {
 public:
+    // The first start, then the game's teams named as the case has them.
+    void startTheGame()
+    {
+        firstStart();
+        if (GetParam().longNames) {
+            pickNewTeams(test::kLongHome, test::kLongVisiting);
+            prompts.notices.clear();
+        }
+    }
+
     // Presses a main-menu command after the first start.
     void press(const char* button)
     {
-        firstStart();
+        startTheGame();
         auto* command = menu()->findChild<QPushButton*>(button);
         ASSERT_NE(command, nullptr) << button;
         ASSERT_TRUE(command->isEnabled()) << button;
@@ -53,7 +66,7 @@ public:
     }
 
     void start() { app.start(); }
-    void firstStartOnly() { firstStart(); }
+    void firstStartOnly() { startTheGame(); }
     // With more than two teams on file the start asks to continue or not.
     void startWithThreeTeams() { startProgramWithTeams({"Elk Bay", "Moose River", "Wolf Lake Falls"}); }
     // Another pair of teams asks whether to clear the previous game.
@@ -72,13 +85,13 @@ public:
     }
     void showFullLineups()
     {
-        firstStart();
+        startTheGame();
         writeFullLineups();
         menu()->cmdStarters->click();
     }
     void selectAPrinter()
     {
-        firstStart();
+        startTheGame();
         QPrinter printer;
         QtPrinterDialog().choose(printer, menu());
     }
@@ -120,8 +133,14 @@ protected:
         for (QWidget* w : shownWindows()) {
             const QRect frame = w->frameGeometry();
             seen.push_back(described(w, frame));
-            if (!w->screen()->availableGeometry().contains(frame))
+            const QRect screen = w->screen()->availableGeometry();
+            if (!screen.contains(frame))
                 outside.push_back(described(w, frame));
+            // A maximised window is held to the screen, but what it shows
+            // may still ask for more.
+            const QSize least = w->minimumSizeHint();
+            if (least.width() > screen.width() || least.height() > screen.height())
+                outside.push_back(described(w, QRect(w->pos(), least)) + " at the least");
         }
         saveScreen();
     }
@@ -132,7 +151,7 @@ protected:
     // in front of its owner; each window's frame a dark band with its title.
     void saveScreen() const
     {
-        const QString path = test::picturePath(QString("screen_%1.png").arg(GetParam().name));
+        const QString path = test::picturePath(QString("screen_%1.png").arg(QString::fromStdString(GetParam().name)));
         if (QGuiApplication::platformName() == "xcb") {
             QApplication::primaryScreen()->grabWindow(0).save(path);
             return;
@@ -225,14 +244,12 @@ Case command(const char* name, const char* button)
     return {name, [button](WindowsFit& fit) { fit.press(button); }};
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, WindowsFit,
-    ::testing::Values(Case{"start", [](WindowsFit& fit) { fit.start(); }},
-        Case{"question", [](WindowsFit& fit) { fit.startWithThreeTeams(); }},
-        Case{"menu", [](WindowsFit& fit) { fit.firstStartOnly(); }},
-        Case{"new_game", [](WindowsFit& fit) { fit.changeTheTeams(); }},
-        command("teams", "cmdTeams"), command("rosters", "cmdRosters"),
-        command("game_rosters", "cmdStartingLineups"), command("coaches", "cmdCoaches"),
-        command("officials", "cmdOfficials"),
+// The windows of every command, and the menu they start from.
+std::vector<Case> commands()
+{
+    return {Case{"menu", [](WindowsFit& fit) { fit.firstStartOnly(); }}, command("teams", "cmdTeams"),
+        command("rosters", "cmdRosters"), command("game_rosters", "cmdStartingLineups"),
+        command("coaches", "cmdCoaches"), command("officials", "cmdOfficials"),
         Case{"officials_adding", [](WindowsFit& fit) { fit.addAnOfficial(); }},
         command("rink_setup", "cmdRinkTimeAtt"), command("titles", "cmdConferences"), command("records", "cmdNext"),
         command("player_stats", "cmdStats"), command("penalty", "cmdPenalty"), command("goal", "cmdGoalScored"),
@@ -243,8 +260,33 @@ INSTANTIATE_TEST_SUITE_P(Program, WindowsFit,
         command("power_plays", "cmdPowerPlays"), command("checklist", "cmdCallRemember"),
         Case{"lineups", [](WindowsFit& fit) { fit.showFullLineups(); }}, command("script", "cmdAnnouncements"),
         command("back_colour", "cmdBackColors"), command("text_colour", "cmdForeColors"),
-        Case{"printer_dialog", [](WindowsFit& fit) { fit.selectAPrinter(); }}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+        Case{"printer_dialog", [](WindowsFit& fit) { fit.selectAPrinter(); }}};
+}
+
+std::vector<Case> program()
+{
+    std::vector<Case> cases = {Case{"start", [](WindowsFit& fit) { fit.start(); }},
+        Case{"question", [](WindowsFit& fit) { fit.startWithThreeTeams(); }},
+        Case{"new_game", [](WindowsFit& fit) { fit.changeTheTeams(); }}};
+    const std::vector<Case> all = commands();
+    cases.insert(cases.end(), all.begin(), all.end());
+    return cases;
+}
+
+std::vector<Case> withLongNames()
+{
+    std::vector<Case> cases = commands();
+    for (Case& c : cases) {
+        c.name += "_long_names";
+        c.longNames = true;
+    }
+    return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Program, WindowsFit, ::testing::ValuesIn(program()), caseName);
+INSTANTIATE_TEST_SUITE_P(LongNames, WindowsFit, ::testing::ValuesIn(withLongNames()), caseName);
 
 } // namespace
 } // namespace tf

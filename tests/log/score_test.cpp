@@ -101,10 +101,15 @@ TEST(GameWinningGoal, CountsTimedLinesOfTheMainGridOnly)
     EXPECT_EQ(GameWinningGoal(main, kCodes), "") << "a full main grid gives no line";
 }
 
-TEST(ScoreLine, VisitorsFirst)
+TEST(ScoreLine, VisitorsFirstWithTheNamesMarked)
 {
-    EXPECT_EQ(ScoreLineText(TeamNames{"Wolf Lake Falls", "Moose River"}, 3, 2),
-        "  Moose River 2 at Wolf Lake Falls 3  ");
+    const NamedText line = ScoreLineText(TeamNames{"Wolf Lake Falls", "Moose River"}, 3, 2);
+    EXPECT_EQ(Joined(line), "  Moose River 2 at Wolf Lake Falls 3  ");
+    std::vector<std::string> names;
+    for (const TextPiece& piece : line)
+        if (piece.name)
+            names.push_back(piece.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"Moose River", "Wolf Lake Falls"}));
 }
 
 } // namespace

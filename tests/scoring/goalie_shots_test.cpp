@@ -112,10 +112,10 @@ TEST(GoalieShotsGrid, CurrentPeriodPicksTheFocusAndTheMarkedColumn)
 
 TEST(GoalieShotsGrid, EmptyNetCaptionTakesThePossessiveEnding)
 {
-    EXPECT_EQ(EmptyNetCaption("Moose River"), "Shots on Moose River's Empty Net");
-    EXPECT_EQ(EmptyNetCaption("Wolf Lake Falls"), "Shots on Wolf Lake Falls' Empty Net");
-    EXPECT_EQ(EmptyNetCaption("St. Mary's"), "Shots on St. Mary's Empty Net");
-    EXPECT_EQ(EmptyNetCaption("WOLVES"), "Shots on WOLVES's Empty Net");
+    EXPECT_EQ(Joined(EmptyNetCaption("Moose River")), "Shots on Moose River's Empty Net");
+    EXPECT_EQ(Joined(EmptyNetCaption("Wolf Lake Falls")), "Shots on Wolf Lake Falls' Empty Net");
+    EXPECT_EQ(Joined(EmptyNetCaption("St. Mary's")), "Shots on St. Mary's Empty Net");
+    EXPECT_EQ(Joined(EmptyNetCaption("WOLVES")), "Shots on WOLVES's Empty Net");
 }
 
 TEST(GoalieShotsGrid, DecimalTextWritesPlainNumbers)

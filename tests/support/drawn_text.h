@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <QWidget>
+
+#include <vector>
+
+namespace tf::test {
+
+// A run of text as a widget draws it: its letters, the box it takes in the
+// widget and the type it is drawn in.
+struct DrawnText {
+    QString text;
+    QRectF box;
+    QFont font;
+};
+
+namespace detail {
+
+// A paint engine that draws nothing and keeps every run of text it is
+// given, placed by the painter's transform.
+class TextRecorder : public QPaintEngine {
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            transform_ = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        texts.push_back({item.text(), transform_.mapRect(box), item.font()});
+    }
+
+    std::vector<DrawnText> texts;
+
+private:
+    QTransform transform_;
+};
+
+// A device of a widget's size and resolution that paints on the recorder.
+class TextRecordingDevice : public QPaintDevice {
+public:
+    explicit TextRecordingDevice(const QWidget* widget) : widget_(widget) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable TextRecorder engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return widget_->width();
+        case PdmHeight: return widget_->height();
+        case PdmDpiX: return widget_->logicalDpiX();
+        case PdmDpiY: return widget_->logicalDpiY();
+        case PdmPhysicalDpiX: return widget_->physicalDpiX();
+        case PdmPhysicalDpiY: return widget_->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        case PdmWidthMM: return widget_->widthMM();
+        case PdmHeightMM: return widget_->heightMM();
+        case PdmDepth: return 32;
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    const QWidget* widget_;
+};
+
+} // namespace detail
+
+// Every run of text the widget draws when painted, in its own coordinates.
+inline std::vector<DrawnText> drawnTexts(QWidget* widget)
+{
+    detail::TextRecordingDevice device(widget);
+    widget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.engine.texts;
+}
+
+// The widget's text as drawn, its runs joined.
+inline QString drawnText(QWidget* widget)
+{
+    QString joined;
+    for (const DrawnText& run : drawnTexts(widget))
+        joined += run.text;
+    return joined;
+}
+
+} // namespace tf::test
