@@ -1,8 +1,10 @@
 #include "core/window_style.h"
+#include "support/drawn_text.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,31 @@ TEST(WindowFaces, EachDesignFaceIsDrawnInAFaceOfThisMachine)
 
 const QString kScoreLine =
     "  Lake of the Woods Consolidated Bears 0 at Saint Bartholomew Academy of the Northshore 0  ";
+const QString kCut(QChar(0x2026));
+
+// What the label draws: its runs of text joined, each run within the
+// label's room; the type of its first run.
+struct Drawn {
+    QString text;
+    QFont font;
+};
+Drawn drawn(ui::FittingLabel* label)
+{
+    const std::vector<test::DrawnText> runs = test::drawnTexts(label);
+    Drawn out;
+    if (runs.empty()) {
+        ADD_FAILURE() << "nothing drawn";
+        return out;
+    }
+    const QRectF room = QRectF(label->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const test::DrawnText& run : runs) {
+        out.text += run.text;
+        EXPECT_GE(run.box.left(), room.left()) << run.text.toStdString();
+        EXPECT_LE(run.box.right(), room.right()) << run.text.toStdString();
+    }
+    out.font = runs.front().font;
+    return out;
+}
 
 // How the label shows its text at a width: in its own type, smaller, or at
 // the smallest readable size with its end cut.
@@ -65,40 +92,75 @@ TEST(FittingLabel, ShowsItsWholeTextInTheLargestTypeItsRoomAllows)
     for (const WidthCase& c : cases) {
         SCOPED_TRACE(c.width);
         label->resize(c.width, label->sizeHint().height());
-        const QFont font = label->shownFont();
+        const Drawn shown = drawn(label);
         const int room = label->contentsRect().width();
-        EXPECT_TRUE(font.bold());
-        EXPECT_EQ(font.family(), label->font().family());
+        EXPECT_EQ(shown.text, label->shownText());
         switch (c.shown) {
         case Shown::Own:
-            EXPECT_DOUBLE_EQ(font.pointSizeF(), 25.8);
-            EXPECT_EQ(label->shownText(), kScoreLine);
+            EXPECT_DOUBLE_EQ(shown.font.pointSizeF(), 25.8);
+            EXPECT_EQ(shown.text, kScoreLine);
             break;
         case Shown::Smaller: {
-            EXPECT_LT(font.pointSizeF(), 25.8);
-            EXPECT_EQ(label->shownText(), kScoreLine);
-            QFont larger = font;
-            larger.setPointSizeF(font.pointSizeF() + 1);
+            EXPECT_LT(shown.font.pointSizeF(), 25.8);
+            EXPECT_EQ(shown.text, kScoreLine);
+            QFont larger = shown.font;
+            larger.setPointSizeF(shown.font.pointSizeF() + 1);
             EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(kScoreLine), room) << "no larger type would fit";
             break;
         }
         case Shown::Cut:
-            EXPECT_DOUBLE_EQ(font.pointSizeF(), 8);
-            EXPECT_TRUE(label->shownText().endsWith(QChar(0x2026))) << label->shownText().toStdString();
+            EXPECT_DOUBLE_EQ(shown.font.pointSizeF(), 8);
+            EXPECT_TRUE(shown.text.endsWith(kCut)) << shown.text.toStdString();
             break;
         }
-        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(label->shownText()), room);
 
         // Drawn in its own colours and frame, whatever the type.
-        const QImage drawn = label->grab().toImage();
+        const QImage image = label->grab().toImage();
         int textPixels = 0;
-        for (int y = 1; y < drawn.height() - 1; ++y)
-            for (int x = 1; x < drawn.width() - 1; ++x)
-                textPixels += drawn.pixelColor(x, y).green() > 128; // white text on red
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x)
+                textPixels += image.pixelColor(x, y).green() > 128; // white text on red
         EXPECT_GT(textPixels, 0);
-        EXPECT_EQ(drawn.pixelColor(drawn.width() - 3, 3), ui::kRed) << "the background";
-        EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2), ui::kWhite) << "the frame";
+        EXPECT_EQ(image.pixelColor(image.width() - 3, 3), ui::kRed) << "the background";
+        EXPECT_EQ(image.pixelColor(0, image.height() / 2), ui::kWhite) << "the frame";
     }
+}
+
+// A line of words and names too long for the smallest type: the longest
+// names give way first, the words between them stay whole; when not even
+// the words fit, the line is cut at its end.
+TEST(FittingLabel, ShortensTheNamesOfALineTooLongAndKeepsItsOtherWordsWhole)
+{
+    const std::string longName = "Saint Bartholomew Academy of the Northshore and the Consolidated Schools";
+    QWidget window;
+    ui::FittingLabel* label = ui::fittingLabel(&window, QString(), 25.8, ui::kWhite);
+    struct Case {
+        const char* what;
+        std::string visiting;
+        int width;
+        QString expected; // a pattern of what is drawn
+    };
+    const QString rest = QRegularExpression::escape(" 12 at ");
+    const QString cut = "[^" + kCut + "]+" + kCut;
+    const Case cases[] = {
+        {"both names long", longName, 300, "  Saint" + cut + rest + "Saint" + cut + " 3  "},
+        {"a short name stays whole", "Elk Bay", 300, "  Elk Bay" + rest + "Saint" + cut + " 3  "},
+        {"no room for the words", longName, 40, "  Sai[^" + kCut + "]*" + kCut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        label->setNamedText({{"  "}, {c.visiting, true}, {" 12 at "}, {longName, true}, {" 3  "}});
+        EXPECT_EQ(label->text().toStdString(), "  " + c.visiting + " 12 at " + longName + " 3  ");
+        label->resize(c.width, label->sizeHint().height());
+        const Drawn shown = drawn(label);
+        EXPECT_DOUBLE_EQ(shown.font.pointSizeF(), 8);
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(c.expected)).match(shown.text).hasMatch())
+            << shown.text.toStdString();
+    }
+
+    // A text set as a whole has no names to shorten.
+    label->setText(QString::fromStdString("  " + longName + " 12 at " + longName + " 3  "));
+    EXPECT_TRUE(drawn(label).text.endsWith(kCut));
 }
 
 } // namespace
