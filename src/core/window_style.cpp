@@ -190,10 +190,10 @@ QString FittingLabel::withNamesShortened(const QFontMetricsF& metrics) const
     auto fits = [&](int width) { return metrics.horizontalAdvance(withNamesCutTo(width)) <= room(); };
     if (!fits(0))
         return {};
-    int widest = 0;
+    double widest = 0;
     for (const NameRange& name : names_)
-        widest = std::max(widest, static_cast<int>(std::ceil(metrics.horizontalAdvance(text().mid(name.start, name.length)))));
-    int low = 0, high = widest; // fits(low); the answer lies in [low, high]
+        widest = std::max(widest, metrics.horizontalAdvance(text().mid(name.start, name.length)));
+    int low = 0, high = static_cast<int>(std::ceil(widest)); // fits(low); the answer lies in [low, high]
     while (low < high) {
         const int middle = (low + high + 1) / 2;
         if (fits(middle))

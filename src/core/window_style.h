@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QString>
 
@@ -10,6 +9,7 @@
 
 #include <vector>
 
+class QFontMetricsF;
 class QWidget;
 class QPushButton;
 

@@ -203,7 +203,7 @@ TEST_P(TeamNamesFit, TheMenuKeepsToTheScreenAndShowsTheWholeScore)
     save(m, "menu");
     expectOnTheScreen(m);
     ui::FittingLabel* score = m->Label1;
-    EXPECT_EQ(score->text(), "  " + visiting() + " 0 at " + home() + " 0  ");
+    EXPECT_EQ(score->text().toStdString(), "  " + GetParam().visiting + " 0 at " + GetParam().home + " 0  ");
     const QFont drawn = expectShown(score, GetParam().scoreLine);
     switch (GetParam().scoreLine) {
     case Fit::Own:
@@ -228,7 +228,7 @@ TEST_P(TeamNamesFit, TheShotsCellsStandWhereTheyStandForTheSampleTeams)
     auto cells = [](frmShots* w) { return std::vector<QWidget*>(w->GoalieShots.begin(), w->GoalieShots.end()); };
     frmShots* w = expectPlacesKept<frmShots>("shots", open, cells);
     EXPECT_TRUE(w->Label1->text().startsWith(home()));
-    EXPECT_EQ(w->Label100->text(), "Goals scored by " + home() + " ---->");
+    EXPECT_EQ(w->Label100->text().toStdString(), "Goals scored by " + GetParam().home + " ---->");
     for (ui::FittingLabel* name :
         {w->lblHome, w->lblVisitors, w->Label101, w->Label100, w->Label1, w->Label72, w->Label76, w->Label77})
         expectShown(name, lineFit());
@@ -243,8 +243,8 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
     waitUntilUp(w);
     save(w, "lineups");
     expectOnTheScreen(w);
-    EXPECT_EQ(w->lblHTeam->text(), home());
-    EXPECT_EQ(w->lblVTeam->text(), visiting());
+    EXPECT_EQ(w->lblHTeam->text().toStdString(), GetParam().home);
+    EXPECT_EQ(w->lblVTeam->text().toStdString(), GetParam().visiting);
     for (ui::FittingLabel* team : {w->lblHTeam, w->lblVTeam}) {
         const QFont drawn = expectShown(team, lineFit());
         if (GetParam().scoreLine == Fit::Own)
@@ -269,8 +269,8 @@ TEST_P(TeamNamesFit, TheGameRostersKeepTheirListsAndButtonsInPlace)
         return all;
     };
     frmStarters* w = expectPlacesKept<frmStarters>("game_rosters", open, controls);
-    EXPECT_EQ(w->lblHomeStarters->text(), home() + " -> Game Roster");
-    EXPECT_EQ(w->lblVisitingStarters->text(), visiting() + " -> Game Roster");
+    EXPECT_EQ(w->lblHomeStarters->text().toStdString(), GetParam().home + " -> Game Roster");
+    EXPECT_EQ(w->lblVisitingStarters->text().toStdString(), GetParam().visiting + " -> Game Roster");
     for (ui::FittingLabel* team : {w->lblHomeStarters, w->lblVisitingStarters})
         expectShown(team, lineFit());
 }
@@ -289,8 +289,8 @@ TEST_P(TeamNamesFit, ThePlayerStatsKeepTheirRowsAndButtonsInPlace)
         return all;
     };
     frmStats* w = expectPlacesKept<frmStats>("player_stats", open, controls);
-    EXPECT_EQ(w->lblHomeTeam->text(), home());
-    EXPECT_EQ(w->lblVisitingTeam->text(), visiting());
+    EXPECT_EQ(w->lblHomeTeam->text().toStdString(), GetParam().home);
+    EXPECT_EQ(w->lblVisitingTeam->text().toStdString(), GetParam().visiting);
     for (ui::FittingLabel* team : {w->lblHomeTeam, w->lblVisitingTeam})
         expectShown(team, lineFit());
 }
