@@ -13,6 +13,8 @@
 #include "support/pictures.h"
 #include "support/wait.h"
 #include "support/window_checks.h"
+#include "teams/announcements_window.h"
+#include "teams/announcer_controller.h"
 #include "teams/first_run_fixture.h"
 #include "teams/teams_controller.h"
 
@@ -88,6 +90,11 @@ public:
         startTheGame();
         writeFullLineups();
         menu()->cmdStarters->click();
+    }
+    void chooseAFont()
+    {
+        press("cmdAnnouncements");
+        ctx().announcer->scriptWindow()->cmdfonts->click();
     }
     void selectAPrinter()
     {
@@ -259,6 +266,7 @@ std::vector<Case> commands()
         command("overtime", "cmdOvertime"), command("game_log", "cmdDisplay"),
         command("power_plays", "cmdPowerPlays"), command("checklist", "cmdCallRemember"),
         Case{"lineups", [](WindowsFit& fit) { fit.showFullLineups(); }}, command("script", "cmdAnnouncements"),
+        Case{"font_chooser", [](WindowsFit& fit) { fit.chooseAFont(); }},
         command("back_colour", "cmdBackColors"), command("text_colour", "cmdForeColors"),
         Case{"printer_dialog", [](WindowsFit& fit) { fit.selectAPrinter(); }}};
 }
