@@ -112,31 +112,20 @@ protected:
         return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(shown).hasMatch();
     }
 
-    // What the label draws: its whole text, or with `fit` Shortened its
-    // names shortened where they must be, every run of it within the label,
-    // and the label within its window. The type it is drawn in.
-    QFont expectShown(ui::FittingLabel* label, Fit fit) const
+    // Checks what the label draws, and returns it: its whole text, or with
+    // `fit` Shortened its names shortened where they must be, every run of
+    // it within the label, and the label within its window.
+    test::DrawnLine expectShown(ui::FittingLabel* label, Fit fit) const
     {
         SCOPED_TRACE(label->objectName().toStdString());
         const QWidget* window = label->window();
         EXPECT_TRUE(window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size())));
-        const std::vector<test::DrawnText> runs = test::drawnTexts(label);
-        if (runs.empty()) {
-            ADD_FAILURE() << "nothing drawn";
-            return {};
-        }
-        QString shown;
-        const QRectF room = QRectF(label->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
-        for (const test::DrawnText& run : runs) {
-            shown += run.text;
-            EXPECT_GE(run.box.left(), room.left()) << run.text.toStdString();
-            EXPECT_LE(run.box.right(), room.right()) << run.text.toStdString();
-        }
+        const test::DrawnLine shown = test::drawnLine(label);
         if (fit == Fit::Shortened)
-            EXPECT_TRUE(namesShortenedOnly(shown, label->text())) << shown.toStdString();
+            EXPECT_TRUE(namesShortenedOnly(shown.text, label->text())) << shown.text.toStdString();
         else
-            EXPECT_EQ(shown.toStdString(), label->text().toStdString());
-        return runs.front().font;
+            EXPECT_EQ(shown.text.toStdString(), label->text().toStdString());
+        return shown;
     }
 
     // A line that is shown whole, however small, wherever the line of the
@@ -204,17 +193,17 @@ TEST_P(TeamNamesFit, TheMenuKeepsToTheScreenAndShowsTheWholeScore)
     expectOnTheScreen(m);
     ui::FittingLabel* score = m->Label1;
     EXPECT_EQ(score->text().toStdString(), "  " + GetParam().visiting + " 0 at " + GetParam().home + " 0  ");
-    const QFont drawn = expectShown(score, GetParam().scoreLine);
+    const test::DrawnLine drawn = expectShown(score, GetParam().scoreLine);
     switch (GetParam().scoreLine) {
     case Fit::Own:
-        EXPECT_DOUBLE_EQ(drawn.pointSizeF(), 25.8);
+        EXPECT_DOUBLE_EQ(drawn.font.pointSizeF(), 25.8);
         break;
     case Fit::Smaller:
-        EXPECT_LT(drawn.pointSizeF(), 25.8);
+        EXPECT_LT(drawn.font.pointSizeF(), 25.8);
         break;
     case Fit::Shortened:
-        EXPECT_TRUE(test::drawnText(score).endsWith(kCut + " 0  ")) << "the home name shortened, its goals whole";
-        EXPECT_TRUE(test::drawnText(score).contains(kCut + " 0 at ")) << "so the visitors' name";
+        EXPECT_TRUE(drawn.text.endsWith(kCut + " 0  ")) << "the home name shortened, its goals whole";
+        EXPECT_TRUE(drawn.text.contains(kCut + " 0 at ")) << "so the visitors' name";
         break;
     }
 }
@@ -246,7 +235,7 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
     EXPECT_EQ(w->lblHTeam->text().toStdString(), GetParam().home);
     EXPECT_EQ(w->lblVTeam->text().toStdString(), GetParam().visiting);
     for (ui::FittingLabel* team : {w->lblHTeam, w->lblVTeam}) {
-        const QFont drawn = expectShown(team, lineFit());
+        const QFont drawn = expectShown(team, lineFit()).font;
         if (GetParam().scoreLine == Fit::Own)
             EXPECT_DOUBLE_EQ(drawn.pointSizeF(), 26);
     }

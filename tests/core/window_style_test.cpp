@@ -37,30 +37,6 @@ const QString kScoreLine =
     "  Lake of the Woods Consolidated Bears 0 at Saint Bartholomew Academy of the Northshore 0  ";
 const QString kCut(QChar(0x2026));
 
-// What the label draws: its runs of text joined, each run within the
-// label's room; the type of its first run.
-struct Drawn {
-    QString text;
-    QFont font;
-};
-Drawn drawn(ui::FittingLabel* label)
-{
-    const std::vector<test::DrawnText> runs = test::drawnTexts(label);
-    Drawn out;
-    if (runs.empty()) {
-        ADD_FAILURE() << "nothing drawn";
-        return out;
-    }
-    const QRectF room = QRectF(label->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
-    for (const test::DrawnText& run : runs) {
-        out.text += run.text;
-        EXPECT_GE(run.box.left(), room.left()) << run.text.toStdString();
-        EXPECT_LE(run.box.right(), room.right()) << run.text.toStdString();
-    }
-    out.font = runs.front().font;
-    return out;
-}
-
 // How the label shows its text at a width: in its own type, smaller, or at
 // the smallest readable size with its end cut.
 enum class Shown { Own, Smaller, Cut };
@@ -92,7 +68,7 @@ TEST(FittingLabel, ShowsItsWholeTextInTheLargestTypeItsRoomAllows)
     for (const WidthCase& c : cases) {
         SCOPED_TRACE(c.width);
         label->resize(c.width, label->sizeHint().height());
-        const Drawn shown = drawn(label);
+        const test::DrawnLine shown = test::drawnLine(label);
         const int room = label->contentsRect().width();
         EXPECT_EQ(shown.text, label->shownText());
         switch (c.shown) {
@@ -152,7 +128,7 @@ TEST(FittingLabel, ShortensTheNamesOfALineTooLongAndKeepsItsOtherWordsWhole)
         label->setNamedText({{"  "}, {c.visiting, true}, {" 12 at "}, {longName, true}, {" 3  "}});
         EXPECT_EQ(label->text().toStdString(), "  " + c.visiting + " 12 at " + longName + " 3  ");
         label->resize(c.width, label->sizeHint().height());
-        const Drawn shown = drawn(label);
+        const test::DrawnLine shown = test::drawnLine(label);
         EXPECT_DOUBLE_EQ(shown.font.pointSizeF(), 8);
         EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(c.expected)).match(shown.text).hasMatch())
             << shown.text.toStdString();
@@ -160,7 +136,7 @@ TEST(FittingLabel, ShortensTheNamesOfALineTooLongAndKeepsItsOtherWordsWhole)
 
     // A text set as a whole has no names to shorten.
     label->setText(QString::fromStdString("  " + longName + " 12 at " + longName + " 3  "));
-    EXPECT_TRUE(drawn(label).text.endsWith(kCut));
+    EXPECT_TRUE(test::drawnLine(label).text.endsWith(kCut));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace tf::test {
@@ -91,13 +93,29 @@ inline std::vector<DrawnText> drawnTexts(QWidget* widget)
     return device.engine.texts;
 }
 
-// The widget's text as drawn, its runs joined.
-inline QString drawnText(QWidget* widget)
+// A one-line widget's text as drawn: its runs joined, and the type of the
+// first. Each run must lie within the widget's contents, give or take half
+// a pixel of rounding.
+struct DrawnLine {
+    QString text;
+    QFont font;
+};
+inline DrawnLine drawnLine(QWidget* widget)
 {
-    QString joined;
-    for (const DrawnText& run : drawnTexts(widget))
-        joined += run.text;
-    return joined;
+    const std::vector<DrawnText> runs = drawnTexts(widget);
+    DrawnLine line;
+    if (runs.empty()) {
+        ADD_FAILURE() << widget->objectName().toStdString() << " draws no text";
+        return line;
+    }
+    const QRectF room = QRectF(widget->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const DrawnText& run : runs) {
+        line.text += run.text;
+        EXPECT_GE(run.box.left(), room.left()) << run.text.toStdString();
+        EXPECT_LE(run.box.right(), room.right()) << run.text.toStdString();
+    }
+    line.font = runs.front().font;
+    return line;
 }
 
 } // namespace tf::test
