@@ -79,17 +79,6 @@ protected:
         test::waitAMoment(200);
     }
 
-    // The window's frame lies on the screen, and nothing it shows asks for
-    // more room than the screen has.
-    static void expectOnTheScreen(const QWidget* w)
-    {
-        const QRect frame = w->frameGeometry();
-        const QRect screen = w->screen()->availableGeometry();
-        EXPECT_LE(w->minimumSizeHint().width(), screen.width()) << w->objectName().toStdString();
-        EXPECT_TRUE(screen.contains(frame)) << w->objectName().toStdString() << " " << frame.width() << " x "
-                                            << frame.height() << " at " << frame.x() << ", " << frame.y();
-    }
-
     // Whether `shown` is the label's text with each team name in it whole
     // or cut short with "...", every other word whole.
     bool namesShortenedOnly(const QString& shown, const QString& text) const
@@ -176,7 +165,7 @@ protected:
         w = open();
         waitUntilUp(w);
         save(w, picture);
-        expectOnTheScreen(w);
+        EXPECT_EQ(test::pastTheScreen(w), "");
         EXPECT_EQ(w->size(), sampleSize);
         const std::vector<QWidget*> controls = controlsOf(w);
         EXPECT_EQ(moved(controls, sample, places(w, controls)), "");
@@ -190,7 +179,7 @@ TEST_P(TeamNamesFit, TheMenuKeepsToTheScreenAndShowsTheWholeScore)
     frmMain* m = menu();
     waitUntilUp(m);
     save(m, "menu");
-    expectOnTheScreen(m);
+    EXPECT_EQ(test::pastTheScreen(m), "");
     ui::FittingLabel* score = m->Label1;
     EXPECT_EQ(score->text().toStdString(), "  " + GetParam().visiting + " 0 at " + GetParam().home + " 0  ");
     const test::DrawnLine drawn = expectShown(score, GetParam().scoreLine);
@@ -231,7 +220,7 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
     frmPAStarters* w = ctx().announcer->lineupsWindow();
     waitUntilUp(w);
     save(w, "lineups");
-    expectOnTheScreen(w);
+    EXPECT_EQ(test::pastTheScreen(w), "");
     EXPECT_EQ(w->lblHTeam->text().toStdString(), GetParam().home);
     EXPECT_EQ(w->lblVTeam->text().toStdString(), GetParam().visiting);
     for (ui::FittingLabel* team : {w->lblHTeam, w->lblVTeam}) {

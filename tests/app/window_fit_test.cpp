@@ -115,12 +115,6 @@ protected:
         return shown;
     }
 
-    static std::string described(const QWidget* w, const QRect& r)
-    {
-        return w->objectName().toStdString() + " " + std::to_string(r.width()) + " x " + std::to_string(r.height())
-            + " at " + std::to_string(r.x()) + ", " + std::to_string(r.y());
-    }
-
     // The shown windows with their frames: those past the screen's available
     // area, and all of them.
     void look()
@@ -138,16 +132,9 @@ protected:
         // once the window manager's activation is in.
         test::waitAMoment(100);
         for (QWidget* w : shownWindows()) {
-            const QRect frame = w->frameGeometry();
-            seen.push_back(described(w, frame));
-            const QRect screen = w->screen()->availableGeometry();
-            if (!screen.contains(frame))
-                outside.push_back(described(w, frame));
-            // A maximised window is held to the screen, but what it shows
-            // may still ask for more.
-            const QSize least = w->minimumSizeHint();
-            if (least.width() > screen.width() || least.height() > screen.height())
-                outside.push_back(described(w, QRect(w->pos(), least)) + " at the least");
+            seen.push_back(test::described(w, w->frameGeometry()));
+            if (const std::string past = test::pastTheScreen(w); !past.empty())
+                outside.push_back(past);
         }
         saveScreen();
     }

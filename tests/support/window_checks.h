@@ -61,6 +61,30 @@ inline ::testing::AssertionResult centredOnScreen(const QWidget* w)
                                          << ", " << offY;
 }
 
+// A window's name, size and place, as the checks report it.
+inline std::string described(const QWidget* w, const QRect& r)
+{
+    return w->objectName().toStdString() + " " + std::to_string(r.width()) + " x " + std::to_string(r.height())
+        + " at " + std::to_string(r.x()) + ", " + std::to_string(r.y());
+}
+
+// How the window passes the screen's free area, or empty when it keeps to
+// it: its frame past the area, or what it shows asking for more room than
+// the area has (a maximised window is held to the screen, but what it
+// shows may still ask for more).
+inline std::string pastTheScreen(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    const QRect screen = w->screen()->availableGeometry();
+    std::string past;
+    if (!screen.contains(frame))
+        past = described(w, frame);
+    const QSize least = w->minimumSizeHint();
+    if (least.width() > screen.width() || least.height() > screen.height())
+        past += (past.empty() ? "" : "; ") + described(w, QRect(w->pos(), least)) + " at the least";
+    return past;
+}
+
 // The frame a window stands in: a title bar without buttons, or none.
 enum class Frame { Titled, Frameless };
 
