@@ -6,6 +6,7 @@
 #include "teams/teams_window.h"
 
 #include "support/app_fixture.h"
+#include "support/long_names.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,15 +67,6 @@ inline std::vector<std::string> lineupLines(const std::vector<std::string>& rost
                 out.push_back(line.erase(line.size() - 9, 2));
     return out;
 }
-
-// Names as long as a scorekeeper may type: a long pair, and a pair so long
-// that no line can show both whole.
-inline const std::string kLongHome = "Saint Bartholomew Academy of the Northshore";
-inline const std::string kLongVisiting = "Lake of the Woods Consolidated Bears";
-inline const std::string kLongestHome =
-    "Saint Bartholomew Academy of the Northshore and the Consolidated Schools of Lake Country";
-inline const std::string kLongestVisiting =
-    "Lake of the Woods and Rainy River Consolidated Bears of the Northwest Angle Inlet";
 
 // A working folder after the first start: the sample teams applied.
 class FirstRunFixture : public AppFixture {
