@@ -126,7 +126,7 @@ bool MainMenu::isBackdropShown() const { return backdrop_ && backdrop_->isVisibl
 void MainMenu::showBackdrop()
 {
     backdropGoing_ = false;
-    showCoveringTheScreen(backdrop());
+    showMaximizedInFront(backdrop());
 }
 
 // Put away only when the command in hand is done: many commands put it

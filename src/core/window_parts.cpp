@@ -143,20 +143,89 @@ void showInFront(QWidget* w)
     bringToFront(w);
 }
 
-void showMaximizedInFront(QWidget* w)
+namespace {
+
+// The screen's free area less the window's frame, where the window system
+// has told the frame (it has once the window was up).
+QRect freeAreaWithin(QWidget* w)
 {
-    w->showMaximized();
-    bringToFront(w);
+    const QRect area = w->screen()->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const QRect inner = w->geometry();
+    return area.adjusted(inner.left() - frame.left(), inner.top() - frame.top(), inner.right() - frame.right(),
+        inner.bottom() - frame.bottom());
 }
 
-void showCoveringTheScreen(QWidget* w)
+// A window manager's word that a window is not maximised can come in after
+// the window is shown (one hidden a moment ago loses the state the window
+// asked for); the window then asks again, as long as the program's own last
+// word was to maximise it. A few times a showing: a manager that will not
+// maximise it is not asked for ever.
+class StaysMaximised : public QObject {
+public:
+    explicit StaysMaximised(QWidget* w) : QObject(w), window_(w)
+    {
+        setObjectName(kName);
+        w->installEventFilter(this);
+    }
+
+    static void keep(QWidget* w)
+    {
+        if (!w->findChild<StaysMaximised*>(kName, Qt::FindDirectChildrenOnly))
+            new StaysMaximised(w);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::Show)
+            asks_ = 0;
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        if (!event->spontaneous()) {
+            wanted_ = window_->isMaximized();
+        } else if (wanted_ && lost() && asks_ < kAsks) {
+            ++asks_;
+            QTimer::singleShot(0, this, [this] {
+                if (wanted_ && lost())
+                    window_->showMaximized();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool lost() const
+    {
+        return window_->isVisible()
+            && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    }
+
+    static constexpr const char* kName = "staysMaximised";
+    static constexpr int kAsks = 3;
+    QWidget* window_;
+    bool wanted_ = true;
+    int asks_ = 0;
+};
+
+} // namespace
+
+void showMaximizedInFront(QWidget* w)
 {
-    // A window manager's word that a window hidden a moment ago is no longer
-    // maximised can come in after it is shown again, and the window then
-    // falls back to its normal size: let that size cover the screen too.
-    if (QScreen* screen = w->screen(); screen && w->geometry() != screen->availableGeometry())
-        w->setGeometry(screen->availableGeometry());
-    showMaximizedInFront(w);
+    StaysMaximised::keep(w);
+    // Should the window manager drop the maximised state all the same, the
+    // window falls back to its normal size: let that cover the screen too.
+    // (Maximising takes the normal size from the window as it stands.)
+    if (QScreen* screen = w->screen(); screen && !w->isVisible()) {
+        const QRect normal = freeAreaWithin(w);
+        if (w->normalGeometry() != normal || w->geometry() != normal) {
+            w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+            w->setGeometry(normal);
+        }
+    }
+    w->showMaximized();
+    bringToFront(w);
 }
 
 namespace {

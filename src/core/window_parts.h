@@ -16,10 +16,9 @@ namespace tf {
 // keyboard, also when it was open already (showing an open window alone
 // neither raises nor activates it).
 void showInFront(QWidget* window);
+// The same, maximised: the window covers the screen's free area every time
+// it is shown, whatever the window manager says of its maximised state.
 void showMaximizedInFront(QWidget* window);
-// The same for a frameless window that must cover the screen every time it
-// is shown, whatever the window system says of its maximised state.
-void showCoveringTheScreen(QWidget* window);
 // Shows a window in the middle of its screen, in front, with the keyboard.
 void showCentred(QWidget* window);
 // The same, first sized to its contents (long names may need more room
