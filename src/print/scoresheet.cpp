@@ -2,6 +2,7 @@
 
 #include "core/facility.h"
 #include "print/checklist.h"
+#include "print/fitted_text.h"
 #include "print/scoresheet_log.h"
 #include "print/scoresheet_title.h"
 #include "print/sheet_text.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr const char* kSheetFont = "Times New Roman";
 constexpr int kPenWidth = 5;
+constexpr double kTitleX = 750;
+// The lineups box and the columns of its two teams.
+constexpr double kHomeColumnX = 6400;
+constexpr double kVisitingColumnX = 9000;
+constexpr double kBoxRight = 11400;
 
 // Row labels of the left-hand tables: a long code starts further left.
 double codeX(const std::string& code) { return CharCount(code) > 3 ? 1050 : 1250; }
@@ -98,7 +104,11 @@ void PrintTitleBlock(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(false);
     p.setFontBold(true);
     p.setFontSize(TitleFontSize(data));
-    p.printAt(750, 250, TitleLine(data));
+    const std::string title = TitleLine(data);
+    // Longer names take smaller type, down to the smallest, so that the line
+    // fits the paper; it is never cut.
+    p.setFontSize(FittingSize(p.metrics(), p.font(), title, roomToEdge(kTitleX)));
+    p.printAt(kTitleX, 250, title);
 }
 
 // The scoresheet title, the game date, the letterhead, rink and times, scorer.
@@ -139,7 +149,7 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     };
 
     p.setFontSize(12);
-    p.printAt(6400, 850, data.teamNames.HomeTeamName);
+    printFitted(p, kHomeColumnX, 850, {{data.teamNames.HomeTeamName, true}}, roomBefore(kHomeColumnX, kVisitingColumnX));
     p.setFontUnderline(false);
     // A long home coach's name starts further left, to end before "Coaches".
     constexpr std::array<double, 7> kLongCoachX = {6250, 6150, 6050, 5950, 5850, 5750, 5650};
@@ -157,7 +167,8 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     column(data.homeStarters, 6500, kStartersY, kStarterPitch);
 
     p.setFontSize(12);
-    p.printAt(9000, 850, data.teamNames.VisitingTeamName);
+    printFitted(p, kVisitingColumnX, 850, {{data.teamNames.VisitingTeamName, true}},
+        roomBefore(kVisitingColumnX, kBoxRight));
     p.setFontSize(9);
     p.setCurrentX(9000);
     p.print(data.headCoaches.VisitingHeadCoach);
@@ -177,9 +188,9 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     column(data.visitingAlternates, 9100, kAlternatesY, alternatePitch);
 
     p.setDrawWidth(kPenWidth);
-    p.line(6200, 800, 11400, 800);
-    p.line(11400, 800, 11400, 5900);
-    p.line(11400, 5900, 6200, 5900);
+    p.line(6200, 800, kBoxRight, 800);
+    p.line(kBoxRight, 800, kBoxRight, 5900);
+    p.line(kBoxRight, 5900, 6200, 5900);
     p.line(6200, 5900, 6200, 800);
 }
 
@@ -511,10 +522,11 @@ void PrintSignatureBlanks(Printer& p, const ScoresheetData& data)
         rink(data, 3), first, second};
     for (std::size_t i = 0; i < names.size(); ++i)
         p.printAt(kBlankX[i], kNameY, names[i]);
-    const std::array<std::string, 4> labels = {data.teamNames.HomeTeamName + " H.Coach",
-        data.teamNames.VisitingTeamName + " H.Coach", "Scorekeeper", "Game Official"};
+    const std::array<NamedText, 4> labels = {NamedText{{data.teamNames.HomeTeamName, true}, {" H.Coach"}},
+        NamedText{{data.teamNames.VisitingTeamName, true}, {" H.Coach"}}, NamedText{{"Scorekeeper"}},
+        NamedText{{"Game Official"}}};
     for (std::size_t i = 0; i < labels.size(); ++i)
-        p.printAt(kBlankX[i], kLabelY, labels[i]);
+        printFitted(p, kBlankX[i], kLabelY, labels[i], roomBefore(kBlankX[i], kBlankX[i + 1]));
     if (!second.empty())
         p.printAt(kBlankX[4], kLabelY, "Game Offical");
 }
