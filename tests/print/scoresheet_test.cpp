@@ -1,6 +1,7 @@
 #include "print/scoresheet.h"
 
 #include "print/scoresheet_fixture.h"
+#include "print/scoresheet_title.h"
 #include "support/fitted_names.h"
 
 #include <gtest/gtest.h>
@@ -276,17 +277,33 @@ TEST(Scoresheet, SignatureBlanks)
 
 // Every text that holds a team name keeps its place and its room, up to the
 // next text or rule of its line, whatever the names' length; what stands
-// below it keeps its place too.
+// below it keeps its place too. The title line is never shortened: too wide
+// for the paper in the type its rule gives, it takes the largest smaller
+// type that fits, down to 8 points, and is printed whole even when it does
+// not fit then.
 TEST(Scoresheet, TextsWithTeamNamesKeepToTheirRoom)
 {
     const FixedFontMetrics metrics;
     for (const test::NamePair& names : test::NamePairs()) {
         SCOPED_TRACE(names.what);
-        ScoresheetData data = SampleGameData();
+        ScoresheetData data = test::TwoPageGameData();
         data.teamNames = TeamNames{names.home, names.visiting};
-        test::setLog(data, test::LogOfLines(40)); // a second page: its header and the signatures
-        data.checklist.signatures = true;
         const PrintedDocument doc = Lay(data);
+
+        const PrintedText title = doc.pages[0].texts()[1]; // after the corner note
+        EXPECT_EQ(title.text, TitleLine(data));
+        EXPECT_EQ(title.x, 750);
+        EXPECT_EQ(title.y, 250);
+        EXPECT_LE(title.font.size, TitleFontSize(data));
+        EXPECT_GE(title.font.size, 8);
+        if (title.font.size > 8)
+            EXPECT_LE(metrics.textWidth(title.font, title.text), roomToEdge(750));
+        if (title.font.size < TitleFontSize(data)) {
+            PrintFont larger = title.font;
+            larger.size += 0.1;
+            EXPECT_GT(metrics.textWidth(larger, title.text), roomToEdge(750));
+        }
+
         const TextPiece home{names.home, true};
         const TextPiece visiting{names.visiting, true};
         const test::NameText texts[] = {

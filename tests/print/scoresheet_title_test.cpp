@@ -1,7 +1,6 @@
 #include "print/scoresheet_title.h"
 
 #include "print/scoresheet_fixture.h"
-#include "support/fitted_names.h"
 
 #include <gtest/gtest.h>
 
@@ -144,33 +143,6 @@ TEST(ScoresheetTitle, FontSizeByTheLengthOfNamesAndCodes)
         EXPECT_EQ(title.font.size, size);
         EXPECT_EQ(title.x, 750);
         EXPECT_EQ(title.y, 250);
-    }
-}
-
-// A line too wide for the paper in the rule's type takes the largest smaller
-// type that fits, down to 8 points, and is printed whole even when it does
-// not fit then.
-TEST(ScoresheetTitle, ALineTooWideForThePaperTakesSmallerTypeDownToEightPoints)
-{
-    const FixedFontMetrics metrics;
-    for (const test::NamePair& names : test::NamePairs()) {
-        SCOPED_TRACE(names.what);
-        ScoresheetData data = SampleGameData();
-        data.teamNames = TeamNames{names.home, names.visiting};
-        const PrintedText title = test::Lay(data).pages[0].texts()[0];
-        EXPECT_EQ(title.text, TitleLine(data));
-        EXPECT_EQ(title.x, 750);
-        EXPECT_EQ(title.y, 250);
-        EXPECT_LE(title.font.size, TitleFontSize(data));
-        EXPECT_GE(title.font.size, 8);
-        const double room = kLetterPrintableWidth - 750;
-        if (title.font.size > 8)
-            EXPECT_LE(metrics.textWidth(title.font, title.text), room);
-        if (title.font.size < TitleFontSize(data)) {
-            PrintFont larger = title.font;
-            larger.size += 0.1;
-            EXPECT_GT(metrics.textWidth(larger, title.text), room);
-        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tf {
@@ -26,18 +27,10 @@ const NamePair kPairs[] = {
     {"hundred", test::kHundredHome, test::kHundredVisiting},
 };
 
-// The sample game with a long log (its second page carries the page header
-// and the signature row), printed at the end of the 2nd period.
 ScoresheetData scoresheetData(const NamePair& names)
 {
-    ScoresheetData data = test::SampleGameData();
+    ScoresheetData data = test::TwoPageGameData();
     data.teamNames = TeamNames{names.home, names.visiting};
-    std::vector<GameLogLine> log = test::SampleGameLog();
-    std::vector<GameLogLine> more = test::LogOfLines(40 - static_cast<int>(log.size()));
-    log.insert(log.end(), more.begin(), more.end());
-    test::setLog(data, log);
-    data.checklist.moment = SheetMoment::SecondPeriod;
-    data.checklist.signatures = true;
     return data;
 }
 
@@ -135,6 +128,14 @@ TEST_F(LongNamesPdf, EveryPrintoutKeepsItsTextsApartAndItsSize)
             EXPECT_EQ(test::offTheLetterPage(pdf), "");
             const std::vector<test::PdfWord> words = test::pdfWords(pdf);
             EXPECT_EQ(test::wordsOverEachOther(words), "");
+            // A shortened name's "…" is drawn in the sheet's own face, not a stand-in.
+            for (const std::string& font : test::embeddedFonts(pdf))
+                EXPECT_TRUE(font.starts_with("LiberationSerif")) << font;
+            if (&names == &kPairs[3]) {
+                const bool shortened = std::any_of(words.begin(), words.end(),
+                    [](const test::PdfWord& w) { return w.text.find("\u2026") != std::string::npos; });
+                EXPECT_TRUE(shortened) << "names shortened with \"\u2026\"";
+            }
 
             const test::PdfWord* fixed = test::findWords(words, printout.fixedText);
             ASSERT_NE(fixed, nullptr);
