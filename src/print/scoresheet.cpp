@@ -17,11 +17,6 @@ namespace {
 
 constexpr const char* kSheetFont = "Times New Roman";
 constexpr int kPenWidth = 5;
-constexpr double kTitleX = 750;
-// The lineups box and the columns of its two teams.
-constexpr double kHomeColumnX = 6400;
-constexpr double kVisitingColumnX = 9000;
-constexpr double kBoxRight = 11400;
 
 // Row labels of the left-hand tables: a long code starts further left.
 double codeX(const std::string& code) { return CharCount(code) > 3 ? 1050 : 1250; }
@@ -104,6 +99,7 @@ void PrintTitleBlock(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(false);
     p.setFontBold(true);
     p.setFontSize(TitleFontSize(data));
+    constexpr double kTitleX = 750;
     const std::string title = TitleLine(data);
     // Longer names take smaller type, down to the smallest, so that the line
     // fits the paper; it is never cut.
@@ -135,6 +131,10 @@ void PrintHeaderLines(Printer& p, const ScoresheetData& data)
 // Both teams' names, head coaches, starters and alternates in a box.
 void PrintLineups(Printer& p, const ScoresheetData& data)
 {
+    // The columns of the two teams, and the box's right edge.
+    constexpr double kHomeColumnX = 6400;
+    constexpr double kVisitingColumnX = 9000;
+    constexpr double kBoxRight = 11400;
     constexpr double kStartersY = 1620;
     constexpr double kStarterPitch = 175;
     constexpr double kAlternatesY = 3000;
@@ -149,19 +149,21 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     };
 
     p.setFontSize(12);
-    printFitted(p, kHomeColumnX, 850, {{data.teamNames.HomeTeamName, true}}, roomBefore(kHomeColumnX, kVisitingColumnX));
+    printFitted(
+        p, kHomeColumnX, 850, {{data.teamNames.HomeTeamName, true}}, roomBefore(kHomeColumnX, kVisitingColumnX));
     p.setFontUnderline(false);
     // A long home coach's name starts further left, to end before "Coaches".
     constexpr std::array<double, 7> kLongCoachX = {6250, 6150, 6050, 5950, 5850, 5750, 5650};
     std::size_t length = CharCount(homeCoach);
-    p.setCurrentX(length <= 21 ? 6400 : kLongCoachX[std::min<std::size_t>(length - 22, kLongCoachX.size() - 1)]);
+    p.setCurrentX(
+        length <= 21 ? kHomeColumnX : kLongCoachX[std::min<std::size_t>(length - 22, kLongCoachX.size() - 1)]);
     p.setFontSize(9);
     p.printOn(homeCoach);
     p.setFontUnderline(true);
     p.setCurrentX(8200);
     p.print("Coaches");
     p.setFontSize(12);
-    p.setCurrentX(6400);
+    p.setCurrentX(kHomeColumnX);
     p.print("Starters");
     p.setFontUnderline(false);
     column(data.homeStarters, 6500, kStartersY, kStarterPitch);
@@ -170,10 +172,10 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     printFitted(p, kVisitingColumnX, 850, {{data.teamNames.VisitingTeamName, true}},
         roomBefore(kVisitingColumnX, kBoxRight));
     p.setFontSize(9);
-    p.setCurrentX(9000);
+    p.setCurrentX(kVisitingColumnX);
     p.print(data.headCoaches.VisitingHeadCoach);
     p.setFontSize(12);
-    p.setCurrentX(9000);
+    p.setCurrentX(kVisitingColumnX);
     p.setFontUnderline(true);
     p.print("Starters");
     p.setFontUnderline(false);
@@ -181,8 +183,8 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
 
     p.setFontSize(12);
     p.setFontUnderline(true);
-    p.printAt(6400, 2700, "Alternates");
-    p.printAt(9000, 2700, "Alternates");
+    p.printAt(kHomeColumnX, 2700, "Alternates");
+    p.printAt(kVisitingColumnX, 2700, "Alternates");
     p.setFontUnderline(false);
     column(data.homeAlternates, 6500, kAlternatesY, alternatePitch);
     column(data.visitingAlternates, 9100, kAlternatesY, alternatePitch);

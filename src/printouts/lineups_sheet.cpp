@@ -216,9 +216,9 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     printTeamHeading(p, kHomeColumnX, roomToEdge(kHomeColumnX), headingSize(home),
         {{"(H) "}, {home, true}, {recordText("  (", r, 0)}}, recordText("Conference Record: ( ", r, 3),
         d.homeHeadCoach);
-    p.moveTo(350, 5300);
+    p.moveTo(kVisitingColumnX, 5300);
     p.print("Assistant Coaches:");
-    p.moveTo(6150, 5300);
+    p.moveTo(kHomeColumnX, 5300);
     p.print("Assistant Coaches:");
     p.printLines(6300, 8620, lineupLines(d.homeStarters));
 
@@ -254,8 +254,8 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     p.printLines(550, 10750, lineupLines(d.visitingAlternates));
 
     p.setFontSize(10);
-    p.printLines(350, 5600, d.visitingAssistants);
-    p.printLines(6150, 5600, d.homeAssistants);
+    p.printLines(kVisitingColumnX, 5600, d.visitingAssistants);
+    p.printLines(kHomeColumnX, 5600, d.homeAssistants);
 
     p.setFontSize(16);
     p.setFontUnderline(true);

@@ -38,7 +38,8 @@ inline bool keepsWordsAndShortensNames(const std::string& printed, const NamedTe
             continue;
         }
         const std::size_t cut = printed.find(ellipsis, at);
-        if (!piece.name || cut == std::string::npos || cut == at || !piece.text.starts_with(printed.substr(at, cut - at)))
+        if (!piece.name || cut == std::string::npos || cut == at
+            || !piece.text.starts_with(printed.substr(at, cut - at)))
             return false;
         at = cut + ellipsis.size();
     }
