@@ -9,6 +9,20 @@
 
 namespace tf {
 
+// The page is measured in twips from the top left of the printable area.
+inline constexpr int kTwipsPerInch = 1440;
+// The origin of every page is the printable area, which the printer's
+// margins fix: a quarter inch all round (or the printer's own minimum where
+// it is wider), the same on paper and in a PDF file.
+inline constexpr double kPageMarginInches = 0.25;
+// The sheets are laid out for US Letter paper and reach into its right and
+// bottom margins; on any paper they keep at least this much from its edges.
+inline constexpr double kEdgeClearanceInches = 0.1;
+inline constexpr double kLetterWidthInches = 8.5;
+// How far right of the origin a text may reach on Letter paper, in twips.
+inline constexpr double kLetterPrintableWidth =
+    (kLetterWidthInches - kPageMarginInches - kEdgeClearanceInches) * kTwipsPerInch;
+
 // A printer font: name, size in points and style.
 struct PrintFont {
     std::string name = "Times New Roman";
@@ -37,15 +51,19 @@ public:
 // they occur in English text.
 double weightedAverageCharWidth(const std::function<double(char)>& widthOf);
 
-// Metrics proportional to the font size, for tests: every character half
-// an em wide (10 twips per point), a line 1.15 em high (23 twips per point)
-// and a print column 8 twips per point (72 twips at 9 points). Bold, italic
-// and the font name change nothing.
+// Metrics proportional to the font size, for tests: every character (not
+// byte) half an em wide (10 twips per point) or as wide as given, a line
+// 1.15 em high (23 twips per point) and a print column 8 twips per point (72
+// twips at 9 points). Bold, italic and the font name change nothing.
 class FixedFontMetrics : public FontMetrics {
 public:
+    explicit FixedFontMetrics(double characterTwipsPerPoint = 10) : characterWidth_(characterTwipsPerPoint) {}
     double textWidth(const PrintFont& font, const std::string& text) const override;
     double lineHeight(const PrintFont& font) const override;
     double columnWidth(const PrintFont& font) const override;
+
+private:
+    double characterWidth_;
 };
 
 // What a page holds, in the order it was drawn. Positions are in twips from
@@ -132,6 +150,7 @@ public:
     void nextZone();
 
     // Measures of the current font.
+    const FontMetrics& metrics() const { return metrics_; }
     double textWidth(const std::string& text) const;
     double textHeight() const;
     double columnWidth() const;

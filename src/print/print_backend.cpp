@@ -19,8 +19,6 @@ namespace tf {
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 double devicePerTwip(const QPrinter& printer) { return printer.resolution() / double(kTwipsPerInch); }

@@ -25,15 +25,6 @@ namespace tf {
 // Pen widths of lines and circles count in dots of this size: the printers
 // the sheets were designed for printed 600 dots to the inch.
 inline constexpr int kPenDotsPerInch = 600;
-// The origin of every page is the printable area, which the printer's
-// margins fix: a quarter inch all round (or the printer's own minimum where
-// it is wider), the same on paper and in a PDF file.
-inline constexpr double kPageMarginInches = 0.25;
-
-// The sheets are laid out for US Letter paper and reach into its right and
-// bottom margins; on any paper they keep at least this much from its edges.
-inline constexpr double kEdgeClearanceInches = 0.1;
-
 // The Qt font of a printer font, at its true point size.
 QFont printerFont(const PrintFont& font);
 

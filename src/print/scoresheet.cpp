@@ -2,6 +2,7 @@
 
 #include "core/facility.h"
 #include "print/checklist.h"
+#include "print/fitted_text.h"
 #include "print/scoresheet_log.h"
 #include "print/scoresheet_title.h"
 #include "print/sheet_text.h"
@@ -98,7 +99,12 @@ void PrintTitleBlock(Printer& p, const ScoresheetData& data)
     p.setFontUnderline(false);
     p.setFontBold(true);
     p.setFontSize(TitleFontSize(data));
-    p.printAt(750, 250, TitleLine(data));
+    constexpr double kTitleX = 750;
+    const std::string title = TitleLine(data);
+    // Longer names take smaller type, down to the smallest, so that the line
+    // fits the paper; it is never cut.
+    p.setFontSize(FittingSize(p.metrics(), p.font(), title, roomToEdge(kTitleX)));
+    p.printAt(kTitleX, 250, title);
 }
 
 // The scoresheet title, the game date, the letterhead, rink and times, scorer.
@@ -125,6 +131,10 @@ void PrintHeaderLines(Printer& p, const ScoresheetData& data)
 // Both teams' names, head coaches, starters and alternates in a box.
 void PrintLineups(Printer& p, const ScoresheetData& data)
 {
+    // The columns of the two teams, and the box's right edge.
+    constexpr double kHomeColumnX = 6400;
+    constexpr double kVisitingColumnX = 9000;
+    constexpr double kBoxRight = 11400;
     constexpr double kStartersY = 1620;
     constexpr double kStarterPitch = 175;
     constexpr double kAlternatesY = 3000;
@@ -139,30 +149,33 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     };
 
     p.setFontSize(12);
-    p.printAt(6400, 850, data.teamNames.HomeTeamName);
+    printFitted(
+        p, kHomeColumnX, 850, {{data.teamNames.HomeTeamName, true}}, roomBefore(kHomeColumnX, kVisitingColumnX));
     p.setFontUnderline(false);
     // A long home coach's name starts further left, to end before "Coaches".
     constexpr std::array<double, 7> kLongCoachX = {6250, 6150, 6050, 5950, 5850, 5750, 5650};
     std::size_t length = CharCount(homeCoach);
-    p.setCurrentX(length <= 21 ? 6400 : kLongCoachX[std::min<std::size_t>(length - 22, kLongCoachX.size() - 1)]);
+    p.setCurrentX(
+        length <= 21 ? kHomeColumnX : kLongCoachX[std::min<std::size_t>(length - 22, kLongCoachX.size() - 1)]);
     p.setFontSize(9);
     p.printOn(homeCoach);
     p.setFontUnderline(true);
     p.setCurrentX(8200);
     p.print("Coaches");
     p.setFontSize(12);
-    p.setCurrentX(6400);
+    p.setCurrentX(kHomeColumnX);
     p.print("Starters");
     p.setFontUnderline(false);
     column(data.homeStarters, 6500, kStartersY, kStarterPitch);
 
     p.setFontSize(12);
-    p.printAt(9000, 850, data.teamNames.VisitingTeamName);
+    printFitted(p, kVisitingColumnX, 850, {{data.teamNames.VisitingTeamName, true}},
+        roomBefore(kVisitingColumnX, kBoxRight));
     p.setFontSize(9);
-    p.setCurrentX(9000);
+    p.setCurrentX(kVisitingColumnX);
     p.print(data.headCoaches.VisitingHeadCoach);
     p.setFontSize(12);
-    p.setCurrentX(9000);
+    p.setCurrentX(kVisitingColumnX);
     p.setFontUnderline(true);
     p.print("Starters");
     p.setFontUnderline(false);
@@ -170,16 +183,16 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
 
     p.setFontSize(12);
     p.setFontUnderline(true);
-    p.printAt(6400, 2700, "Alternates");
-    p.printAt(9000, 2700, "Alternates");
+    p.printAt(kHomeColumnX, 2700, "Alternates");
+    p.printAt(kVisitingColumnX, 2700, "Alternates");
     p.setFontUnderline(false);
     column(data.homeAlternates, 6500, kAlternatesY, alternatePitch);
     column(data.visitingAlternates, 9100, kAlternatesY, alternatePitch);
 
     p.setDrawWidth(kPenWidth);
-    p.line(6200, 800, 11400, 800);
-    p.line(11400, 800, 11400, 5900);
-    p.line(11400, 5900, 6200, 5900);
+    p.line(6200, 800, kBoxRight, 800);
+    p.line(kBoxRight, 800, kBoxRight, 5900);
+    p.line(kBoxRight, 5900, 6200, 5900);
     p.line(6200, 5900, 6200, 800);
 }
 
@@ -511,10 +524,11 @@ void PrintSignatureBlanks(Printer& p, const ScoresheetData& data)
         rink(data, 3), first, second};
     for (std::size_t i = 0; i < names.size(); ++i)
         p.printAt(kBlankX[i], kNameY, names[i]);
-    const std::array<std::string, 4> labels = {data.teamNames.HomeTeamName + " H.Coach",
-        data.teamNames.VisitingTeamName + " H.Coach", "Scorekeeper", "Game Official"};
+    const std::array<NamedText, 4> labels = {NamedText{{data.teamNames.HomeTeamName, true}, {" H.Coach"}},
+        NamedText{{data.teamNames.VisitingTeamName, true}, {" H.Coach"}}, NamedText{{"Scorekeeper"}},
+        NamedText{{"Game Official"}}};
     for (std::size_t i = 0; i < labels.size(); ++i)
-        p.printAt(kBlankX[i], kLabelY, labels[i]);
+        printFitted(p, kBlankX[i], kLabelY, labels[i], roomBefore(kBlankX[i], kBlankX[i + 1]));
     if (!second.empty())
         p.printAt(kBlankX[4], kLabelY, "Game Offical");
 }

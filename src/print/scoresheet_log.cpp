@@ -2,6 +2,7 @@
 
 #include "print/scoresheet.h"
 
+#include "print/fitted_text.h"
 #include "print/sheet_text.h"
 #include "setup/sorted_list.h"
 
@@ -191,10 +192,12 @@ void printPageTwoHeader(Printer& p, const ScoresheetData& data)
     p.setCurrentY(p.currentY() + 200);
     p.print("End Page 1 of 2");
     p.newPage();
-    p.moveTo(750, 500);
-    p.print(data.teamNames.VisitingTeamName + " at " + data.teamNames.HomeTeamName + "      ("
-        + data.rinkSetup.RinkTimeAtt[4] + ")");
-    p.moveTo(10000, 500);
+    constexpr double kPageNumberX = 10000;
+    printFitted(p, 750, 500,
+        {{data.teamNames.VisitingTeamName, true}, {" at "}, {data.teamNames.HomeTeamName, true},
+            {"      (" + data.rinkSetup.RinkTimeAtt[4] + ")"}},
+        roomBefore(750, kPageNumberX));
+    p.moveTo(kPageNumberX, 500);
     p.print("Page 2 of 2");
     p.setFontSize(9);
 }

@@ -1,6 +1,7 @@
 #include "printouts/lineups_sheet.h"
 
 #include "core/facility.h"
+#include "print/fitted_text.h"
 #include "print/sheet_text.h"
 #include "printouts/sheet_files.h"
 #include "store/data_paths.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr std::size_t kListBound = 10000;
 // A heading of a longer team name is printed smaller.
 constexpr std::size_t kLongTeamName = 18;
+// The left edges of the two team columns.
+constexpr double kVisitingColumnX = 350;
+constexpr double kHomeColumnX = 6150;
 
 // The list's entries as the sheet shows them: no empty lines, at most `limit`.
 LayoutFailure readShownList(const DataStore& store, const char* path, std::size_t limit, std::vector<std::string>& out)
@@ -93,15 +97,14 @@ std::string recordText(const std::string& opening, const std::array<std::string,
     return opening + r[first] + " - " + r[first + 1] + " - " + r[first + 2] + ")";
 }
 
-// A team column's heading from `left`: the name with its overall record, the
-// conference record below it, and the head coach when there is one; 12 points
-// after it.
-void printTeamHeading(Printer& p, double left, int headingPoints, const std::string& heading,
+// A team column's heading from `left`: the name with its overall record,
+// fitted into `room`, the conference record below it, and the head coach
+// when there is one; 12 points after it.
+void printTeamHeading(Printer& p, double left, double room, int headingPoints, const NamedText& heading,
     const std::string& conferenceRecord, const std::string& headCoach)
 {
     p.setFontSize(headingPoints);
-    p.moveTo(left, 3900);
-    p.print(heading);
+    printFitted(p, left, 3900, heading, room);
     p.setCurrentX(left + 200);
     p.setFontSize(12);
     p.print(conferenceRecord);
@@ -195,9 +198,8 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     p.setFontSize(24);
     p.moveTo(550, 250);
     p.print("Pregame Lineups");
-    p.setCurrentX(550);
     p.setFontSize(18);
-    p.print(visiting + " at " + home);
+    printFitted(p, 550, p.currentY(), {{visiting, true}, {" at "}, {home, true}}, roomToEdge(550));
 
     // Game details.
     p.setFontSize(12);
@@ -211,17 +213,19 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     }
 
     // Home column, top.
-    printTeamHeading(p, 6150, headingSize(home), recordText("(H) " + home + "  (", r, 0),
-        recordText("Conference Record: ( ", r, 3), d.homeHeadCoach);
-    p.moveTo(350, 5300);
+    printTeamHeading(p, kHomeColumnX, roomToEdge(kHomeColumnX), headingSize(home),
+        {{"(H) "}, {home, true}, {recordText("  (", r, 0)}}, recordText("Conference Record: ( ", r, 3),
+        d.homeHeadCoach);
+    p.moveTo(kVisitingColumnX, 5300);
     p.print("Assistant Coaches:");
-    p.moveTo(6150, 5300);
+    p.moveTo(kHomeColumnX, 5300);
     p.print("Assistant Coaches:");
     p.printLines(6300, 8620, lineupLines(d.homeStarters));
 
     // Visiting column, top.
-    printTeamHeading(p, 350, headingSize(visiting), recordText("(V) " + visiting + "  (", r, 6),
-        recordText("Conference Record: (", r, 9), d.visitingHeadCoach);
+    printTeamHeading(p, kVisitingColumnX, roomBefore(kVisitingColumnX, kHomeColumnX), headingSize(visiting),
+        {{"(V) "}, {visiting, true}, {recordText("  (", r, 6)}}, recordText("Conference Record: (", r, 9),
+        d.visitingHeadCoach);
     p.printLines(550, 8620, lineupLines(d.visitingStarters));
 
     // Section headings.
@@ -250,8 +254,8 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     p.printLines(550, 10750, lineupLines(d.visitingAlternates));
 
     p.setFontSize(10);
-    p.printLines(350, 5600, d.visitingAssistants);
-    p.printLines(6150, 5600, d.homeAssistants);
+    p.printLines(kVisitingColumnX, 5600, d.visitingAssistants);
+    p.printLines(kHomeColumnX, 5600, d.homeAssistants);
 
     p.setFontSize(16);
     p.setFontUnderline(true);

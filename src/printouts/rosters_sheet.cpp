@@ -1,6 +1,7 @@
 #include "printouts/rosters_sheet.h"
 
 #include "core/session.h"
+#include "print/fitted_text.h"
 #include "printouts/sheet_files.h"
 #include "setup/sorted_list.h"
 #include "store/data_paths.h"
@@ -124,8 +125,10 @@ void PrintRostersSheet(Printer& printer, const RostersSheetData& d)
     printer.printAt(500, 625, d.GameGender + " / " + d.GameAge + " / " + d.GameLevel + " @ " + d.rinkName);
     printer.printAt(6250, 250, d.ScoresheetTitle);
     printer.printAt(2100, 950, "Game #:_________________ Date:__________  Time:________AM/PM");
-    printer.printAt(500, 1300, d.VisitingTeamName + "  (VISITOR)");
-    printer.printAt(6000, 1300, d.HomeTeamName + "  (HOME)");
+    constexpr double kVisitingNameX = 500, kHomeNameX = 6000;
+    printFitted(printer, kVisitingNameX, 1300, {{d.VisitingTeamName, true}, {"  (VISITOR)"}},
+        roomBefore(kVisitingNameX, kHomeNameX));
+    printFitted(printer, kHomeNameX, 1300, {{d.HomeTeamName, true}, {"  (HOME)"}}, roomToEdge(kHomeNameX));
 
     printer.setFontSize(12);
     printer.printAt(750, 1600, "Head Coach: " + d.VisitingHeadCoach);

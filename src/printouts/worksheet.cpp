@@ -1,6 +1,7 @@
 #include "printouts/worksheet.h"
 
 #include "core/session.h"
+#include "print/fitted_text.h"
 #include "printouts/sheet_files.h"
 
 #include <array>
@@ -16,6 +17,10 @@ constexpr std::array<double, 10> kColumnLinesX = {1150, 2250, 3350, 4450, 5540, 
 constexpr double kVisitingGridLeft = 1150, kVisitingGridRight = 5540;
 constexpr double kHomeGridLeft = 6780, kHomeGridRight = 11170;
 constexpr double kVisitingTextX = 600, kHomeTextX = 6220;
+constexpr double kFrameRight = 11400;
+// Each half's texts end before the next half, or before the frame.
+constexpr double kVisitingTextRoom = roomBefore(kVisitingTextX, kHomeTextX);
+constexpr double kHomeTextRoom = roomBefore(kHomeTextX, kFrameRight);
 constexpr double kVisitingPeriodsX = 1320, kHomePeriodsX = 6940;
 constexpr std::array<double, 3> kPeriodHeadingsY = {2250, 3690, 5130};
 
@@ -67,27 +72,29 @@ void printHeaderAndGrids(Printer& printer, const WorksheetData& d)
             printer.line(x, kBoxEdgesY[box], x, kBoxEdgesY[box + 1]);
 
     printer.setDrawWidth(kFramePen);
-    printer.line(450, 1550, 11400, 1550);
+    printer.line(450, 1550, kFrameRight, 1550);
     printer.line(450, 1550, 450, 6550);
-    printer.line(11400, 1550, 11400, 6550);
-    printer.line(450, 6550, 11400, 6550);
+    printer.line(kFrameRight, 1550, kFrameRight, 6550);
+    printer.line(450, 6550, kFrameRight, 6550);
 
     printer.setFontSize(20);
     printer.setFontBold(true);
     printer.printAt(450, 250, "Tallyforge Worksheet -");
     printer.setFontSize(14);
-    printer.printAt(kVisitingTextX, 1595, d.VisitingTeamName + "  (Visitor)");
-    printer.printAt(kHomeTextX, 1595, d.HomeTeamName + "  (Home)");
+    auto printHalves = [&](double y, const NamedText& visitingHalf, const NamedText& homeHalf) {
+        printFitted(printer, kVisitingTextX, y, visitingHalf, kVisitingTextRoom);
+        printFitted(printer, kHomeTextX, y, homeHalf, kHomeTextRoom);
+    };
+    const TextPiece visiting{d.VisitingTeamName, true};
+    const TextPiece home{d.HomeTeamName, true};
+    printHalves(1595, {visiting, {"  (Visitor)"}}, {home, {"  (Home)"}});
 
     printer.setFontBold(false);
     printer.setFontSize(12);
     // Each half counts the shots on the other team's goaltender.
-    printer.printAt(kVisitingTextX, 1910, "Shots on " + d.HomeTeamName + " Goaltender  #____");
-    printer.printAt(kHomeTextX, 1910, "Shots on " + d.VisitingTeamName + " Goaltender  #____");
-    printer.printAt(kVisitingTextX, 3350, "Quality Scoring Chances by " + d.VisitingTeamName);
-    printer.printAt(kHomeTextX, 3350, "Quality Scoring Chances by " + d.HomeTeamName);
-    printer.printAt(kVisitingTextX, 4790, "Face-offs Won by " + d.VisitingTeamName);
-    printer.printAt(kHomeTextX, 4790, "Face-offs Won by " + d.HomeTeamName);
+    printHalves(1910, {{"Shots on "}, home, {" Goaltender  #____"}}, {{"Shots on "}, visiting, {" Goaltender  #____"}});
+    printHalves(3350, {{"Quality Scoring Chances by "}, visiting}, {{"Quality Scoring Chances by "}, home});
+    printHalves(4790, {{"Face-offs Won by "}, visiting}, {{"Face-offs Won by "}, home});
 
     printer.setFontSize(8);
     for (double y : kPeriodHeadingsY) {

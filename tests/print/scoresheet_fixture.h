@@ -146,6 +146,21 @@ inline std::vector<GameLogLine> LogOfLines(int lines)
     return log;
 }
 
+// The sample game with its log run on to 40 lines, past page 1, printed at
+// the end of the 2nd period with signature blanks: a corner note, a second
+// page with its header, and the signature row.
+inline ScoresheetData TwoPageGameData()
+{
+    ScoresheetData data = SampleGameData();
+    std::vector<GameLogLine> log = SampleGameLog();
+    std::vector<GameLogLine> more = LogOfLines(40 - static_cast<int>(log.size()));
+    log.insert(log.end(), more.begin(), more.end());
+    setLog(data, log);
+    data.checklist.moment = SheetMoment::SecondPeriod;
+    data.checklist.signatures = true;
+    return data;
+}
+
 inline PrintedDocument Lay(const ScoresheetData& data)
 {
     static const FixedFontMetrics metrics;

@@ -19,13 +19,7 @@ class ScoresheetPdf : public test::PrintRunFixture {};
 
 TEST_F(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
 {
-    ScoresheetData data = test::SampleGameData();
-    std::vector<GameLogLine> log = test::SampleGameLog();
-    std::vector<GameLogLine> more = test::LogOfLines(40 - static_cast<int>(log.size()));
-    log.insert(log.end(), more.begin(), more.end());
-    test::setLog(data, log);
-    data.checklist.moment = SheetMoment::SecondPeriod;
-    data.checklist.signatures = true;
+    const ScoresheetData data = test::TwoPageGameData();
 
     ASSERT_EQ(run([&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
     EXPECT_TRUE(prompts.notices.empty());

@@ -1,6 +1,8 @@
 #include "print/scoresheet.h"
 
 #include "print/scoresheet_fixture.h"
+#include "print/scoresheet_title.h"
+#include "support/fitted_names.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,8 @@ TEST(Scoresheet, TheSampleGameIsOnePageWithItsHeaderAndLineups)
     ASSERT_EQ(doc.pages.size(), 1u);
     const PrintedPage& page = doc.pages[0];
     expectPlaced(page, {
-        {750, 250, "(Boys H.S. Varsity Hockey)    Moose River (4) at Wolf Lake Falls (3) (OT) (SO)", 16},
+        // Its 78 characters of half an em pass the paper in 16 points.
+        {750, 250, "(Boys H.S. Varsity Hockey)    Moose River (4) at Wolf Lake Falls (3) (OT) (SO)", 14},
         {750, 610, "Northern Lakes Conference,  ", 10},
         {3550, 610, "Friday, January 17, 2025", 10},
         {750, 1450, "1200 Rinkside Drive", 10},
@@ -270,6 +273,52 @@ TEST(Scoresheet, SignatureBlanks)
     const PrintedPage without = Lay(SampleGameData()).pages[0];
     for (const PrintedText& t : without.texts())
         EXPECT_LT(t.y, 14550) << t.text;
+}
+
+// Every text that holds a team name keeps its place and its room, up to the
+// next text or rule of its line, whatever the names' length; what stands
+// below it keeps its place too. The title line is never shortened: too wide
+// for the paper in the type its rule gives, it takes the largest smaller
+// type that fits, down to 8 points, and is printed whole even when it does
+// not fit then.
+TEST(Scoresheet, TextsWithTeamNamesKeepToTheirRoom)
+{
+    const FixedFontMetrics metrics;
+    for (const test::NamePair& names : test::NamePairs()) {
+        SCOPED_TRACE(names.what);
+        ScoresheetData data = test::TwoPageGameData();
+        data.teamNames = TeamNames{names.home, names.visiting};
+        const PrintedDocument doc = Lay(data);
+
+        const PrintedText title = doc.pages[0].texts()[1]; // after the corner note
+        EXPECT_EQ(title.text, TitleLine(data));
+        EXPECT_EQ(title.x, 750);
+        EXPECT_EQ(title.y, 250);
+        EXPECT_LE(title.font.size, TitleFontSize(data));
+        EXPECT_GE(title.font.size, 8);
+        if (title.font.size > 8)
+            EXPECT_LE(metrics.textWidth(title.font, title.text), roomToEdge(750));
+        if (title.font.size < TitleFontSize(data)) {
+            PrintFont larger = title.font;
+            larger.size += 0.1;
+            EXPECT_GT(metrics.textWidth(larger, title.text), roomToEdge(750));
+        }
+
+        const TextPiece home{names.home, true};
+        const TextPiece visiting{names.visiting, true};
+        const test::NameText texts[] = {
+            {"the home team in the lineups box", 0, 6400, 850, 12, roomBefore(6400, 9000), {home}},
+            {"the visitors in the lineups box", 0, 9000, 850, 12, roomBefore(9000, 11400), {visiting}},
+            {"the second page's header", 1, 750, 500, 12, roomBefore(750, 10000),
+                {visiting, {" at "}, home, {"      (Friday, January 17, 2025)"}}},
+            {"the home coach's caption", 1, 500, 14800, 8, roomBefore(500, 2800), {home, {" H.Coach"}}},
+            {"the visiting coach's caption", 1, 2800, 14800, 8, roomBefore(2800, 5100), {visiting, {" H.Coach"}}},
+        };
+        for (const test::NameText& t : texts)
+            test::expectFitted(metrics, doc, t);
+        expectPlaced(doc.pages[0], {{6400, 1126, "Greta Halvorsen", 9}, {9000, 1126, "Martin Brekke", 9}});
+        expectPlaced(doc.pages[1], {{5100, 14800, "Scorekeeper", 8}, {10000, 500, "Page 2 of 2", 12}});
+    }
 }
 
 TEST(Scoresheet, AGameRosterLongerThanItsTableStopsTheSheetBeforeAnythingIsDrawn)

@@ -128,10 +128,13 @@ TEST(ScoresheetTitle, OvertimeAndShootoutSuffix)
 
 TEST(ScoresheetTitle, FontSizeByTheLengthOfNamesAndCodes)
 {
-    // The sample's codes and gender give 4 + 4 + 4 = 12 characters besides the names.
+    // The sample's codes and gender give 4 + 4 + 4 = 12 characters besides the
+    // names. Without classification words the line fits the paper in the
+    // rule's type.
     const std::pair<int, double> cases[] = {{43, 16}, {44, 14}, {50, 14}, {51, 13}, {70, 13}};
     for (auto [length, size] : cases) {
         ScoresheetData data = SampleGameData();
+        data.checklist.highSchool = HighSchoolTeam::None;
         data.teamNames.HomeTeamName = std::string(static_cast<std::size_t>(length - 12 - 10), 'H');
         data.teamNames.VisitingTeamName = std::string(10, 'V');
         EXPECT_EQ(TitleFontSize(data), size) << length;

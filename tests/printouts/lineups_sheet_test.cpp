@@ -2,6 +2,7 @@
 
 #include "core/facility.h"
 #include "store/data_paths.h"
+#include "support/fitted_names.h"
 #include "support/temp_folder.h"
 #include "teams/sample_data.h"
 
@@ -64,7 +65,10 @@ protected:
     DataStore store = work.store();
     Classification classification;
     TeamNames names{"Home in memory", "Visitors in memory"};
-    FixedFontMetrics metrics; // a line is 23 twips a point
+    // A line is 23 twips a point; a character 8 twips a point, about as wide
+    // as the sheet's type prints, so that the sample's headings fit their
+    // room in their own type.
+    FixedFontMetrics metrics{8};
     std::unique_ptr<Printer> printer;
 };
 
@@ -295,6 +299,37 @@ TEST_F(LineupsSheet, ALongTeamNameHasASmallerHeading)
     EXPECT_EQ(page().findText("(H) Eighteen Char Name  (12 - 3 - 1)")->font.size, 18);
     EXPECT_EQ(page().findText("(V) Nineteen Chars Name  (9 - 6 - 2)")->font.size, 16);
     EXPECT_NE(page().findText("Nineteen Chars Name at Eighteen Char Name"), nullptr);
+}
+
+// The texts with team names keep their places and their room, up to the
+// next text of their line or the paper's printable edge, whatever the names'
+// length; the conference records below the headings keep their places.
+TEST_F(LineupsSheet, TextsWithTeamNamesKeepToTheirRoom)
+{
+    for (const test::NamePair& names : test::NamePairs()) {
+        SCOPED_TRACE(names.what);
+        write("TFGameTeams.dat",
+            quotedLines({names.home + " Boys H.S. RS", names.visiting + " Boys H.S. RS", "Boys", "RS", "High School",
+                "H.S."})
+                + "200\r\n");
+        ASSERT_EQ(print(), std::nullopt);
+        const PrintedDocument& doc = printer->document();
+        const TextPiece home{names.home, true};
+        const TextPiece visiting{names.visiting, true};
+        const double homePoints = names.home.size() > 18 ? 16 : 18;
+        const double visitingPoints = names.visiting.size() > 18 ? 16 : 18;
+        const test::NameText texts[] = {
+            {"the teams", 0, 550, 250 + 24 * 23, 18, roomToEdge(550), {visiting, {" at "}, home}},
+            {"the home heading", 0, 6150, 3900, homePoints, roomToEdge(6150),
+                {{"(H) "}, home, {"  (12 - 3 - 1)"}}},
+            {"the visiting heading", 0, 350, 3900, visitingPoints, roomBefore(350, 6150),
+                {{"(V) "}, visiting, {"  (9 - 6 - 2)"}}},
+        };
+        for (const test::NameText& t : texts)
+            test::expectFitted(metrics, doc, t);
+        EXPECT_EQ(page().findText("Conference Record: ( 8 - 2 - 0)")->y, 3900 + homePoints * 23);
+        EXPECT_EQ(page().findText("Conference Record: (5 - 4 - 1)")->y, 3900 + visitingPoints * 23);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "teams/sample_data.h"
 
+#include "support/fitted_names.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -304,6 +305,25 @@ TEST_F(RostersSheetTest, AFileThatCannotBeReadStopsTheSheetAndIsNamed)
     s.gameTeams.HomeTeam = "..\\Wolf";
     EXPECT_NE(LoadRostersSheet(s, store, data).value_or("").find("home team"), std::string::npos);
 }
+
+// Each team's heading keeps its place and its room, up to the home heading
+// or the paper's printable edge, whatever the names' length.
+TEST_F(RostersSheetTest, TeamHeadingsKeepToTheirRoom)
+{
+    const FixedFontMetrics metrics;
+    for (const test::NamePair& names : test::NamePairs()) {
+        SCOPED_TRACE(names.what);
+        s.teamNames = {names.home, names.visiting};
+        PrintedDocument doc;
+        doc.pages.push_back(sheet());
+        test::expectFitted(metrics, doc,
+            {"the visitors", 0, 500, 1300, 16, roomBefore(500, 6000), {{names.visiting, true}, {"  (VISITOR)"}}});
+        test::expectFitted(
+            metrics, doc, {"the home team", 0, 6000, 1300, 16, roomToEdge(6000), {{names.home, true}, {"  (HOME)"}}});
+        EXPECT_NE(doc.pages[0].findText("Head Coach: Brekke, Martin"), nullptr);
+    }
+}
+
 
 } // namespace
 } // namespace tf

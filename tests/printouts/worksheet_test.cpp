@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 
+#include "support/fitted_names.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +308,38 @@ TEST(Worksheet, LoaderReadsTheTitleFileAndNamesItWhenItCannot)
     EXPECT_EQ(d.HomeTeamName, "Wolf Lake Falls");
     EXPECT_EQ(d.VisitingTeamName, "Moose River");
 }
+
+// The team headings and the box labels keep their places and their room, up
+// to the other half or the frame, whatever the names' length.
+TEST(Worksheet, TextsWithTeamNamesKeepToTheirRoom)
+{
+    const FixedFontMetrics metrics;
+    for (const test::NamePair& names : test::NamePairs()) {
+        SCOPED_TRACE(names.what);
+        WorksheetData d = sampleData();
+        d.HomeTeamName = names.home;
+        d.VisitingTeamName = names.visiting;
+        const PrintedDocument doc = printed(d);
+        const TextPiece home{names.home, true};
+        const TextPiece visiting{names.visiting, true};
+        const double left = roomBefore(600, 6220);
+        const double right = roomBefore(6220, 11400);
+        const test::NameText texts[] = {
+            {"the visiting heading", 0, 600, 1595, 14, left, {visiting, {"  (Visitor)"}}},
+            {"the home heading", 0, 6220, 1595, 14, right, {home, {"  (Home)"}}},
+            {"shots on the home goaltender", 0, 600, 1910, 12, left, {{"Shots on "}, home, {" Goaltender  #____"}}},
+            {"shots on the visiting goaltender", 0, 6220, 1910, 12, right,
+                {{"Shots on "}, visiting, {" Goaltender  #____"}}},
+            {"the visitors' chances", 0, 600, 3350, 12, left, {{"Quality Scoring Chances by "}, visiting}},
+            {"the home chances", 0, 6220, 3350, 12, right, {{"Quality Scoring Chances by "}, home}},
+            {"the visitors' face-offs", 0, 600, 4790, 12, left, {{"Face-offs Won by "}, visiting}},
+            {"the home face-offs", 0, 6220, 4790, 12, right, {{"Face-offs Won by "}, home}},
+        };
+        for (const test::NameText& t : texts)
+            test::expectFitted(metrics, doc, t);
+    }
+}
+
 
 } // namespace
 } // namespace tf

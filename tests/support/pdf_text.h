@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -176,6 +177,29 @@ inline std::string offTheLetterPage(const std::filesystem::path& pdf)
     for (const PdfWord& w : wordsOffThePage(pdfWords(pdf), page))
         off += "\"" + w.text + "\" on page " + std::to_string(w.page + 1) + "; ";
     return off;
+}
+
+// The words of one line of a page that are printed over each other, as
+// "\"a\" over \"b\" on page n; "; empty when none. Two words stand on one
+// line when their boxes share more than half the height of the lower one;
+// they are over each other when their boxes also share some width.
+inline std::string wordsOverEachOther(const std::vector<PdfWord>& words)
+{
+    constexpr double kTouching = 0.1; // points: glyph boxes that merely touch
+    std::string found;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& a = words[i];
+            const PdfWord& b = words[j];
+            if (a.page != b.page)
+                continue;
+            const double shared = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            const double lower = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+            const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            if (shared > lower / 2 && across > kTouching)
+                found += "\"" + a.text + "\" over \"" + b.text + "\" on page " + std::to_string(a.page + 1) + "; ";
+        }
+    return found;
 }
 
 // Keeps pictures of a printout's pages when asked (TF_KEEP_PRINTOUTS names a

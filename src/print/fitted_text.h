@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/named_text.h"
+#include "print/page.h"
+
+#include <string>
+
+namespace tf {
+
+// A printed text that holds team names is printed in its own type while it
+// fits its room: up to the next text of its line, or the printable edge of
+// Letter paper. Else it is printed smaller, in steps of a tenth of a point
+// down to this size; past it, its names are shortened.
+inline constexpr double kSmallestPrintPoints = 8;
+// What a text keeps clear before the next text or rule of its line, in twips.
+inline constexpr double kGapBeforeNextText = 100;
+
+// The room of a text at x: up to the next text (or rule) of its line at
+// nextX, or up to the printable edge of Letter paper.
+constexpr double roomBefore(double x, double nextX) { return nextX - kGapBeforeNextText - x; }
+constexpr double roomToEdge(double x) { return kLetterPrintableWidth - x; }
+
+// The size at which a text fits `room` twips: the font's own while it
+// fits, else the largest smaller size in tenths of a point that fits, and
+// kSmallestPrintPoints when none does (or the font is no larger).
+double FittingSize(const FontMetrics& metrics, const PrintFont& font, const std::string& text, double room);
+
+// A line of words and names as it fits its room: its text and type size.
+struct FittedText {
+    std::string text;
+    double size = 0;
+};
+
+// The line in the largest size that fits (FittingSize). When even the
+// smallest is too wide, the names longer than some width are shortened to
+// that width with "…" (the longest give way first, each keeping at least
+// its first letter), the other words kept whole; when not even that fits,
+// the whole line is cut at its end with "…".
+FittedText FitText(const FontMetrics& metrics, const PrintFont& font, const NamedText& line, double room);
+
+// Prints the line fitted into `room` with the top left of its line at
+// (x, y), and ends the line as the printer's own font would, so that what
+// is printed below keeps its place; the font size stays the printer's.
+void printFitted(Printer& printer, double x, double y, const NamedText& line, double room);
+
+} // namespace tf

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/named_text.h"
+#include "print/fitted_text.h"
+#include "print/page.h"
+#include "support/long_names.h"
+#include "teams/sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tf::test {
+
+// The pairs of team names (home, visiting) a sheet is laid out with, from
+// the sample game's to the longest a name may be.
+struct NamePair {
+    const char* what;
+    std::string home, visiting;
+};
+inline std::vector<NamePair> NamePairs()
+{
+    return {{"short", kSampleHomeName, kSampleVisitingName}, {"crowding", kCrowdingHome, kCrowdingVisiting},
+        {"long", kLongHome, kLongVisiting}, {"longest", kLongestHome, kLongestVisiting},
+        {"a hundred characters", kHundredHome, kHundredVisiting}};
+}
+
+// True when the printed text is the line with its words whole and each name
+// whole or its head followed by "…".
+inline bool keepsWordsAndShortensNames(const std::string& printed, const NamedText& line)
+{
+    const std::string ellipsis = "\u2026";
+    std::size_t at = 0;
+    for (const TextPiece& piece : line) {
+        if (printed.compare(at, piece.text.size(), piece.text) == 0) {
+            at += piece.text.size();
+            continue;
+        }
+        const std::size_t cut = printed.find(ellipsis, at);
+        if (!piece.name || cut == std::string::npos || cut == at
+            || !piece.text.starts_with(printed.substr(at, cut - at)))
+            return false;
+        at = cut + ellipsis.size();
+    }
+    return at == printed.size();
+}
+
+// A printed text that holds team names, as the layout places it.
+struct NameText {
+    const char* what;
+    std::size_t page;
+    double x, y;
+    double points; // its own type
+    double room;   // up to the next text or rule of its line, or the printable edge
+    NamedText line;
+};
+
+// The text stands in its place within its room: whole in its own type when
+// that fits, else in smaller type down to 8 points and, only at 8 points,
+// with its names shortened.
+inline void expectFitted(const FontMetrics& metrics, const PrintedDocument& document, const NameText& expected)
+{
+    SCOPED_TRACE(expected.what);
+    ASSERT_LT(expected.page, document.pages.size());
+    const PrintedText* printed = nullptr;
+    for (const PageItem& item : document.pages[expected.page].items)
+        if (const auto* t = std::get_if<PrintedText>(&item); t && t->x == expected.x && t->y == expected.y)
+            printed = t;
+    ASSERT_NE(printed, nullptr) << "nothing printed at (" << expected.x << ", " << expected.y << ")";
+
+    PrintFont own = printed->font;
+    own.size = expected.points;
+    const std::string whole = Joined(expected.line);
+    EXPECT_LE(metrics.textWidth(printed->font, printed->text), expected.room) << printed->text;
+    if (metrics.textWidth(own, whole) <= expected.room) {
+        EXPECT_EQ(printed->text, whole);
+        EXPECT_EQ(printed->font.size, expected.points);
+        return;
+    }
+    if (expected.points > kSmallestPrintPoints) {
+        EXPECT_LT(printed->font.size, expected.points);
+        EXPECT_GE(printed->font.size, kSmallestPrintPoints);
+    } else {
+        EXPECT_EQ(printed->font.size, expected.points);
+    }
+    if (printed->font.size > kSmallestPrintPoints)
+        EXPECT_EQ(printed->text, whole);
+    else
+        EXPECT_TRUE(keepsWordsAndShortensNames(printed->text, expected.line)) << printed->text;
+}
+
+} // namespace tf::test
