@@ -10,6 +10,10 @@ class QRadioButton;
 class QTimer;
 
 namespace tf {
+namespace ui {
+class FittingLabel;
+class FittingOption;
+}
 
 class PointerAreas;
 
@@ -32,9 +36,9 @@ public:
     QListWidget* lstPenalty;
 
     QGroupBox* fraTeam; // "   Penalized Team  "
-    QRadioButton* optVisitingTeam;
-    QRadioButton* optHomeTeam;
-    QLabel* Label5; // the chosen side's name
+    ui::FittingOption* optVisitingTeam;
+    ui::FittingOption* optHomeTeam;
+    ui::FittingLabel* Label5; // the chosen side's name
     QLabel* Label7; // "Game Roster"
     QListWidget* lstPenPlayer;
 

@@ -10,6 +10,9 @@ class QRadioButton;
 class QTimer;
 
 namespace tf {
+namespace ui {
+class FittingOption;
+}
 
 // The goal entry window: who scored, when and how. Its handlers live in
 // ScoringController; this class only lays the controls out.
@@ -19,8 +22,8 @@ public:
     explicit frmGoal(QWidget* parent = nullptr);
 
     QLabel* lblTitle; // "Goal"
-    QRadioButton* optHomeTeam;
-    QRadioButton* optVisitingTeam;
+    ui::FittingOption* optHomeTeam;
+    ui::FittingOption* optVisitingTeam;
 
     QListWidget* lstPer;
     QListWidget* lstGoalMin;

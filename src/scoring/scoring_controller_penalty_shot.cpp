@@ -57,7 +57,7 @@ void ScoringController::fillPenaltyShotScorers(bool home)
     frmPenaltyShot* p = penaltyShot_.get();
     const TeamNames& names = ctx_.session.teamNames;
     ui::paintSides(home ? p->optHomeTeam : p->optVisitingTeam, home ? p->optVisitingTeam : p->optHomeTeam);
-    p->lblTeamRoster->setText(qs((home ? names.HomeTeamName : names.VisitingTeamName) + " Roster"));
+    p->lblTeamRoster->setNamedText({{home ? names.HomeTeamName : names.VisitingTeamName, true}, {" Roster"}});
     ui::fillList(p->lstGoal, SortedPlayerTexts(ReadSideRoster(ctx_.store, home)));
 }
 
@@ -70,7 +70,7 @@ void ScoringController::cmdYesPenaltyShotClick()
     p->lblTeamRoster->show();
     p->lstGoal->show();
     bool home = p->optHomeTeam->isChecked();
-    p->lblTeamRoster->setText(qs((home ? names.HomeTeamName : names.VisitingTeamName) + " Roster"));
+    p->lblTeamRoster->setNamedText({{home ? names.HomeTeamName : names.VisitingTeamName, true}, {" Roster"}});
 }
 
 void ScoringController::cmdNoPenaltyShotClick()

@@ -9,6 +9,9 @@ class QListWidget;
 class QPushButton;
 
 namespace tf {
+namespace ui {
+class FittingLabel;
+}
 
 // The coaches window: the master list and the head and assistant coaches of
 // both teams. Its handlers live in SetupListsController.
@@ -21,14 +24,14 @@ public:
     QLabel* Label3; // "Select a Coach to be Removed and Click Below"
     QPushButton* cmdRemoveCoach;
 
-    QLabel* Label2; // visiting head coach caption
+    ui::FittingLabel* Label2; // visiting head coach caption
     QListWidget* lstVisitingCoach;
     QPushButton* cmdToVCoach;
     QPushButton* cmdFromVCoach;
     QListWidget* lstVisitingAssistants;
     QPushButton* cmdToVAssistants;
     QPushButton* cmdFromVAssistants;
-    QLabel* Label1; // home head coach caption
+    ui::FittingLabel* Label1; // home head coach caption
     QListWidget* lstHomeCoach;
     QPushButton* cmdToHCoach;
     QPushButton* cmdFromHCoach;

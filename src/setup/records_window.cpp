@@ -21,10 +21,9 @@ QLabel* heading(QWidget* parent, const QString& text, double points = 13.8)
     return l;
 }
 
-QLabel* teamLabel(QWidget* parent, const char* name)
+ui::FittingLabel* teamLabel(QWidget* parent, const char* name)
 {
-    auto* l = ui::label(parent, QString(), 13.8, ui::kWhite);
-    l->setObjectName(name);
+    ui::FittingLabel* l = ui::nameLabel(parent, name, 13.8, ui::kWhite);
     l->setMinimumWidth(260);
     return l;
 }

@@ -9,6 +9,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace tf {
+namespace ui {
+class FittingLabel;
+class FittingOption;
+}
 
 // The records and next opponents window: eighteen boxes, home team first.
 // Its handlers live in SetupListsController.
@@ -18,10 +22,10 @@ public:
     explicit frmRecord(QWidget* parent = nullptr);
 
     std::array<QLineEdit*, 18> txtHTOW{}; // named "txtHTOW(0)" to "txtHTOW(17)"
-    QLabel* lblHomeTeamRecord;
-    QLabel* lblVisitingTeamRecord;
-    QLabel* lblHomeTeam;
-    QLabel* lblVisitingTeam;
+    ui::FittingLabel* lblHomeTeamRecord; // team names, shortened where they must be
+    ui::FittingLabel* lblVisitingTeamRecord;
+    ui::FittingLabel* lblHomeTeam;
+    ui::FittingLabel* lblVisitingTeam;
     QPushButton* cmdClear;
     QPushButton* cmdReturn;
     QLabel* Label1; // "Automatically Saved"

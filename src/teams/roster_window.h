@@ -12,6 +12,10 @@ class QRadioButton;
 class QLayout;
 
 namespace tf {
+namespace ui {
+class FittingLabel;
+class FittingOption;
+}
 
 // A window with label areas whose pointer hints show while the pointer
 // rests on them and go when it moves over the bare background.
@@ -40,11 +44,11 @@ public:
     explicit frmRosters(QWidget* parent = nullptr);
 
     QLabel* Label8;  // "Team Rosters"
-    QLabel* Label5;  // the selected team's name and " Roster"
+    ui::FittingLabel* Label5;  // the selected team's name and " Roster"
     QGroupBox* fraRosters;
-    QRadioButton* optVisitingRoster;
-    QRadioButton* optHomeRoster;
-    QLabel* lblAddPlayer;
+    ui::FittingOption* optVisitingRoster; // "(V) " and the team's name
+    ui::FittingOption* optHomeRoster;
+    ui::FittingLabel* lblAddPlayer;
     QLabel* Label9;
     QLabel* Label1; // "No"
     QLineEdit* txtNewNo;

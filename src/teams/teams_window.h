@@ -14,6 +14,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace tf {
+namespace ui {
+class FittingLabel;
+}
 
 // The look of an option button: its caption's colours, with an indicator
 // drawn in the caption's colour so that it shows on black.
@@ -42,11 +45,11 @@ public:
     QListWidget* lstSelectTeams;
     QFrame* fraTeams;
     QRadioButton* optVisitingTeam;
-    QLabel* lblVisitingTeam;
-    QLabel* lblshortvname;
+    ui::FittingLabel* lblVisitingTeam; // the identity, its name shortened where it must be
+    ui::FittingLabel* lblshortvname;
     QRadioButton* optHomeTeam;
-    QLabel* lblHomeTeam;
-    QLabel* lblshorthname;
+    ui::FittingLabel* lblHomeTeam;
+    ui::FittingLabel* lblshorthname;
     QPushButton* cmdWishAddTeam;
     QPushButton* cmdAddTeam;
     QLabel* Label4; // "Enter Team Below"
