@@ -21,10 +21,12 @@ QLabel* heading(QWidget* parent, const QString& text, double points = 13.8)
     return l;
 }
 
+// As wide for every name: a longer one is fitted to it, so that the boxes
+// beside it stay where they stand.
 ui::FittingLabel* teamLabel(QWidget* parent, const char* name)
 {
-    ui::FittingLabel* l = ui::nameLabel(parent, name, 13.8, ui::kWhite);
-    l->setMinimumWidth(260);
+    ui::FittingLabel* l = ui::named(ui::fittingLabel(parent, QString(), 13.8, ui::kWhite), name);
+    l->setFixedWidth(260);
     return l;
 }
 

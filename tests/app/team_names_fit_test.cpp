@@ -37,9 +37,11 @@
 #include "teams/teams_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWindow>
@@ -345,7 +347,7 @@ TEST_P(TeamNamesFit, TheTeamsWindowShowsEachIdentityWithItsCodesWhole)
     EXPECT_EQ(w->lblshortvname->text().toStdString(), GetParam().visiting + " ");
     // The boxes are narrow: a long name is shortened in them too.
     const Fit fit = GetParam().lines == Fit::Own ? Fit::Own : Fit::Shortened;
-    for (ui::FittingLabel* box : {w->lblVisitingTeam, w->lblHomeTeam, w->lblshortvname, w->lblshorthname})
+    for (QLabel* box : {w->lblVisitingTeam, w->lblHomeTeam, w->lblshortvname, w->lblshorthname})
         expectShown(box, fit);
 }
 
@@ -374,7 +376,7 @@ TEST_P(TeamNamesFit, TheCoachesKeepTheirListsAndButtonsInPlace)
     auto controls = [](frmCoaches* w) { return listsBoxesAndButtons(w); };
     frmCoaches* w = expectPlacesKept<frmCoaches>("coaches", open, controls);
     EXPECT_TRUE(w->Label1->text().startsWith(home() + " Head Coach"));
-    for (ui::FittingLabel* caption : {w->Label1, w->Label2})
+    for (QLabel* caption : {w->Label1, w->Label2})
         expectShown(caption, GetParam().lines);
 }
 
@@ -387,7 +389,7 @@ TEST_P(TeamNamesFit, TheRecordsKeepTheirBoxesInPlace)
     auto controls = [](frmRecord* w) { return listsBoxesAndButtons(w); };
     frmRecord* w = expectPlacesKept<frmRecord>("records", open, controls);
     EXPECT_EQ(w->lblVisitingTeam->text(), visiting());
-    for (ui::FittingLabel* team : {w->lblHomeTeamRecord, w->lblVisitingTeamRecord, w->lblHomeTeam, w->lblVisitingTeam})
+    for (QLabel* team : {w->lblHomeTeamRecord, w->lblVisitingTeamRecord, w->lblHomeTeam, w->lblVisitingTeam})
         expectShown(team, GetParam().lines);
 }
 
@@ -401,7 +403,7 @@ TEST_P(TeamNamesFit, TheGoalWindowKeepsItsListsAndButtonsInPlace)
     auto cancel = [](frmGoal* w) { w->cmdCancel->click(); };
     frmGoal* w = expectPlacesKept<frmGoal>("goal", open, controls, cancel);
     EXPECT_EQ(w->optHomeTeam->text().toStdString(), "(H) " + GetParam().home);
-    for (ui::FittingOption* side : {w->optHomeTeam, w->optVisitingTeam})
+    for (QRadioButton* side : {w->optHomeTeam, w->optVisitingTeam})
         expectShown(side, GetParam().lines);
 }
 
@@ -414,7 +416,7 @@ TEST_P(TeamNamesFit, ThePenaltyShotWindowKeepsItsListsAndButtonsInPlace)
     auto controls = [](frmPenaltyShot* w) { return listsBoxesAndButtons(w); };
     frmPenaltyShot* w = expectPlacesKept<frmPenaltyShot>("penalty_shot", open, controls);
     EXPECT_EQ(w->optVisitingTeam->text().toStdString(), "(V) " + GetParam().visiting);
-    for (ui::FittingOption* side : {w->optHomeTeam, w->optVisitingTeam})
+    for (QRadioButton* side : {w->optHomeTeam, w->optVisitingTeam})
         expectShown(side, GetParam().lines);
 }
 
