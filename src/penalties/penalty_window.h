@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -10,10 +12,6 @@ class QRadioButton;
 class QTimer;
 
 namespace tf {
-namespace ui {
-class FittingLabel;
-class FittingOption;
-}
 
 class PointerAreas;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -22,8 +24,6 @@ struct TimeoutLabel;
 }
 
 namespace tf::ui {
-
-class FittingOption;
 
 inline const QColor kListYellow(255, 255, 192);
 inline const QColor kLightCyanButton(128, 255, 255);

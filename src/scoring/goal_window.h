@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -10,9 +12,6 @@ class QRadioButton;
 class QTimer;
 
 namespace tf {
-namespace ui {
-class FittingOption;
-}
 
 // The goal entry window: who scored, when and how. Its handlers live in
 // ScoringController; this class only lays the controls out.

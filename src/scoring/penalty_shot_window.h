@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -11,10 +13,6 @@ class QRadioButton;
 class QTimer;
 
 namespace tf {
-namespace ui {
-class FittingLabel;
-class FittingOption;
-}
 
 // The penalty-shot window, which also takes a shootout's result. Its
 // handlers live in ScoringController; this class only lays the controls out.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QVBoxLayout;
@@ -9,9 +11,6 @@ class QListWidget;
 class QPushButton;
 
 namespace tf {
-namespace ui {
-class FittingLabel;
-}
 
 // The coaches window: the master list and the head and assistant coaches of
 // both teams. Its handlers live in SetupListsController.

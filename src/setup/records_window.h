@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 #include <array>
@@ -9,10 +11,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace tf {
-namespace ui {
-class FittingLabel;
-class FittingOption;
-}
 
 // The records and next opponents window: eighteen boxes, home team first.
 // Its handlers live in SetupListsController.

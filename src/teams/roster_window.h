@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -12,10 +14,6 @@ class QRadioButton;
 class QLayout;
 
 namespace tf {
-namespace ui {
-class FittingLabel;
-class FittingOption;
-}
 
 // A window with label areas whose pointer hints show while the pointer
 // rests on them and go when it moves over the bare background.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -14,9 +16,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace tf {
-namespace ui {
-class FittingLabel;
-}
 
 // The look of an option button: its caption's colours, with an indicator
 // drawn in the caption's colour so that it shows on black.

@@ -109,7 +109,7 @@ protected:
                 if (text.mid(at, team.size()) == team) {
                     QStringList starts;
                     for (qsizetype letters = 1; letters < team.size(); ++letters)
-                        starts << QRegularExpression::escape(team.left(letters).trimmed());
+                        starts << QRegularExpression::escape(team.left(letters));
                     pattern += "(?:" + QRegularExpression::escape(team) + "|(?:" + starts.join('|') + ")" + kCut + ")";
                     at += team.size();
                     name = true;
