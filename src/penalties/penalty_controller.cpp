@@ -433,10 +433,10 @@ void PenaltyController::showConfirmation()
     showLabel(v->lblPer, c.period);
     showLabel(v->lblTime, c.time);
     showLabel(v->lblPenType1, c.typeLabel);
-    showLabel(v->lblTeam1, c.first.team);
+    v->lblTeam1->setNamedText({{c.first.team, true}});
     showLabel(v->lblPlayer1, c.first.player);
     showLabel(v->lblPenalty1, c.first.text, c.first.points);
-    showLabel(v->lblTeam2, c.second.team);
+    v->lblTeam2->setNamedText({{c.second.team, true}});
     showLabel(v->lblPlayer2, c.second.player);
     showLabel(v->lblPenalty2, c.second.text, c.second.points);
     v->cmdeditplayer1->setText(qs(c.editPlayer1Caption));

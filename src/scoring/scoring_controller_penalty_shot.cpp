@@ -106,7 +106,7 @@ void ScoringController::psEnterClick()
 
     bool home = p->optHomeTeam->isChecked();
     frmVerifyGoal* v = verifyGoalWindow();
-    v->lblTeam->setText(qs(home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName));
+    v->lblTeam->setNamedText({{home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName, true}});
     v->lblPer->setText(ui::chosenText(p->lstPer));
     v->lblTime->setText(qs(ElapsedTimeText(ui::chosenString(p->lstGoalMin), ui::chosenString(p->lstGoalSec))));
     v->lblGoalType->setText("Penalty Shot");

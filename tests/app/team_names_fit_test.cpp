@@ -4,21 +4,25 @@
 // the screen and keep their controls where they stand for short names: the
 // main menu with its score line, the shots grid, the announcer's lineups
 // screen, the game rosters, the player statistics, the Teams window's
-// identity boxes, the team rosters, the coaches, the records and the goal,
-// penalty and penalty-shot windows with their side options. Each line or
+// identity boxes, the team rosters, the coaches, the records, the goal,
+// penalty and penalty-shot windows with their side options, and the
+// confirmations of a goal and of penalties. Each line or
 // caption shows its whole text in its own type while it fits, smaller when
 // not, and past that its names shortened, the goals and other words kept
 // whole.
 // Pictures of the windows are kept with the tests' other pictures
 // (team_names_<case>_<window>.png).
+#include "core/window_parts.h"
 #include "core/window_style.h"
 #include "penalties/penalty_controller.h"
 #include "penalties/penalty_window.h"
+#include "penalties/verify_penalty_window.h"
 #include "scoring/goal_window.h"
 #include "scoring/penalty_shot_window.h"
 #include "scoring/scoring_controller.h"
 #include "scoring/shots_controller.h"
 #include "scoring/shots_window.h"
+#include "scoring/verify_goal_window.h"
 #include "support/drawn_text.h"
 #include "support/pictures.h"
 #include "support/wait.h"
@@ -49,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -429,6 +434,25 @@ TEST_P(TeamNamesFit, TheCoincidentalPenaltiesKeepTheirListsAndButtonsInPlace)
 {
     expectPenaltyWindowInPlace(
         "coincidental", [this] { menu()->cmdCoincidental->click(); }, GetParam().visiting + " Players");
+}
+
+// The confirmations of a goal and of a pair of penalties, filled as their
+// entry windows fill them.
+TEST_P(TeamNamesFit, TheConfirmationsShowTheTeamsAsTheyFit)
+{
+    frmVerifyGoal goal;
+    goal.lblTeam->setNamedText({{GetParam().home, true}});
+    frmVerifyPenalty penalties;
+    penalties.lblTeam1->setNamedText({{GetParam().visiting, true}});
+    penalties.lblTeam2->setNamedText({{GetParam().home, true}});
+    for (QWidget* w : std::initializer_list<QWidget*>{&goal, &penalties}) {
+        showFittedCentred(w);
+        waitUntilUp(w);
+        save(w, w->objectName().toStdString().c_str());
+        EXPECT_EQ(test::pastTheScreen(w), "");
+    }
+    for (QLabel* team : {goal.lblTeam, penalties.lblTeam1, penalties.lblTeam2})
+        expectShown(team, GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TeamNamesFit,
