@@ -25,11 +25,11 @@ namespace {
 constexpr int kMinimumStarters = 5;
 
 // The side options of an entry window: home chosen and yellow, both captioned.
-void prepareSides(const Session& s, QRadioButton* home, QRadioButton* visiting)
+void prepareSides(const Session& s, ui::FittingOption* home, ui::FittingOption* visiting)
 {
     home->setChecked(true);
-    ui::setSideCaption(home, "(H) " + QString::fromStdString(s.teamNames.HomeTeamName));
-    ui::setSideCaption(visiting, "(V) " + QString::fromStdString(s.teamNames.VisitingTeamName));
+    ui::setSideCaption(home, "(H) ", s.teamNames.HomeTeamName);
+    ui::setSideCaption(visiting, "(V) ", s.teamNames.VisitingTeamName);
     ui::paintSides(home, visiting);
 }
 
@@ -53,8 +53,8 @@ frmPenaltyShot* preparePenaltyShotWindow(Context& ctx, MainMenu& menu, bool shoo
     prepareSides(s, shot->optHomeTeam, shot->optVisitingTeam);
     for (QWidget* control : shot->shootoutControls())
         control->setVisible(shootout);
-    shot->lblhgoals->setText(QString::fromStdString(s.teamNames.HomeTeamName));
-    shot->lblvgoals->setText(QString::fromStdString(s.teamNames.VisitingTeamName));
+    shot->lblhgoals->setNamedText({{s.teamNames.HomeTeamName, true}});
+    shot->lblvgoals->setNamedText({{s.teamNames.VisitingTeamName, true}});
     LoadCurrentPeriod(ctx.store, s.CurrentPeriod);
     ui::chooseText(shot->lstPer, QString::fromStdString(s.CurrentPeriod));
     shot->lblTeamRoster->hide();
@@ -89,8 +89,8 @@ void MainMenu::cmdGoalScoredClick()
     verify->Label12->show();
     verify->Label5->show();
     LoadPeriodLengths();
-    ui::setSideCaption(goal->optHomeTeam, "(H) " + QString::fromStdString(s.teamNames.HomeTeamName));
-    ui::setSideCaption(goal->optVisitingTeam, "(V) " + QString::fromStdString(s.teamNames.VisitingTeamName));
+    ui::setSideCaption(goal->optHomeTeam, "(H) ", s.teamNames.HomeTeamName);
+    ui::setSideCaption(goal->optVisitingTeam, "(V) ", s.teamNames.VisitingTeamName);
     goal->optES->setChecked(true);
     scoring.goalTypeClick(goal->optES);
     LoadCurrentPeriod(ctx_.store, s.CurrentPeriod);

@@ -32,8 +32,8 @@ void prepareSides(Context& ctx, frmPenalties* w)
     w->timerKindPen->start();
     ctx.penalties->chooseSide(Side::Visiting);
     ui::paint(w, ui::kBlack, ui::kWhite);
-    ui::setSideCaption(w->optHomeTeam, "(H) " + QString::fromStdString(s.teamNames.HomeTeamName));
-    ui::setSideCaption(w->optVisitingTeam, "(V) " + QString::fromStdString(s.teamNames.VisitingTeamName));
+    ui::setSideCaption(w->optHomeTeam, "(H) ", s.teamNames.HomeTeamName);
+    ui::setSideCaption(w->optVisitingTeam, "(V) ", s.teamNames.VisitingTeamName);
     w->opt2Min->setText(QString::fromStdString(PenaltyLengthText(s.setup.MinorPenaltyMinutes)) + " Minutes (Default)");
     if (w->opt2Min->isChecked())
         ui::paint(w->opt2Min, ui::kWhite, ui::kBlack);
@@ -59,7 +59,7 @@ void MainMenu::cmdPenaltyClick()
     w->lstPenPlayer->setMaximumHeight(twips / ui::kTwipsPerPixel);
     penalties.showPenaltyWindow();
     prepareSides(ctx_, w);
-    w->Label5->setText(QString::fromStdString(s.teamNames.VisitingTeamName));
+    w->Label5->setNamedText({{s.teamNames.VisitingTeamName, true}});
     ui::paint(w->optMinor, ui::kWhite, ui::kBlack);
     w->optMinor->setText("Minor Penalty (Default)");
     ui::paint(w->optNone, ui::kWhite, ui::kBlack);
@@ -82,7 +82,7 @@ void MainMenu::cmdCoincidentalClick()
     penalties.showPenaltyWindow();
     penalties.chooseType(w->optCoincidMinors);
     prepareSides(ctx_, w);
-    w->Label5->setText(QString::fromStdString(s.teamNames.VisitingTeamName + " Players"));
+    w->Label5->setNamedText({{s.teamNames.VisitingTeamName, true}, {" Players"}});
     if (s.ShowCalculator == 1)
         w->cmdTimeCalculator->click();
 }

@@ -27,11 +27,11 @@ void MainMenu::cmdRostersClick()
 
     frmRosters* w = rosters.rosterWindow();
     ui::paintText(w->optVisitingRoster, ui::kYellow);
-    w->optVisitingRoster->setText(QString::fromStdString("(V) " + s.teamNames.VisitingTeamName));
+    w->optVisitingRoster->setNamedText({{"(V) "}, {s.teamNames.VisitingTeamName, true}});
     rosters.selectRosterSide(TeamSide::Visiting);
     ui::paintText(w->optHomeRoster, ui::kWhite);
-    w->optHomeRoster->setText(QString::fromStdString("(H) " + s.teamNames.HomeTeamName));
-    w->Label5->setText(QString::fromStdString(s.teamNames.VisitingTeamName + " Roster"));
+    w->optHomeRoster->setNamedText({{"(H) "}, {s.teamNames.HomeTeamName, true}});
+    w->Label5->setNamedText({{s.teamNames.VisitingTeamName, true}, {" Roster"}});
     rosters.rosterEditor().endEdit(); // the boxes are emptied: the player stays in his file
     w->txtNewNo->clear();
     w->txtNewPlayer->clear();

@@ -11,8 +11,10 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStylePainter>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace tf::ui {
@@ -107,92 +109,77 @@ FittingLabel* nameLabel(QWidget* parent, const char* objectName, double points, 
     return label;
 }
 
+FittingOption* nameOption(QWidget* parent, const char* objectName, const QFont& font)
+{
+    auto* option = named(new FittingOption(parent), objectName);
+    option->setFont(font);
+    option->setSizePolicy(QSizePolicy::Ignored, option->sizePolicy().verticalPolicy());
+    return option;
+}
+
 namespace {
 
 constexpr double kSmallestReadablePoints = 8;
 constexpr double kPointStep = 0.1;
+const QChar kCut(0x2026);
 
-} // namespace
-
-QSize FittingLabel::minimumSizeHint() const
+// How far a slanted last letter reaches past the text's advance.
+double overhang(const QFontMetricsF& metrics, const QString& text)
 {
-    return {2 * (frameWidth() + margin()), QLabel::minimumSizeHint().height()};
+    return text.isEmpty() ? 0 : std::max(0.0, -metrics.rightBearing(text.back()));
 }
 
-void FittingLabel::setNamedText(const NamedText& line)
+// The width a line takes when drawn.
+double drawnWidth(const QFontMetricsF& metrics, const QString& text)
 {
-    QString joined;
-    names_.clear();
-    for (const TextPiece& piece : line) {
-        const QString text = QString::fromStdString(piece.text);
-        if (piece.name)
-            names_.push_back({joined.size(), text.size()});
-        joined += text;
+    return metrics.horizontalAdvance(text) + overhang(metrics, text);
+}
+
+// A name cut to at most `width`, but never to less than its first letter
+// and "...": a name must not vanish.
+QString cutName(const QFontMetricsF& metrics, const QString& name, double width)
+{
+    if (metrics.horizontalAdvance(name) <= width)
+        return name;
+    auto cutTo = [&](qsizetype letters) { return name.left(letters).trimmed() + kCut; };
+    if (name.size() < 2 || metrics.horizontalAdvance(cutTo(1)) >= metrics.horizontalAdvance(name))
+        return name;
+    qsizetype low = 1, high = name.size() - 1; // the answer lies in [low, high]
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(cutTo(middle)) <= width)
+            low = middle;
+        else
+            high = middle - 1;
     }
-    namedText_ = joined;
-    setText(joined);
+    return cutTo(low);
 }
 
-int FittingLabel::room() const { return contentsRect().width() - 2 * margin(); }
+// Whether a text fits its room, drawn with the metrics given.
+using Fits = std::function<bool(const QFontMetricsF&, const QString&)>;
 
-QFont FittingLabel::shownFont() const
-{
-    QFont shown = font();
-    const double own = shown.pointSizeF();
-    const double width = QFontMetricsF(shown, this).horizontalAdvance(text());
-    if (width <= room() || own <= kSmallestReadablePoints)
-        return shown;
-    // Widths do not follow the size exactly: start from the proportional
-    // size and step down until the text fits.
-    double points = std::floor(own * room() / width / kPointStep) * kPointStep;
-    for (;; points -= kPointStep) {
-        if (points <= kSmallestReadablePoints) {
-            shown.setPointSizeF(kSmallestReadablePoints);
-            return shown;
-        }
-        shown.setPointSizeF(points);
-        if (QFontMetricsF(shown, this).horizontalAdvance(text()) <= room())
-            return shown;
-    }
-}
-
-QString FittingLabel::shownText() const { return textIn(shownFont()); }
-
-QString FittingLabel::textIn(const QFont& shown) const
-{
-    const QFontMetricsF metrics(shown, this);
-    if (metrics.horizontalAdvance(text()) <= room())
-        return text();
-    if (!names_.empty() && text() == namedText_) {
-        const QString shortened = withNamesShortened(metrics);
-        if (!shortened.isNull())
-            return shortened;
-    }
-    return metrics.elidedText(text(), Qt::ElideRight, room());
-}
-
-// The text with every name longer than some width cut to it, that width
+// The line with every name longer than some width cut to it, that width
 // the widest that lets the whole line fit: the longest names give way
-// first, and a short name stays whole. Null when not even the words
-// without the names fit.
-QString FittingLabel::withNamesShortened(const QFontMetricsF& metrics) const
+// first, and a short name stays whole. Null when not even the words with
+// each name cut to its first letter fit.
+QString withNamesShortened(const NamedLine& line, const QFontMetricsF& metrics, const Fits& fitsRoom)
 {
-    auto withNamesCutTo = [&](int width) {
-        QString line;
+    auto withNamesCutTo = [&](double width) {
+        QString shown;
         qsizetype at = 0;
-        for (const NameRange& name : names_) {
-            line += text().mid(at, name.start - at);
-            line += metrics.elidedText(text().mid(name.start, name.length), Qt::ElideRight, width);
+        for (const NamedLine::Range& name : line.names) {
+            shown += line.text.mid(at, name.start - at);
+            shown += cutName(metrics, line.text.mid(name.start, name.length), width);
             at = name.start + name.length;
         }
-        return line + text().mid(at);
+        return shown + line.text.mid(at);
     };
-    auto fits = [&](int width) { return metrics.horizontalAdvance(withNamesCutTo(width)) <= room(); };
+    auto fits = [&](int width) { return fitsRoom(metrics, withNamesCutTo(width)); };
     if (!fits(0))
         return {};
     double widest = 0;
-    for (const NameRange& name : names_)
-        widest = std::max(widest, metrics.horizontalAdvance(text().mid(name.start, name.length)));
+    for (const NamedLine::Range& name : line.names)
+        widest = std::max(widest, metrics.horizontalAdvance(line.text.mid(name.start, name.length)));
     int low = 0, high = static_cast<int>(std::ceil(widest)); // fits(low); the answer lies in [low, high]
     while (low < high) {
         const int middle = (low + high + 1) / 2;
@@ -204,20 +191,139 @@ QString FittingLabel::withNamesShortened(const QFontMetricsF& metrics) const
     return withNamesCutTo(low);
 }
 
+// The rule of `fitLine`, for a room that `fits` tells, stepping down from
+// the size `firstTry` (no larger than the text's own).
+FittedLine fit(const NamedLine& line, const QFont& own, double firstTry, const Fits& fits, double width,
+    const QPaintDevice* device)
+{
+    QFont shown = own;
+    if (!fits(QFontMetricsF(own, device), line.text) && own.pointSizeF() > kSmallestReadablePoints) {
+        for (double points = firstTry;; points -= kPointStep) {
+            shown.setPointSizeF(std::max(points, kSmallestReadablePoints));
+            if (points <= kSmallestReadablePoints || fits(QFontMetricsF(shown, device), line.text))
+                break;
+        }
+    }
+    const QFontMetricsF metrics(shown, device);
+    if (fits(metrics, line.text))
+        return {shown, line.text};
+    if (!line.names.empty()) {
+        const QString shortened = withNamesShortened(line, metrics, fits);
+        if (!shortened.isNull())
+            return {shown, shortened};
+    }
+    return {shown, metrics.elidedText(line.text, Qt::ElideRight, width)};
+}
+
+} // namespace
+
+NamedLine namedLine(const NamedText& line)
+{
+    NamedLine named;
+    for (const TextPiece& piece : line) {
+        const QString text = QString::fromStdString(piece.text);
+        if (piece.name)
+            named.names.push_back({named.text.size(), text.size()});
+        named.text += text;
+    }
+    return named;
+}
+
+FittedLine fitLine(const NamedLine& line, const QFont& own, double room, const QPaintDevice* device)
+{
+    // Widths do not follow the size exactly: start from the proportional
+    // size and step down until the text fits.
+    const double whole = drawnWidth(QFontMetricsF(own, device), line.text);
+    const double proportional = std::floor(own.pointSizeF() * room / whole / kPointStep) * kPointStep;
+    auto fits = [room](const QFontMetricsF& metrics, const QString& text) { return drawnWidth(metrics, text) <= room; };
+    return fit(line, own, std::min(proportional, own.pointSizeF()), fits, room, device);
+}
+
+FittedLine fitWrapped(const NamedLine& line, const QFont& own, const QSizeF& room, const QPaintDevice* device)
+{
+    auto fits = [room](const QFontMetricsF& metrics, const QString& text) {
+        const QRectF needed = metrics.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    return fit(line, own, own.pointSizeF() - kPointStep, fits, room.width(), device);
+}
+
+QSize FittingLabel::minimumSizeHint() const
+{
+    return {2 * (frameWidth() + margin()), QLabel::minimumSizeHint().height()};
+}
+
+FittedLine FittingLabel::shown() const
+{
+    const QSizeF room = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).size();
+    return wordWrap() ? fitWrapped(line(), font(), room, this) : fitLine(line(), font(), room.width(), this);
+}
+
 void FittingLabel::paintEvent(QPaintEvent* event)
 {
-    const QFont shown = shownFont();
-    const QString shownWords = textIn(shown);
-    if (shown == font() && shownWords == text()) {
+    const FittedLine fitted = shown();
+    if (fitted.font == font() && fitted.text == text()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     drawFrame(&painter);
-    painter.setFont(shown);
+    painter.setFont(fitted.font);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-        isEnabled(), shownWords, foregroundRole());
+    const int wrap = wordWrap() ? Qt::TextWordWrap : 0;
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()) | wrap,
+        palette(), isEnabled(), fitted.text, foregroundRole());
+}
+
+FittingOption::FittingOption(QWidget* parent) : FittingOption(QString(), parent) {}
+
+FittingOption::FittingOption(const QString& text, QWidget* parent) : NamedTextControl(text, parent)
+{
+    // An option button would keep its whole caption's width.
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+}
+
+QStyleOptionButton FittingOption::styleOption() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return option;
+}
+
+QSize FittingOption::sizeHint() const
+{
+    const int slant = static_cast<int>(std::ceil(overhang(QFontMetricsF(font(), this), text())));
+    return QRadioButton::sizeHint() + QSize(slant, 0);
+}
+
+QSize FittingOption::minimumSizeHint() const
+{
+    const QStyleOptionButton option = styleOption();
+    const int indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + 1;
+    return {indicator + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this),
+        sizeHint().height()};
+}
+
+FittedLine FittingOption::shown() const
+{
+    const QStyleOptionButton option = styleOption();
+    const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    return fitLine(line(), font(), room.width(), this);
+}
+
+void FittingOption::paintEvent(QPaintEvent* event)
+{
+    const FittedLine fitted = shown();
+    if (fitted.font == font() && fitted.text == text()) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option = styleOption();
+    option.text = fitted.text;
+    option.fontMetrics = QFontMetrics(fitted.font, this);
+    painter.setFont(fitted.font);
+    painter.drawControl(QStyle::CE_RadioButton, option);
 }
 
 void styleBlackWindow(QWidget* window, const char* objectName)

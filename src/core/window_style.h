@@ -3,13 +3,15 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QRadioButton>
+#include <QSizeF>
+#include <QStyleOptionButton>
 #include <QString>
 
 #include "core/named_text.h"
 
 #include <vector>
 
-class QFontMetricsF;
 class QWidget;
 class QPushButton;
 
@@ -63,36 +65,67 @@ QColor buttonColor(const QPushButton* button);
 QLabel* label(QWidget* parent, const QString& text, double points, const QColor& color,
     bool bold = true, bool italic = false);
 
-// A one-line label that shows its whole text in the room its layout gives
-// it: in its own type while the text fits, in smaller type when it does not,
-// and past the smallest readable size with its team names shortened, the
-// words around them kept whole; a text without names is cut at its end.
-// Each cut shows as "...". It asks for its text's width but may be made
-// narrower, so that a long team name never widens its window.
-class FittingLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override;
-    // The line as its text, knowing which pieces are names.
-    void setNamedText(const NamedText& line);
-    // The type and the text it is drawn in, as it stands now.
-    QFont shownFont() const;
-    QString shownText() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    int room() const;
-    QString textIn(const QFont& shown) const; // cut short where it must be
-    QString withNamesShortened(const QFontMetricsF& metrics) const;
-
-    struct NameRange {
+// A line that may hold team names, as the controls that fit it keep it: its
+// text, and where in it each name stands.
+struct NamedLine {
+    struct Range {
         qsizetype start;
         qsizetype length;
     };
-    QString namedText_; // the text the ranges belong to
-    std::vector<NameRange> names_;
+    QString text;
+    std::vector<Range> names;
+};
+NamedLine namedLine(const NamedText& line);
+
+// A control whose text may hold team names (a label, an option button):
+// it keeps which pieces of its text are names, until its text is set as a
+// whole, which has no names to shorten.
+template <class Control>
+class NamedTextControl : public Control {
+public:
+    using Control::Control;
+    // The line as its text, knowing which pieces are names.
+    void setNamedText(const NamedText& line)
+    {
+        named_ = namedLine(line);
+        Control::setText(named_.text);
+    }
+
+protected:
+    NamedLine line() const { return Control::text() == named_.text ? named_ : NamedLine{Control::text(), {}}; }
+
+private:
+    NamedLine named_;
+};
+
+// A line as it is drawn: the type and the text.
+struct FittedLine {
+    QFont font;
+    QString text;
+};
+// How a one-line text is shown in a room `room` pixels wide, measured on
+// `device`: whole in its own type while it fits, in smaller type when it
+// does not, and past the smallest readable size with its team names
+// shortened, each to no less than its first letter and "...", the words
+// around them kept whole; where not even that fits, and in a text without
+// names, the line is cut at its end.
+FittedLine fitLine(const NamedLine& line, const QFont& own, double room, const QPaintDevice* device);
+// The same for a text whose words wrap onto as many lines as its room holds.
+FittedLine fitWrapped(const NamedLine& line, const QFont& own, const QSizeF& room, const QPaintDevice* device);
+
+// A label that shows its whole text in the room its layout gives it, as
+// `fitLine` fits it (`fitWrapped` when its words wrap). It asks for its
+// text's width but may be made narrower, so that a long team name never
+// widens its window.
+class FittingLabel : public NamedTextControl<QLabel> {
+public:
+    using NamedTextControl::NamedTextControl;
+    QSize minimumSizeHint() const override;
+    // The type and the text it is drawn in, as it stands now.
+    FittedLine shown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 FittingLabel* fittingLabel(QWidget* parent, const QString& text, double points, const QColor& color,
     bool bold = true, bool italic = false);
@@ -100,6 +133,27 @@ FittingLabel* fittingLabel(QWidget* parent, const QString& text, double points, 
 // for none: a long team name in it moves no other control.
 FittingLabel* nameLabel(QWidget* parent, const char* objectName, double points, const QColor& color,
     bool bold = true, bool italic = false);
+
+// An option button whose caption fits its room as a fitting label's text
+// does; it asks for its caption's width but may be made narrower.
+class FittingOption : public NamedTextControl<QRadioButton> {
+public:
+    explicit FittingOption(QWidget* parent = nullptr);
+    explicit FittingOption(const QString& text, QWidget* parent = nullptr);
+    QSize sizeHint() const override; // room for a slanted last letter too
+    QSize minimumSizeHint() const override;
+    FittedLine shown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStyleOptionButton styleOption() const;
+};
+
+// A fitting option that takes the room of its place in the layout and asks
+// for none: a long team name in it moves no other control.
+FittingOption* nameOption(QWidget* parent, const char* objectName, const QFont& font);
 
 // A control named as the other windows and the tests look it up.
 template <class Widget>

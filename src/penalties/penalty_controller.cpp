@@ -112,7 +112,7 @@ void PenaltyController::loadPenaltyWindow()
     ui::paintText(w->opt2Min, ui::kYellow);
     select(w->optMinor, [this, w] { typeClick(w->optMinor); });
     ui::paintText(w->optMinor, ui::kYellow);
-    w->Label5->setText(qs(ctx_.session.teamNames.VisitingTeamName + " Player"));
+    w->Label5->setNamedText({{ctx_.session.teamNames.VisitingTeamName, true}, {" Player"}});
     showTimeoutLabels();
 }
 
@@ -153,7 +153,7 @@ void PenaltyController::sideClick(Side side)
     if (!chosen->isChecked())
         return;
     ui::paintSides(chosen, home ? w->optVisitingTeam : w->optHomeTeam);
-    w->Label5->setText(qs(TeamNameOf(side, ctx_.session.teamNames)));
+    w->Label5->setNamedText({{TeamNameOf(side, ctx_.session.teamNames), true}});
     SideRoster roster = ReadSideRoster(ctx_.store, home);
     std::vector<std::string> players = SortedPlayerTexts(roster);
     players.insert(players.begin(), kBenchPenalty);
@@ -433,10 +433,10 @@ void PenaltyController::showConfirmation()
     showLabel(v->lblPer, c.period);
     showLabel(v->lblTime, c.time);
     showLabel(v->lblPenType1, c.typeLabel);
-    showLabel(v->lblTeam1, c.first.team);
+    v->lblTeam1->setNamedText({{c.first.team, true}});
     showLabel(v->lblPlayer1, c.first.player);
     showLabel(v->lblPenalty1, c.first.text, c.first.points);
-    showLabel(v->lblTeam2, c.second.team);
+    v->lblTeam2->setNamedText({{c.second.team, true}});
     showLabel(v->lblPlayer2, c.second.player);
     showLabel(v->lblPenalty2, c.second.text, c.second.points);
     v->cmdeditplayer1->setText(qs(c.editPlayer1Caption));

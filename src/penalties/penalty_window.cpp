@@ -100,7 +100,8 @@ frmPenalties::frmPenalties(QWidget* parent) : QWidget(parent)
     }
     panelLayout->addWidget(fraTeam);
 
-    Label5 = ui::named(ui::label(this, "Team Roster", 24, ui::kYellow), "Label5");
+    Label5 = ui::nameLabel(this, "Label5", 24, ui::kYellow);
+    Label5->setText("Team Roster");
     Label7 = ui::named(ui::label(this, "Game Roster", 18, ui::kYellow), "Label7");
     Label7->setAlignment(Qt::AlignCenter);
     lstPenPlayer = ui::entryList(this, "lstPenPlayer", {}, 13.8);

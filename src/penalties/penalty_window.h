@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -32,9 +34,9 @@ public:
     QListWidget* lstPenalty;
 
     QGroupBox* fraTeam; // "   Penalized Team  "
-    QRadioButton* optVisitingTeam;
-    QRadioButton* optHomeTeam;
-    QLabel* Label5; // the chosen side's name
+    ui::FittingOption* optVisitingTeam;
+    ui::FittingOption* optHomeTeam;
+    ui::FittingLabel* Label5; // the chosen side's name
     QLabel* Label7; // "Game Roster"
     QListWidget* lstPenPlayer;
 

@@ -36,6 +36,14 @@ QLabel* value(QWidget* parent, const char* name, double points, const QColor& co
     return l;
 }
 
+// A team's name, fitted to the room the window has for it.
+ui::FittingLabel* teamValue(QWidget* parent, const char* name)
+{
+    ui::FittingLabel* l = ui::named(ui::fittingLabel(parent, "", kTeamPoints, ui::kYellow), name);
+    l->setMinimumWidth(kValueWidth);
+    return l;
+}
+
 } // namespace
 
 frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
@@ -51,8 +59,8 @@ frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
     lblPenType2 = value(this, "lblPenType2", kTypePoints, ui::kGreen);
     lblPenType2->hide();
     Label8 = heading(this, "Label8", "Team:");
-    lblTeam1 = value(this, "lblTeam1", kTeamPoints, ui::kYellow);
-    lblTeam2 = value(this, "lblTeam2", kTeamPoints, ui::kYellow);
+    lblTeam1 = teamValue(this, "lblTeam1");
+    lblTeam2 = teamValue(this, "lblTeam2");
     Label9 = heading(this, "Label9", "Player:");
     lblPlayer1 = value(this, "lblPlayer1", kPenaltyTextPoints, ui::kGreen);
     lblPlayer2 = value(this, "lblPlayer2", kPenaltyTextPoints, ui::kGreen);

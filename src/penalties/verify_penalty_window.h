@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -23,8 +25,8 @@ public:
     QLabel* lblPenType1;
     QLabel* lblPenType2; // never shown
     QLabel* Label8;  // "Team:"
-    QLabel* lblTeam1;
-    QLabel* lblTeam2;
+    ui::FittingLabel* lblTeam1; // the penalized teams' names
+    ui::FittingLabel* lblTeam2;
     QLabel* Label9;  // "Player:"
     QLabel* lblPlayer1;
     QLabel* lblPlayer2;

@@ -92,11 +92,9 @@ void storeChosenPeriod(const QListWidget* periods, std::string& CurrentPeriod, c
     SaveCurrentPeriod(store, CurrentPeriod);
 }
 
-void setSideCaption(QRadioButton* option, const QString& caption)
+void setSideCaption(FittingOption* option, const char* side, const std::string& teamName)
 {
-    option->setText(caption);
-    constexpr int kIndicatorAndSlant = 40;
-    option->setMinimumWidth(option->fontMetrics().horizontalAdvance(caption) + kIndicatorAndSlant);
+    option->setNamedText({{side}, {teamName, true}});
 }
 
 void paintSides(QRadioButton* chosen, QRadioButton* other)
@@ -105,9 +103,9 @@ void paintSides(QRadioButton* chosen, QRadioButton* other)
     paintText(other, kWhite);
 }
 
-QRadioButton* sideOption(QWidget* parent, const char* name, const QString& caption, double points)
+FittingOption* sideOption(QWidget* parent, const char* name, const QString& caption, double points)
 {
-    auto* option = new QRadioButton(caption, parent);
+    auto* option = new FittingOption(caption, parent);
     option->setObjectName(name);
     option->setFont(timesFont(points, true, true));
     paintText(option, kWhite);

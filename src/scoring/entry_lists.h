@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -43,14 +45,15 @@ void clearChoice(QListWidget* list);
 // Keeps and saves the period chosen in the list; nothing when none is chosen.
 void storeChosenPeriod(const QListWidget* periods, std::string& CurrentPeriod, const DataStore& store);
 
-// A side option's caption, given room for its slanted last letter.
-void setSideCaption(QRadioButton* option, const QString& caption);
+// A side option's caption: the side's mark ("(H) ") and its team's name.
+void setSideCaption(FittingOption* option, const char* side, const std::string& teamName);
 
 // The chosen side's caption yellow, the other white.
 void paintSides(QRadioButton* chosen, QRadioButton* other);
 
 // A side option in large bold italics, white until chosen.
-QRadioButton* sideOption(QWidget* parent, const char* name, const QString& caption, double points);
+// Its caption fits the room the window gives it, a long team name shortened.
+FittingOption* sideOption(QWidget* parent, const char* name, const QString& caption, double points);
 // Runs the handler when the option becomes the chosen one.
 void onChosen(QRadioButton* option, QObject* context, std::function<void()> handler);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -19,8 +21,8 @@ public:
     explicit frmGoal(QWidget* parent = nullptr);
 
     QLabel* lblTitle; // "Goal"
-    QRadioButton* optHomeTeam;
-    QRadioButton* optVisitingTeam;
+    ui::FittingOption* optHomeTeam;
+    ui::FittingOption* optVisitingTeam;
 
     QListWidget* lstPer;
     QListWidget* lstGoalMin;

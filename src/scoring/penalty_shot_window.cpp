@@ -59,16 +59,17 @@ frmPenaltyShot::frmPenaltyShot(QWidget* parent) : QWidget(parent)
     cmdYesPenaltyShot = ui::button(this, "cmdYesPenaltyShot", "&Yes", ui::kLightBlue, 14);
     cmdNoPenaltyShot = ui::button(this, "cmdNoPenaltyShot", "&No", ui::kLightBlue, 14);
     Label7 = ui::named(ui::label(this, "Goal Scored by:", 13, ui::kWhite), "Label7");
-    lblTeamRoster = ui::named(ui::label(this, "Team Roster", 13, ui::kYellow), "lblTeamRoster");
+    lblTeamRoster = ui::nameLabel(this, "lblTeamRoster", 13, ui::kYellow);
+    lblTeamRoster->setText("Team Roster");
     lstGoal = ui::entryList(this, "lstGoal", {});
     lstGoal->setFixedSize(250, 260);
 
     Label9 = ui::named(ui::label(this, "Shootout Goals Scored by:", 12, ui::kWhite), "Label9");
-    lblhgoals = ui::named(ui::label(this, "", 12, ui::kYellow), "lblhgoals");
+    lblhgoals = ui::nameLabel(this, "lblhgoals", 12, ui::kYellow);
     txthgoals = new QLineEdit(this);
     txthgoals->setObjectName("txthgoals");
     Label10 = ui::named(ui::label(this, "Shootout Goals Scored by:", 12, ui::kWhite), "Label10");
-    lblvgoals = ui::named(ui::label(this, "", 12, ui::kYellow), "lblvgoals");
+    lblvgoals = ui::nameLabel(this, "lblvgoals", 12, ui::kYellow);
     txtvgoals = new QLineEdit(this);
     txtvgoals->setObjectName("txtvgoals");
     lblTotalShooters = ui::named(ui::label(this, "Total number of shooters", 12, ui::kWhite), "lblTotalShooters");

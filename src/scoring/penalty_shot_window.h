@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -21,8 +23,8 @@ public:
 
     QLabel* Label6; // title
     QGroupBox* Frame1;
-    QRadioButton* optHomeTeam;
-    QRadioButton* optVisitingTeam;
+    ui::FittingOption* optHomeTeam;
+    ui::FittingOption* optVisitingTeam;
     QLabel* Label1; // "Period"
     QListWidget* lstPer;
     QLabel* Label4; // "Expired Time"
@@ -35,16 +37,16 @@ public:
     QPushButton* cmdYesPenaltyShot;
     QPushButton* cmdNoPenaltyShot;
     QLabel* Label7; // "Goal Scored by:"
-    QLabel* lblTeamRoster;
+    ui::FittingLabel* lblTeamRoster;
     QListWidget* lstGoal;
     QLabel* lblTotalShooters;
     QLabel* Label12;
     QLineEdit* txtTotalShooters;
     QLabel* Label9;
-    QLabel* lblhgoals;
+    ui::FittingLabel* lblhgoals;
     QLineEdit* txthgoals;
     QLabel* Label10;
-    QLabel* lblvgoals;
+    ui::FittingLabel* lblvgoals;
     QLineEdit* txtvgoals;
     QLabel* Label11; // "Click Here"
     QPushButton* cmdOTsetup;

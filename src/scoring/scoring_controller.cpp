@@ -188,7 +188,7 @@ void ScoringController::cmdReturnClick()
 
     bool home = w->optHomeTeam->isChecked();
     frmVerifyGoal* v = verifyGoalWindow();
-    v->lblTeam->setText(qs(home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName));
+    v->lblTeam->setNamedText({{home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName, true}});
     int seasonTotal = SeasonGoalTotal(ReadSeasonGoals(ctx_.store, home), ui::chosenString(w->lstGoal),
         s.scoring.GoalsInGame);
 

@@ -57,7 +57,7 @@ void ScoringController::fillPenaltyShotScorers(bool home)
     frmPenaltyShot* p = penaltyShot_.get();
     const TeamNames& names = ctx_.session.teamNames;
     ui::paintSides(home ? p->optHomeTeam : p->optVisitingTeam, home ? p->optVisitingTeam : p->optHomeTeam);
-    p->lblTeamRoster->setText(qs((home ? names.HomeTeamName : names.VisitingTeamName) + " Roster"));
+    p->lblTeamRoster->setNamedText({{home ? names.HomeTeamName : names.VisitingTeamName, true}, {" Roster"}});
     ui::fillList(p->lstGoal, SortedPlayerTexts(ReadSideRoster(ctx_.store, home)));
 }
 
@@ -70,7 +70,7 @@ void ScoringController::cmdYesPenaltyShotClick()
     p->lblTeamRoster->show();
     p->lstGoal->show();
     bool home = p->optHomeTeam->isChecked();
-    p->lblTeamRoster->setText(qs((home ? names.HomeTeamName : names.VisitingTeamName) + " Roster"));
+    p->lblTeamRoster->setNamedText({{home ? names.HomeTeamName : names.VisitingTeamName, true}, {" Roster"}});
 }
 
 void ScoringController::cmdNoPenaltyShotClick()
@@ -106,7 +106,7 @@ void ScoringController::psEnterClick()
 
     bool home = p->optHomeTeam->isChecked();
     frmVerifyGoal* v = verifyGoalWindow();
-    v->lblTeam->setText(qs(home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName));
+    v->lblTeam->setNamedText({{home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName, true}});
     v->lblPer->setText(ui::chosenText(p->lstPer));
     v->lblTime->setText(qs(ElapsedTimeText(ui::chosenString(p->lstGoalMin), ui::chosenString(p->lstGoalSec))));
     v->lblGoalType->setText("Penalty Shot");

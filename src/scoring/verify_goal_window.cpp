@@ -68,7 +68,9 @@ frmVerifyGoal::frmVerifyGoal(QWidget* parent) : QWidget(parent)
     Label11 = ui::label(this, "Scoring For:", 30, ui::kWhite, true, true);
     Label11->setObjectName("Label11");
     caption(Label8, "Label8", "Team:", ui::kWhite);
-    value(lblTeam, "lblTeam", ui::kYellow);
+    // The team's name fitted to the room the window has for it.
+    lblTeam = ui::named(ui::fittingLabel(this, "", kValuePoints, ui::kYellow), "lblTeam");
+    lblTeam->setMinimumWidth(300);
     caption(Label9, "Label9", "Goal Scorer:", ui::kWhite);
     value(lblScorer, "lblScorer", ui::kGreen);
     caption(Label12, "Label12", "Goal(s) in this game:", ui::kYellow);

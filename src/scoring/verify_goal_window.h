@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -16,7 +18,7 @@ public:
 
     QLabel* Label11; // "Scoring For:"
     QLabel* Label8;  // "Team:"
-    QLabel* lblTeam;
+    ui::FittingLabel* lblTeam;
     QLabel* Label9;  // "Goal Scorer:"
     QLabel* lblScorer;
     QLabel* Label12; // "Goal(s) in this game:"

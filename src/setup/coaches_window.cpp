@@ -47,10 +47,10 @@ frmCoaches::frmCoaches(QWidget* parent) : QWidget(parent)
     auto* heading = ui::label(this, " Select Coaches", 19.8, ui::kGreen, true, true);
     heading->setAlignment(Qt::AlignCenter);
     right->addWidget(heading);
-    Label2 = ui::label(this, "Visiting Coach", 13.8, ui::kGreen);
-    Label2->setObjectName("Label2");
-    Label1 = ui::label(this, "Home Coach", 13.8, ui::kGreen);
-    Label1->setObjectName("Label1");
+    Label2 = ui::nameLabel(this, "Label2", 13.8, ui::kGreen);
+    Label2->setText("Visiting Coach");
+    Label1 = ui::nameLabel(this, "Label1", 13.8, ui::kGreen);
+    Label1->setText("Home Coach");
     addGameList(right, Label2, lstVisitingCoach, "lstVisitingCoach", cmdToVCoach, "cmdToVCoach", cmdFromVCoach,
         "cmdFromVCoach", 34);
     addGameList(right, ui::label(this, "Assistant Coaches", 13.8, ui::kGreen), lstVisitingAssistants,

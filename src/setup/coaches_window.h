@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QVBoxLayout;
@@ -21,14 +23,14 @@ public:
     QLabel* Label3; // "Select a Coach to be Removed and Click Below"
     QPushButton* cmdRemoveCoach;
 
-    QLabel* Label2; // visiting head coach caption
+    ui::FittingLabel* Label2; // visiting head coach caption
     QListWidget* lstVisitingCoach;
     QPushButton* cmdToVCoach;
     QPushButton* cmdFromVCoach;
     QListWidget* lstVisitingAssistants;
     QPushButton* cmdToVAssistants;
     QPushButton* cmdFromVAssistants;
-    QLabel* Label1; // home head coach caption
+    ui::FittingLabel* Label1; // home head coach caption
     QListWidget* lstHomeCoach;
     QPushButton* cmdToHCoach;
     QPushButton* cmdFromHCoach;

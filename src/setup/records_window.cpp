@@ -21,11 +21,12 @@ QLabel* heading(QWidget* parent, const QString& text, double points = 13.8)
     return l;
 }
 
-QLabel* teamLabel(QWidget* parent, const char* name)
+// As wide for every name: a longer one is fitted to it, so that the boxes
+// beside it stay where they stand.
+ui::FittingLabel* teamLabel(QWidget* parent, const char* name)
 {
-    auto* l = ui::label(parent, QString(), 13.8, ui::kWhite);
-    l->setObjectName(name);
-    l->setMinimumWidth(260);
+    ui::FittingLabel* l = ui::named(ui::fittingLabel(parent, QString(), 13.8, ui::kWhite), name);
+    l->setFixedWidth(260);
     return l;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 #include <array>
@@ -18,10 +20,10 @@ public:
     explicit frmRecord(QWidget* parent = nullptr);
 
     std::array<QLineEdit*, 18> txtHTOW{}; // named "txtHTOW(0)" to "txtHTOW(17)"
-    QLabel* lblHomeTeamRecord;
-    QLabel* lblVisitingTeamRecord;
-    QLabel* lblHomeTeam;
-    QLabel* lblVisitingTeam;
+    ui::FittingLabel* lblHomeTeamRecord; // team names, shortened where they must be
+    ui::FittingLabel* lblVisitingTeamRecord;
+    ui::FittingLabel* lblHomeTeam;
+    ui::FittingLabel* lblVisitingTeam;
     QPushButton* cmdClear;
     QPushButton* cmdReturn;
     QLabel* Label1; // "Automatically Saved"

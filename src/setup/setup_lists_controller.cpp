@@ -477,17 +477,17 @@ void SetupListsController::showCoachTeamNames()
     const TeamNames& names = ctx_.session.teamNames;
     // Until the teams are applied the captions leave the number open.
     const std::string head = teamNamesShown_ ? " Head Coach" : " Head Coach(es)";
-    coaches_->Label1->setText(qs(names.HomeTeamName + head));
-    coaches_->Label2->setText(qs(names.VisitingTeamName + head));
+    coaches_->Label1->setNamedText({{names.HomeTeamName, true}, {head}});
+    coaches_->Label2->setNamedText({{names.VisitingTeamName, true}, {head}});
 }
 
 void SetupListsController::showRecordTeamNames()
 {
     const TeamNames& names = ctx_.session.teamNames;
-    records_->lblHomeTeamRecord->setText(qs(names.HomeTeamName));
-    records_->lblVisitingTeamRecord->setText(qs(names.VisitingTeamName));
-    records_->lblHomeTeam->setText(qs(names.HomeTeamName));
-    records_->lblVisitingTeam->setText(qs(names.VisitingTeamName));
+    records_->lblHomeTeamRecord->setNamedText({{names.HomeTeamName, true}});
+    records_->lblVisitingTeamRecord->setNamedText({{names.VisitingTeamName, true}});
+    records_->lblHomeTeam->setNamedText({{names.HomeTeamName, true}});
+    records_->lblVisitingTeam->setNamedText({{names.VisitingTeamName, true}});
 }
 
 } // namespace tf

@@ -98,7 +98,7 @@ frmRosters* RosterController::rosterWindow()
         return rosters_.get();
     rosters_ = std::make_unique<frmRosters>();
     connectRosters();
-    rosters_->Label5->setText(qs(ctx_.session.teamNames.HomeTeamName + " Roster"));
+    rosters_->Label5->setNamedText({{ctx_.session.teamNames.HomeTeamName, true}, {" Roster"}});
     rosters_->cmdAddToRoster->setText("&Add Player to Roster");
     RemoveGrade();
     return rosters_.get();
@@ -167,10 +167,10 @@ void RosterController::rosterSideSelected(TeamSide side)
     frmRosters* w = rosterWindow();
     const bool home = side == TeamSide::Home;
     const std::string& name = home ? ctx_.session.teamNames.HomeTeamName : ctx_.session.teamNames.VisitingTeamName;
-    w->lblAddPlayer->setText(qs("Create and/or Edit the " + name + " Roster Below"));
+    w->lblAddPlayer->setNamedText({{"Create and/or Edit the "}, {name, true}, {" Roster Below"}});
     ui::paintText(w->optHomeRoster, home ? ui::kYellow : ui::kWhite);
     ui::paintText(w->optVisitingRoster, home ? ui::kWhite : ui::kYellow);
-    w->Label5->setText(qs(name + " Roster"));
+    w->Label5->setNamedText({{name, true}, {" Roster"}});
     const GameTeams& teams = ctx_.session.gameTeams;
     editor_.load(rosterPath(home ? teams.HomeTeam : teams.VisitingTeam), kRosterWindowBound);
     showRosterList();
@@ -499,13 +499,13 @@ void RosterController::addPlayerClick(bool home)
     showRosterWindow();
     const Session& s = ctx_.session;
     w->fraRosters->setTitle(qs(s.gameTeams.GameGender + " Hockey    -----    Select Team to Enter or Edit Roster"));
-    QRadioButton* chosen = home ? w->optHomeRoster : w->optVisitingRoster;
-    QRadioButton* other = home ? w->optVisitingRoster : w->optHomeRoster;
+    ui::FittingOption* chosen = home ? w->optHomeRoster : w->optVisitingRoster;
+    ui::FittingOption* other = home ? w->optVisitingRoster : w->optHomeRoster;
     ui::paintText(chosen, ui::kYellow);
-    chosen->setText(qs(home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName));
+    chosen->setNamedText({{home ? s.teamNames.HomeTeamName : s.teamNames.VisitingTeamName, true}});
     selectRosterSide(home ? TeamSide::Home : TeamSide::Visiting);
     ui::paintText(other, ui::kWhite);
-    other->setText(qs(home ? s.teamNames.VisitingTeamName : s.teamNames.HomeTeamName));
+    other->setNamedText({{home ? s.teamNames.VisitingTeamName : s.teamNames.HomeTeamName, true}});
 }
 
 void RosterController::startersReturnClick()

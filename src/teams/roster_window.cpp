@@ -79,7 +79,7 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     outer->setContentsMargins(24, 12, 24, 18);
     Label8 = ui::named(ui::label(this, "Team Rosters", 36, ui::kGreen, true, true), "Label8");
     Label8->setAlignment(Qt::AlignCenter);
-    Label5 = ui::named(ui::label(this, QString(), 20, ui::kYellow, true), "Label5");
+    Label5 = ui::nameLabel(this, "Label5", 20, ui::kYellow, true);
     Label5->setAlignment(Qt::AlignCenter);
     outer->addWidget(Label8);
     outer->addWidget(Label5);
@@ -89,12 +89,9 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     fraRosters->setFont(ui::timesFont(12, true));
     ui::paint(fraRosters, ui::kBlack, ui::kGreen);
     auto* sides = new QHBoxLayout(fraRosters);
-    optVisitingRoster = new QRadioButton(fraRosters);
-    optVisitingRoster->setObjectName("optVisitingRoster");
-    optHomeRoster = new QRadioButton(fraRosters);
-    optHomeRoster->setObjectName("optHomeRoster");
+    optVisitingRoster = ui::nameOption(fraRosters, "optVisitingRoster", ui::timesFont(15, true));
+    optHomeRoster = ui::nameOption(fraRosters, "optHomeRoster", ui::timesFont(15, true));
     for (QRadioButton* option : {optVisitingRoster, optHomeRoster}) {
-        option->setFont(ui::timesFont(15, true));
         ui::paint(option, ui::kBlack, ui::kWhite);
         sides->addWidget(option);
     }
@@ -108,8 +105,12 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     // between the columns.
     auto* entry = new QVBoxLayout();
     entry->setSpacing(6);
-    lblAddPlayer = ui::named(ui::label(this, QString(), 15, ui::kYellow), "lblAddPlayer");
+    lblAddPlayer = ui::nameLabel(this, "lblAddPlayer", 15, ui::kYellow);
     lblAddPlayer->setWordWrap(true);
+    // Two lines, as the sample teams take: a longer name is fitted to them,
+    // so that the boxes below stay where they stand.
+    lblAddPlayer->setFixedHeight(
+        QFontMetrics(lblAddPlayer->font()).boundingRect(QRect(0, 0, 1000, 1000), Qt::TextWordWrap, "A\nA").height());
     Label9 = ui::named(ui::label(this,
                        "Type a player's \"First Name\" followed by his/her \"Last Name\"... using upper and lower "
                        "case letters  i.e.    \"Owen Tarby\".  ",

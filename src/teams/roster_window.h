@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -40,11 +42,11 @@ public:
     explicit frmRosters(QWidget* parent = nullptr);
 
     QLabel* Label8;  // "Team Rosters"
-    QLabel* Label5;  // the selected team's name and " Roster"
+    ui::FittingLabel* Label5;  // the selected team's name and " Roster"
     QGroupBox* fraRosters;
-    QRadioButton* optVisitingRoster;
-    QRadioButton* optHomeRoster;
-    QLabel* lblAddPlayer;
+    ui::FittingOption* optVisitingRoster; // "(V) " and the team's name
+    ui::FittingOption* optHomeRoster;
+    ui::FittingLabel* lblAddPlayer;
     QLabel* Label9;
     QLabel* Label1; // "No"
     QLineEdit* txtNewNo;

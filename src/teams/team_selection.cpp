@@ -65,6 +65,38 @@ std::string TeamName(const std::string& identity, const std::string& gender)
     return dropLast(identity, gender.size() + kNameCut);
 }
 
+namespace {
+
+// The length of the identity's team name: all before the blank that comes
+// before its gender word, which holds no blank; the whole identity when it
+// is too short to hold the codes.
+std::size_t nameLength(const std::string& identity)
+{
+    if (identity.size() <= kTypeLength)
+        return identity.size();
+    const std::size_t blank = identity.rfind(' ', identity.size() - kTypeLength - 1);
+    return blank == std::string::npos ? identity.size() : blank;
+}
+
+// The text with its first `nameLength` characters marked as a name.
+NamedText withNameFirst(const std::string& text, std::size_t nameLength)
+{
+    const std::size_t length = std::min(nameLength, text.size());
+    NamedText line{{text.substr(0, length), true}};
+    if (length < text.size())
+        line.push_back({text.substr(length)});
+    return line;
+}
+
+} // namespace
+
+NamedText IdentityLine(const std::string& identity) { return withNameFirst(identity, nameLength(identity)); }
+
+NamedText ShortIdentityLine(const std::string& identity)
+{
+    return withNameFirst(TeamShort(identity), nameLength(identity));
+}
+
 bool sameTypeOfGame(const std::string& a, const std::string& b) { return lastChars(a, kTypeLength) == lastChars(b, kTypeLength); }
 
 NewTeamName checkNewTeamName(std::string_view typed)

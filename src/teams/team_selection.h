@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/named_text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,10 @@ std::string TeamIdentity(const std::string& name, const GameTeams& classificatio
 std::string TeamShort(const std::string& identity);
 // The identity without its gender and codes, cut by the given gender word.
 std::string TeamName(const std::string& identity, const std::string& gender);
+// An identity, and its short form, as lines whose team name may be
+// shortened where they are shown, the gender and codes kept whole.
+NamedText IdentityLine(const std::string& identity);
+NamedText ShortIdentityLine(const std::string& identity);
 // Both identities end in the same blank, age code, blank and level code.
 bool sameTypeOfGame(const std::string& a, const std::string& b);
 

@@ -145,10 +145,10 @@ void TeamsController::refreshTeamsWindow()
     paintSide(w->optVisitingTeam, !home, s.teams.sideLook);
     paintSide(w->optHomeTeam, home, s.teams.sideLook);
 
-    w->lblVisitingTeam->setText(qs(s.gameTeams.VisitingTeam));
-    w->lblshortvname->setText(qs(s.teams.VisitingTeamShort));
-    w->lblHomeTeam->setText(qs(s.gameTeams.HomeTeam));
-    w->lblshorthname->setText(qs(s.teams.HomeTeamShort));
+    w->lblVisitingTeam->setNamedText(IdentityLine(s.gameTeams.VisitingTeam));
+    w->lblshortvname->setNamedText(ShortIdentityLine(s.gameTeams.VisitingTeam));
+    w->lblHomeTeam->setNamedText(IdentityLine(s.gameTeams.HomeTeam));
+    w->lblshorthname->setNamedText(ShortIdentityLine(s.gameTeams.HomeTeam));
     refreshList();
 }
 

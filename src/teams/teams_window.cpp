@@ -173,15 +173,13 @@ frmTeams::frmTeams(QWidget* parent) : QWidget(parent)
     optHomeTeam->move(10, 118);
     optHomeTeam->setChecked(true);
     auto identityLabel = [this](const char* name, int top) {
-        auto* l = ui::label(fraTeams, "", 12, ui::kRed);
-        l->setObjectName(name);
+        auto* l = ui::named(ui::fittingLabel(fraTeams, "", 12, ui::kRed), name);
         ui::paint(l, ui::kLightYellow, ui::kRed);
         l->setGeometry(10, top, 270, 26);
         return l;
     };
     auto shortLabel = [this](const char* name, int top) {
-        auto* l = ui::label(fraTeams, "", 12, ui::kWhite, true, true);
-        l->setObjectName(name);
+        auto* l = ui::named(ui::fittingLabel(fraTeams, "", 12, ui::kWhite, true, true), name);
         ui::paint(l, ui::kBlue, ui::kWhite);
         l->setGeometry(10, top, 270, 24);
         return l;

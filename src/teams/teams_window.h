@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -42,11 +44,11 @@ public:
     QListWidget* lstSelectTeams;
     QFrame* fraTeams;
     QRadioButton* optVisitingTeam;
-    QLabel* lblVisitingTeam;
-    QLabel* lblshortvname;
+    ui::FittingLabel* lblVisitingTeam; // the identity, its name shortened where it must be
+    ui::FittingLabel* lblshortvname;
     QRadioButton* optHomeTeam;
-    QLabel* lblHomeTeam;
-    QLabel* lblshorthname;
+    ui::FittingLabel* lblHomeTeam;
+    ui::FittingLabel* lblshorthname;
     QPushButton* cmdWishAddTeam;
     QPushButton* cmdAddTeam;
     QLabel* Label4; // "Enter Team Below"

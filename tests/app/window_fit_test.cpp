@@ -33,16 +33,23 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tf {
 namespace {
 
+// The game's teams: the sample teams, or a pair of long names.
+struct Teams {
+    std::string home;
+    std::string visiting;
+};
+
 struct Case {
     std::string name;
     std::function<void(class WindowsFit&)> open;
-    bool longNames = false; // the game's teams have long names
+    std::optional<Teams> teams; // long names, in place of the sample teams
 };
 
 class WindowsFit : public test::FirstRunFixture, public ::testing::WithParamInterface<Case> {
@@ -51,8 +58,8 @@ public:
     void startTheGame()
     {
         firstStart();
-        if (GetParam().longNames) {
-            pickNewTeams(test::kLongHome, test::kLongVisiting);
+        if (const std::optional<Teams>& teams = GetParam().teams) {
+            pickNewTeams(teams->home, teams->visiting);
             prompts.notices.clear();
         }
     }
@@ -268,13 +275,22 @@ std::vector<Case> program()
     return cases;
 }
 
+// Every command's windows with a long pair of names, and with the longest
+// names a team may have.
 std::vector<Case> withLongNames()
 {
-    std::vector<Case> cases = commands();
-    for (Case& c : cases) {
-        c.name += "_long_names";
-        c.longNames = true;
-    }
+    std::vector<Case> cases;
+    const struct {
+        const char* suffix;
+        Teams teams;
+    } pairs[] = {{"_long_names", {test::kLongHome, test::kLongVisiting}},
+        {"_hundred_character_names", {test::kHundredHome, test::kHundredVisiting}}};
+    for (const auto& pair : pairs)
+        for (Case c : commands()) {
+            c.name += pair.suffix;
+            c.teams = pair.teams;
+            cases.push_back(c);
+        }
     return cases;
 }
 

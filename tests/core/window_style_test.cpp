@@ -70,7 +70,7 @@ TEST(FittingLabel, ShowsItsWholeTextInTheLargestTypeItsRoomAllows)
         label->resize(c.width, label->sizeHint().height());
         const test::DrawnLine shown = test::drawnLine(label);
         const int room = label->contentsRect().width();
-        EXPECT_EQ(shown.text, label->shownText());
+        EXPECT_EQ(shown.text, label->shown().text);
         switch (c.shown) {
         case Shown::Own:
             EXPECT_DOUBLE_EQ(shown.font.pointSizeF(), 25.8);
@@ -137,6 +137,66 @@ TEST(FittingLabel, ShortensTheNamesOfALineTooLongAndKeepsItsOtherWordsWhole)
     // A text set as a whole has no names to shorten.
     label->setText(QString::fromStdString("  " + longName + " 12 at " + longName + " 3  "));
     EXPECT_TRUE(test::drawnLine(label).text.endsWith(kCut));
+}
+
+// A name is never cut to nothing: its first letter and "..." at the least
+// stand for it, and where not even that fits the line is cut at its end.
+TEST(FittingLabel, NeverCutsANameToNothing)
+{
+    const std::string name = "Saint Bartholomew Academy of the Northshore and the Consolidated Schools";
+    QWidget window;
+    ui::FittingLabel* label = ui::fittingLabel(&window, QString(), 11, ui::kWhite, false);
+    label->setNamedText({{"Goals scored by "}, {name, true}, {" ---->"}});
+    const QString text = label->text();
+    const QRegularExpression nameCut(
+        QRegularExpression::anchoredPattern("Goals scored by (.+)" + kCut + QRegularExpression::escape(" ---->")));
+    int namesCut = 0, linesCut = 0;
+    for (int width = 40; width <= 200; ++width) {
+        SCOPED_TRACE(width);
+        label->resize(width, label->sizeHint().height());
+        const QString shown = test::drawnLine(label).text;
+        ASSERT_TRUE(shown.endsWith(kCut) || shown.endsWith(" ---->")) << shown.toStdString();
+        if (const QRegularExpressionMatch cut = nameCut.match(shown); cut.hasMatch()) {
+            EXPECT_TRUE(QString::fromStdString(name).startsWith(cut.captured(1))) << shown.toStdString();
+            ++namesCut;
+        } else {
+            EXPECT_TRUE(shown.endsWith(kCut) && text.startsWith(shown.chopped(1))) << shown.toStdString();
+            ++linesCut;
+        }
+    }
+    EXPECT_GT(namesCut, 0);
+    EXPECT_GT(linesCut, 0);
+}
+
+// An option button's caption fits as a label's text does, its side's mark
+// kept whole, and the option may be made narrower than its caption.
+TEST(FittingOption, ShowsItsCaptionInTheRoomItHas)
+{
+    QWidget window;
+    auto* option = new ui::FittingOption(&window);
+    option->setFont(ui::timesFont(25.8, true, true));
+    option->setNamedText({{"(H) "}, {"Saint Bartholomew Academy of the Northshore", true}});
+    EXPECT_LT(option->minimumSizeHint().width(), 40);
+    const int whole = option->sizeHint().width();
+    struct Case {
+        int width;
+        const char* pattern;
+        bool ownType;
+    };
+    const Case cases[] = {
+        {whole, "\\(H\\) Saint Bartholomew Academy of the Northshore", true},
+        {whole * 2 / 3, "\\(H\\) Saint Bartholomew Academy of the Northshore", false},
+        {150, "\\(H\\) S[^…]*…", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        option->resize(c.width, option->sizeHint().height());
+        const test::DrawnLine shown = test::drawnLine(option);
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(c.pattern)).match(shown.text).hasMatch())
+            << shown.text.toStdString();
+        EXPECT_EQ(shown.font.pointSizeF() == 25.8, c.ownType) << shown.font.pointSizeF();
+        EXPECT_EQ(shown.text, option->shown().text);
+    }
 }
 
 } // namespace

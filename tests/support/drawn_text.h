@@ -5,12 +5,14 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QRectF>
+#include <QScreen>
 #include <QString>
 #include <QTransform>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace tf::test {
@@ -93,8 +95,8 @@ inline std::vector<DrawnText> drawnTexts(QWidget* widget)
     return device.engine.texts;
 }
 
-// A one-line widget's text as drawn: its runs joined, and the type of the
-// first. Each run must lie within the widget's contents, give or take half
+// A widget's line of text as drawn: its runs joined (a blank between two
+// lines of wrapped words), and the type of the first. Each run must lie within the widget's contents, give or take half
 // a pixel of rounding.
 struct DrawnLine {
     QString text;
@@ -109,13 +111,37 @@ inline DrawnLine drawnLine(QWidget* widget)
         return line;
     }
     const QRectF room = QRectF(widget->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
-    for (const DrawnText& run : runs) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const DrawnText& run = runs[i];
+        // Words wrapped onto the next line were parted by a blank.
+        if (i > 0 && run.box.top() >= runs[i - 1].box.bottom() - 1 && !line.text.endsWith(' '))
+            line.text += ' ';
         line.text += run.text;
         EXPECT_GE(run.box.left(), room.left()) << run.text.toStdString();
         EXPECT_LE(run.box.right(), room.right()) << run.text.toStdString();
     }
     line.font = runs.front().font;
     return line;
+}
+
+// The runs a widget draws that do not show: past what its parents leave of
+// it, or past the screen's free area; empty when every run shows.
+inline std::string textOffTheScreen(QWidget* widget)
+{
+    QRectF shown = widget->rect();
+    for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget())
+        shown &= QRectF(widget->mapFrom(w->parentWidget(), QPoint(0, 0)), w->parentWidget()->size());
+    shown.adjust(-0.5, -0.5, 0.5, 0.5);
+    QRectF screen = widget->screen()->availableGeometry();
+    screen.adjust(-0.5, -0.5, 0.5, 0.5);
+    std::string off;
+    for (const DrawnText& run : drawnTexts(widget)) {
+        const QRectF onScreen = run.box.translated(widget->mapToGlobal(QPointF(0, 0)));
+        if (!shown.contains(run.box) || !screen.contains(onScreen))
+            off += "\"" + run.text.toStdString() + "\" at " + std::to_string(onScreen.x()) + ", "
+                + std::to_string(onScreen.width()) + " wide; ";
+    }
+    return off;
 }
 
 } // namespace tf::test

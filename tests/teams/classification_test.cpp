@@ -71,6 +71,15 @@ TEST_F(ClassificationTest, PicksBuildIdentitiesShortLabelsAndNames)
         EXPECT_EQ(s.gameTeams.VisitingTeam, c.identity);
         EXPECT_EQ(s.teams.VisitingTeamShort, c.shortLabel) << c.identity;
         EXPECT_EQ(TeamName(c.identity, s.gameTeams.GameGender), c.teamName) << c.identity;
+        // Shown in boxes that may shorten the name alone.
+        const NamedText identity = IdentityLine(c.identity);
+        EXPECT_EQ(Joined(identity), c.identity);
+        EXPECT_EQ(identity.front().text, c.name);
+        EXPECT_TRUE(identity.front().name);
+        const NamedText shortLine = ShortIdentityLine(c.identity);
+        EXPECT_EQ(Joined(shortLine), c.shortLabel);
+        EXPECT_TRUE(std::string(c.name).starts_with(shortLine.front().text)) << c.identity;
+        EXPECT_TRUE(shortLine.front().name);
     }
     EXPECT_EQ(TeamName("Moose River Girls H.S. RS", "Boys"), "Moose River ") << "cut by the gender applied";
     EXPECT_EQ(TeamName("X  H.S. RS", "Women"), "") << "an identity shorter than the cut";

@@ -4,6 +4,8 @@
 
 #include "core/notice_windows.h"
 #include "teams/classification.h"
+#include "core/window_style.h"
+#include "support/drawn_text.h"
 #include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
 
@@ -230,6 +232,25 @@ TEST_F(StartersTest, OpensWithTheGameRostersAndTheUnchosenPlayers)
     w->cmdReturn->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(menu()->isVisible());
+}
+
+// Where not even the smallest type holds a heading, its team's name is
+// shortened to a start of it and "...", " -> Game Roster" kept whole.
+TEST_F(StartersTest, HeadingsTooLongForTheirRoomShortenTheNameOnly)
+{
+    pickNewTeams(test::kHundredHome, test::kHundredVisiting);
+    frmStarters* w = openStarters();
+    const QString cut(QChar(0x2026));
+    for (ui::FittingLabel* heading : {w->lblHomeStarters, w->lblVisitingStarters}) {
+        SCOPED_TRACE(heading->objectName().toStdString());
+        heading->resize(400, heading->height()); // the room of a screen narrower than the laptop's
+        const test::DrawnLine drawn = test::drawnLine(heading);
+        EXPECT_DOUBLE_EQ(drawn.font.pointSizeF(), 8);
+        ASSERT_TRUE(drawn.text.endsWith(cut + " -> Game Roster")) << drawn.text.toStdString();
+        const QString start = drawn.text.left(drawn.text.indexOf(cut));
+        EXPECT_FALSE(start.isEmpty());
+        EXPECT_TRUE(heading->text().startsWith(start)) << drawn.text.toStdString();
+    }
 }
 
 TEST_F(StartersTest, MovesAreCheckedAndSavedAtOnce)
