@@ -5,6 +5,7 @@
 #include "print/fitted_text.h"
 #include "print/sheet_text.h"
 #include "setup/sorted_list.h"
+#include "teams/team_codes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,21 +1,12 @@
 #include "teams/team_codes.h"
 
+#include "core/characters.h"
+
 namespace tf {
 
 namespace {
 
 using Chars = std::vector<std::string>;
-
-std::size_t sequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
 
 // X[n], counted from 1; empty beyond the end.
 std::string at(const Chars& x, std::size_t n) { return n >= 1 && n <= x.size() ? x[n - 1] : std::string(); }
@@ -85,17 +76,6 @@ TeamCodePair lastResort(std::string_view homeName, std::string_view visitingName
 }
 
 } // namespace
-
-std::vector<std::string> characters(std::string_view text)
-{
-    Chars out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        out.emplace_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
 
 bool isOwnUpperCase(const std::string& c)
 {

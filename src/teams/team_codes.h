@@ -2,13 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tf {
-
-// A text split into its characters (UTF-8 sequences kept whole), so that
-// codes are cut by characters, never inside one.
-std::vector<std::string> characters(std::string_view text);
 
 // True when the character is its own upper case: capitals, digits, blanks
 // and signs; small letters (ASCII and Latin-1) are not.

@@ -1,5 +1,6 @@
 #include "teams/team_selection.h"
 
+#include "core/characters.h"
 #include "core/session.h"
 #include "setup/sorted_list.h"
 #include "store/data_folder.h"

@@ -1,4 +1,5 @@
 #include "app/new_game.h"
+#include "core/characters.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "powerplay/power_play_controller.h"
@@ -13,7 +14,6 @@
 #include "teams/first_run_fixture.h"
 #include "teams/roster_controller.h"
 #include "teams/roster_window.h"
-#include "teams/team_codes.h"
 #include "teams/team_selection.h"
 #include "teams/teams_controller.h"
 #include "teams/teams_window.h"
