@@ -1,5 +1,7 @@
 #include "core/window_style.h"
 
+#include "core/text_fit.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -14,8 +16,10 @@
 #include <QStylePainter>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace tf::ui {
 
@@ -119,10 +123,6 @@ FittingOption* nameOption(QWidget* parent, const char* objectName, const QFont& 
 
 namespace {
 
-constexpr double kSmallestReadablePoints = 8;
-constexpr double kPointStep = 0.1;
-const QChar kCut(0x2026);
-
 // How far a slanted last letter reaches past the text's advance.
 double overhang(const QFontMetricsF& metrics, const QString& text)
 {
@@ -135,117 +135,65 @@ double drawnWidth(const QFontMetricsF& metrics, const QString& text)
     return metrics.horizontalAdvance(text) + overhang(metrics, text);
 }
 
-// A name cut to at most `width`, but never to less than its first letter
-// and "...": a name must not vanish.
-QString cutName(const QFontMetricsF& metrics, const QString& name, double width)
-{
-    if (metrics.horizontalAdvance(name) <= width)
-        return name;
-    auto cutTo = [&](qsizetype letters) { return name.left(letters).trimmed() + kCut; };
-    if (name.size() < 2 || metrics.horizontalAdvance(cutTo(1)) >= metrics.horizontalAdvance(name))
-        return name;
-    qsizetype low = 1, high = name.size() - 1; // the answer lies in [low, high]
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(cutTo(middle)) <= width)
-            low = middle;
-        else
-            high = middle - 1;
+// The metrics of a font at each size on a device; those of the last size
+// asked are kept for the many texts measured at it.
+class SizedMetrics {
+public:
+    SizedMetrics(const QFont& font, const QPaintDevice* device) : font_(font), device_(device), metrics_(font, device) {}
+    const QFontMetricsF& at(double points)
+    {
+        if (points != font_.pointSizeF()) {
+            font_.setPointSizeF(points);
+            metrics_ = QFontMetricsF(font_, device_);
+        }
+        return metrics_;
     }
-    return cutTo(low);
-}
 
-// Whether a text fits its room, drawn with the metrics given.
+private:
+    QFont font_;
+    const QPaintDevice* device_;
+    QFontMetricsF metrics_;
+};
+
+// Whether a text fits a window's room, drawn with the metrics given.
 using Fits = std::function<bool(const QFontMetricsF&, const QString&)>;
 
-// The line with every name longer than some width cut to it, that width
-// the widest that lets the whole line fit: the longest names give way
-// first, and a short name stays whole. Null when not even the words with
-// each name cut to its first letter fit.
-QString withNamesShortened(const NamedLine& line, const QFontMetricsF& metrics, const Fits& fitsRoom)
+// The room `fits` tells, measured in the font `own` at each size.
+TextRoom windowRoom(const QFont& own, const QPaintDevice* device, Fits fits, std::optional<double> lineWidth)
 {
-    auto withNamesCutTo = [&](double width) {
-        QString shown;
-        qsizetype at = 0;
-        for (const NamedLine::Range& name : line.names) {
-            shown += line.text.mid(at, name.start - at);
-            shown += cutName(metrics, line.text.mid(name.start, name.length), width);
-            at = name.start + name.length;
-        }
-        return shown + line.text.mid(at);
-    };
-    auto fits = [&](int width) { return fitsRoom(metrics, withNamesCutTo(width)); };
-    if (!fits(0))
-        return {};
-    double widest = 0;
-    for (const NamedLine::Range& name : line.names)
-        widest = std::max(widest, metrics.horizontalAdvance(line.text.mid(name.start, name.length)));
-    int low = 0, high = static_cast<int>(std::ceil(widest)); // fits(low); the answer lies in [low, high]
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (fits(middle))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return withNamesCutTo(low);
+    auto metrics = std::make_shared<SizedMetrics>(own, device);
+    return {[metrics](const std::string& text, double points) {
+                return metrics->at(points).horizontalAdvance(QString::fromStdString(text));
+            },
+        [metrics, fits = std::move(fits)](const std::string& text, double points) {
+            return fits(metrics->at(points), QString::fromStdString(text));
+        },
+        lineWidth};
 }
 
-// The rule of `fitLine`, for a room that `fits` tells, stepping down from
-// the size `firstTry` (no larger than the text's own).
-FittedLine fit(const NamedLine& line, const QFont& own, double firstTry, const Fits& fits, double width,
-    const QPaintDevice* device)
+FittedLine shownIn(const FittedText& fitted, const QFont& own)
 {
-    QFont shown = own;
-    if (!fits(QFontMetricsF(own, device), line.text) && own.pointSizeF() > kSmallestReadablePoints) {
-        for (double points = firstTry;; points -= kPointStep) {
-            shown.setPointSizeF(std::max(points, kSmallestReadablePoints));
-            if (points <= kSmallestReadablePoints || fits(QFontMetricsF(shown, device), line.text))
-                break;
-        }
-    }
-    const QFontMetricsF metrics(shown, device);
-    if (fits(metrics, line.text))
-        return {shown, line.text};
-    if (!line.names.empty()) {
-        const QString shortened = withNamesShortened(line, metrics, fits);
-        if (!shortened.isNull())
-            return {shown, shortened};
-    }
-    return {shown, metrics.elidedText(line.text, Qt::ElideRight, width)};
+    QFont font = own;
+    if (fitted.size != own.pointSizeF())
+        font.setPointSizeF(fitted.size);
+    return {font, QString::fromStdString(fitted.text)};
 }
 
 } // namespace
 
-NamedLine namedLine(const NamedText& line)
+FittedLine fitLine(const NamedText& line, const QFont& own, double room, const QPaintDevice* device)
 {
-    NamedLine named;
-    for (const TextPiece& piece : line) {
-        const QString text = QString::fromStdString(piece.text);
-        if (piece.name)
-            named.names.push_back({named.text.size(), text.size()});
-        named.text += text;
-    }
-    return named;
-}
-
-FittedLine fitLine(const NamedLine& line, const QFont& own, double room, const QPaintDevice* device)
-{
-    // Widths do not follow the size exactly: start from the proportional
-    // size and step down until the text fits.
-    const double whole = drawnWidth(QFontMetricsF(own, device), line.text);
-    const double proportional = std::floor(own.pointSizeF() * room / whole / kPointStep) * kPointStep;
     auto fits = [room](const QFontMetricsF& metrics, const QString& text) { return drawnWidth(metrics, text) <= room; };
-    return fit(line, own, std::min(proportional, own.pointSizeF()), fits, room, device);
+    return shownIn(fittedText(line, own.pointSizeF(), windowRoom(own, device, fits, room)), own);
 }
 
-FittedLine fitWrapped(const NamedLine& line, const QFont& own, const QSizeF& room, const QPaintDevice* device)
+FittedLine fitWrapped(const NamedText& line, const QFont& own, const QSizeF& room, const QPaintDevice* device)
 {
     auto fits = [room](const QFontMetricsF& metrics, const QString& text) {
         const QRectF needed = metrics.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
-    return fit(line, own, own.pointSizeF() - kPointStep, fits, room.width(), device);
+    return shownIn(fittedText(line, own.pointSizeF(), windowRoom(own, device, fits, std::nullopt)), own);
 }
 
 QSize FittingLabel::minimumSizeHint() const

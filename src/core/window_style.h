@@ -10,8 +10,6 @@
 
 #include "core/named_text.h"
 
-#include <vector>
-
 class QWidget;
 class QPushButton;
 
@@ -65,18 +63,6 @@ QColor buttonColor(const QPushButton* button);
 QLabel* label(QWidget* parent, const QString& text, double points, const QColor& color,
     bool bold = true, bool italic = false);
 
-// A line that may hold team names, as the controls that fit it keep it: its
-// text, and where in it each name stands.
-struct NamedLine {
-    struct Range {
-        qsizetype start;
-        qsizetype length;
-    };
-    QString text;
-    std::vector<Range> names;
-};
-NamedLine namedLine(const NamedText& line);
-
 // A control whose text may hold team names (a label, an option button):
 // it keeps which pieces of its text are names, until its text is set as a
 // whole, which has no names to shorten.
@@ -87,15 +73,20 @@ public:
     // The line as its text, knowing which pieces are names.
     void setNamedText(const NamedText& line)
     {
-        named_ = namedLine(line);
-        Control::setText(named_.text);
+        named_ = line;
+        namedText_ = QString::fromStdString(Joined(line));
+        Control::setText(namedText_);
     }
 
 protected:
-    NamedLine line() const { return Control::text() == named_.text ? named_ : NamedLine{Control::text(), {}}; }
+    NamedText line() const
+    {
+        return Control::text() == namedText_ ? named_ : NamedText{TextPiece{Control::text().toStdString()}};
+    }
 
 private:
-    NamedLine named_;
+    NamedText named_;
+    QString namedText_;
 };
 
 // A line as it is drawn: the type and the text.
@@ -104,14 +95,15 @@ struct FittedLine {
     QString text;
 };
 // How a one-line text is shown in a room `room` pixels wide, measured on
-// `device`: whole in its own type while it fits, in smaller type when it
-// does not, and past the smallest readable size with its team names
-// shortened, each to no less than its first letter and "...", the words
-// around them kept whole; where not even that fits, and in a text without
-// names, the line is cut at its end.
-FittedLine fitLine(const NamedLine& line, const QFont& own, double room, const QPaintDevice* device);
+// `device` (a slanted last letter's overhang included), by the rule of
+// `fittedText` (core/text_fit.h): whole in its own type while it fits, in
+// smaller type when it does not, and past the smallest readable size with
+// its team names shortened, each to no less than its first letter and "…",
+// the words around them kept whole; where not even that fits, and in a text
+// without names, the line is cut at its end.
+FittedLine fitLine(const NamedText& line, const QFont& own, double room, const QPaintDevice* device);
 // The same for a text whose words wrap onto as many lines as its room holds.
-FittedLine fitWrapped(const NamedLine& line, const QFont& own, const QSizeF& room, const QPaintDevice* device);
+FittedLine fitWrapped(const NamedText& line, const QFont& own, const QSizeF& room, const QPaintDevice* device);
 
 // A label that shows its whole text in the room its layout gives it, as
 // `fitLine` fits it (`fitWrapped` when its words wrap). It asks for its

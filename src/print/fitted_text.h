@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/named_text.h"
+#include "core/text_fit.h"
 #include "print/page.h"
 
 #include <string>
@@ -10,8 +11,9 @@ namespace tf {
 // A printed text that holds team names is printed in its own type while it
 // fits its room: up to the next text of its line, or the printable edge of
 // Letter paper. Else it is printed smaller, in steps of a tenth of a point
-// down to this size; past it, its names are shortened.
-inline constexpr double kSmallestPrintPoints = 8;
+// down to this size; past it, its names are shortened (the rule of
+// core/text_fit.h).
+inline constexpr double kSmallestPrintPoints = kSmallestFitPoints;
 // What a text keeps clear before the next text or rule of its line, in twips.
 inline constexpr double kGapBeforeNextText = 100;
 
@@ -20,19 +22,13 @@ inline constexpr double kGapBeforeNextText = 100;
 constexpr double roomBefore(double x, double nextX) { return nextX - kGapBeforeNextText - x; }
 constexpr double roomToEdge(double x) { return kLetterPrintableWidth - x; }
 
-// The size at which a text fits `room` twips: the font's own while it
-// fits, else the largest smaller size in tenths of a point that fits, and
-// kSmallestPrintPoints when none does (or the font is no larger).
+// The size at which a text fits `room` twips (fittingPoints): the font's
+// own while it fits, else the largest smaller size in tenths of a point that
+// fits, and kSmallestPrintPoints when none does (or the font is no larger).
 double FittingSize(const FontMetrics& metrics, const PrintFont& font, const std::string& text, double room);
 
-// A line of words and names as it fits its room: its text and type size.
-struct FittedText {
-    std::string text;
-    double size = 0;
-};
-
-// The line in the largest size that fits (FittingSize). When even the
-// smallest is too wide, the names longer than some width are shortened to
+// The line in the largest size that fits (FittingSize), as fittedText
+// fits it: when even the smallest is too wide, the names longer than some width are shortened to
 // that width with "…" (the longest give way first, each keeping at least
 // its first letter), the other words kept whole; when not even that fits,
 // the whole line is cut at its end with "…".
