@@ -8,12 +8,10 @@
 
 namespace tf {
 
-// A printed text that holds team names is printed in its own type while it
-// fits its room: up to the next text of its line, or the printable edge of
-// Letter paper. Else it is printed smaller, in steps of a tenth of a point
-// down to this size; past it, its names are shortened (the rule of
-// core/text_fit.h).
-inline constexpr double kSmallestPrintPoints = kSmallestFitPoints;
+// A printed text that holds team names is printed by the rule of
+// core/text_fit.h in its room: up to the next text of its line, or the
+// printable edge of Letter paper.
+
 // What a text keeps clear before the next text or rule of its line, in twips.
 inline constexpr double kGapBeforeNextText = 100;
 
@@ -24,14 +22,14 @@ constexpr double roomToEdge(double x) { return kLetterPrintableWidth - x; }
 
 // The size at which a text fits `room` twips (fittingPoints): the font's
 // own while it fits, else the largest smaller size in tenths of a point that
-// fits, and kSmallestPrintPoints when none does (or the font is no larger).
+// fits, and kSmallestFitPoints when none does (or the font is no larger).
 double FittingSize(const FontMetrics& metrics, const PrintFont& font, const std::string& text, double room);
 
 // The line in the largest size that fits (FittingSize), as fittedText
-// fits it: when even the smallest is too wide, the names longer than some width are shortened to
-// that width with "…" (the longest give way first, each keeping at least
-// its first letter), the other words kept whole; when not even that fits,
-// the whole line is cut at its end with "…".
+// fits it: when even the smallest is too wide, the names longer than some
+// width are shortened to that width with "…" (the longest give way first,
+// each keeping at least its first letter), the other words kept whole; when
+// not even that fits, the whole line is cut at its end with "…".
 FittedText FitText(const FontMetrics& metrics, const PrintFont& font, const NamedText& line, double room);
 
 // Prints the line fitted into `room` with the top left of its line at

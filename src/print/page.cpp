@@ -1,6 +1,7 @@
 #include "print/page.h"
 
-#include <algorithm>
+#include "print/sheet_text.h"
+
 #include <array>
 #include <cmath>
 
@@ -48,10 +49,7 @@ double weightedAverageCharWidth(const std::function<double(char)>& widthOf)
 
 double FixedFontMetrics::textWidth(const PrintFont& font, const std::string& text) const
 {
-    // Bytes that continue a UTF-8 sequence start no character.
-    const auto characters = std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return static_cast<double>(characters) * font.size * characterWidth_;
+    return static_cast<double>(CharCount(text)) * font.size * characterWidth_;
 }
 
 double FixedFontMetrics::lineHeight(const PrintFont& font) const { return font.size * 23; }

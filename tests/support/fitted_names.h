@@ -78,13 +78,13 @@ inline void expectFitted(const FontMetrics& metrics, const PrintedDocument& docu
         EXPECT_EQ(printed->font.size, expected.points);
         return;
     }
-    if (expected.points > kSmallestPrintPoints) {
+    if (expected.points > kSmallestFitPoints) {
         EXPECT_LT(printed->font.size, expected.points);
-        EXPECT_GE(printed->font.size, kSmallestPrintPoints);
+        EXPECT_GE(printed->font.size, kSmallestFitPoints);
     } else {
         EXPECT_EQ(printed->font.size, expected.points);
     }
-    if (printed->font.size > kSmallestPrintPoints)
+    if (printed->font.size > kSmallestFitPoints)
         EXPECT_EQ(printed->text, whole);
     else
         EXPECT_TRUE(keepsWordsAndShortensNames(printed->text, expected.line)) << printed->text;
