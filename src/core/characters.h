@@ -11,11 +11,12 @@ namespace tf {
 // texts are cut by characters, never inside one.
 std::vector<std::string> characters(std::string_view text);
 
-// The characters [from, to) of a text split by characters(), joined again.
+// The characters [from, to) of a text split by characters(), joined again;
+// those past its end are none.
 inline std::string joinCharacters(const std::vector<std::string>& chars, std::size_t from, std::size_t to)
 {
     std::string out;
-    for (std::size_t i = from; i < to; ++i)
+    for (std::size_t i = from; i < to && i < chars.size(); ++i)
         out += chars[i];
     return out;
 }

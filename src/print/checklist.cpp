@@ -4,7 +4,6 @@
 #include "log/game_time.h"
 #include "print/sheet_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tf {
@@ -15,8 +14,7 @@ constexpr int kFlashCountLimit = 2000;
 
 std::string firstCharacters(const std::string& text, std::size_t count)
 {
-    const std::vector<std::string> chars = characters(text);
-    return joinCharacters(chars, 0, std::min(count, chars.size()));
+    return joinCharacters(characters(text), 0, count);
 }
 
 } // namespace

@@ -11,13 +11,8 @@ using Chars = std::vector<std::string>;
 // X[n], counted from 1; empty beyond the end.
 std::string at(const Chars& x, std::size_t n) { return n >= 1 && n <= x.size() ? x[n - 1] : std::string(); }
 
-std::string join(const Chars& x, std::size_t count)
-{
-    std::string out;
-    for (std::size_t i = 0; i < count && i < x.size(); ++i)
-        out += x[i];
-    return out;
-}
+// The first `count` characters, or all there are.
+std::string join(const Chars& x, std::size_t count) { return joinCharacters(x, 0, count); }
 
 std::string firstThree(const Chars& x) { return join(x, 3); }
 
