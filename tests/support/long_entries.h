@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace tf::test {
+
+// Ordinary long entries a scorekeeper types (none of the entry boxes limits
+// its length), kept with the crowding pair of team names, and a text of a
+// hundred characters for any box's entry at its longest.
+inline const std::string kLongHomeHeadCoach = "Montgomery-Van der Berg, Christopher";
+inline const std::string kLongVisitingHeadCoach = "Fitzgerald-O'Sullivan, Mary Katherine";
+inline const std::string kLongRink = "Lakeview Community Memorial Arena and Recreation Centre";
+inline const std::string kLongHomeNextOpponent = "Saint Bartholomew Regional Catholic Academy";
+inline const std::string kLongVisitingNextOpponent = "North Shore Consolidated Amateur Hockey Club";
+inline const std::string kLongPlayers[] = {"Liam Kowalczyk-Brandt", "Maximilian Oyelaran-Diaz",
+    "Alessandro Fitzgerald-Rao"};
+inline const std::string kLongOfficial = "(Ref) Delgado-Fitzpatrick, Rosalind";
+
+// The pair of team names that crowds the instruction boxes of the penalty
+// windows (visiting, home).
+inline const std::string kCrowdingBoxVisiting = "North Shore Consolidated Amateur Hockey Club";
+inline const std::string kCrowdingBoxHome = "Saint Bartholomew Regional Catholic Academy";
+
+// A hundred characters, with blanks where a name has them.
+inline const std::string kHundredCharacterEntry =
+    "Wexford-Abernathy Kensington Hollow Memorial Regional Community Sports and Recreation Complex Arenas";
+
+} // namespace tf::test
