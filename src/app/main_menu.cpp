@@ -8,6 +8,7 @@
 #include "core/notice_windows.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
+#include "log/log_controller.h"
 #include "penalties/penalty_controller.h"
 #include "print/print_controller.h"
 #include "scoring/scoring_controller.h"
@@ -292,11 +293,18 @@ void MainMenu::clockTick()
 
 void MainMenu::cmdEndClick()
 {
+    // The question says everything is saved: it is asked only once it is.
+    if (!ctx_.log->leaveIfUnsaved())
+        return;
     showConfirmation(1, "Everything has been saved.  Are you sure you wish to Quit?", "&End",
         [this] { ctx_.quit(); }, [this] { showMenu(); });
 }
 
-void MainMenu::endHintClick() { ctx_.quit(); }
+void MainMenu::endHintClick()
+{
+    if (ctx_.log->leaveIfUnsaved())
+        ctx_.quit();
+}
 
 void MainMenu::periodLightClick(int period)
 {

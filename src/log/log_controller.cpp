@@ -94,6 +94,8 @@ frmDisplay* LogController::display()
     return display_.get();
 }
 
+bool LogController::isLogWindow(const QWidget* w) const { return w && w == display_.get(); }
+
 frmOverFlow* LogController::overflow()
 {
     if (!overflow_) {
@@ -221,6 +223,9 @@ void LogController::showLogWindows()
 void LogController::showAfterEntry(bool wroteIntoOverflow)
 {
     refreshGrids();
+    // The log holds an entry now: a notice that it holds none no longer stands.
+    if (display_)
+        ctx_.powerplay->closeGorPOver(display_.get());
     showMaximizedInFront(display());
     if (wroteIntoOverflow) {
         display()->cmdOverFlow->setVisible(true);
@@ -324,6 +329,9 @@ bool LogController::finishLeaving(Grid which, bool overtimeMissing)
     TallyScoreByPeriod(s);
     ctx_.menu->setScoreLine(ScoreLine(s));
     ctx_.powerplay->storeSummaryAfterGameLog();
+    // Left, the log no longer waits for the empty-log notice raised over it.
+    if (display_)
+        ctx_.powerplay->closeGorPOver(display_.get());
     if (which == Grid::Main)
         ctx_.menu->ShowCurrentPeriod();
     ctx_.menu->showBackdrop();
@@ -353,6 +361,14 @@ bool LogController::cmdReturnClick()
         return false;
     }
     return finishLeaving(Grid::Main, overtimeLacksLength(s.gameLog));
+}
+
+bool LogController::leaveIfUnsaved()
+{
+    if (LogIsSaved(ctx_.session, ctx_.store))
+        return true;
+    showLogWindows();
+    return cmdReturnClick() && LogIsSaved(ctx_.session, ctx_.store);
 }
 
 bool LogController::overflowReturnClick()

@@ -53,6 +53,7 @@ public:
     frmPenaltyHelp* penaltyHelp();
     frmMessageClearDisplay* clearConfirmation() const { return clear_.get(); }
     frmCalculateTime* calculator() const { return calculator_.get(); } // null while closed
+    bool isLogWindow(const QWidget* w) const;
 
     // Showing the log: as the Game Log command does (disabled under the
     // empty-log notice when the log holds no entry); the log and, when used,
@@ -71,6 +72,11 @@ public:
     void cmdRetrieveClick();
     void cmdClearClick();
     void cmdOverFlowClick();
+
+    // Before the program ends: a log that holds entries its files do not is
+    // shown and left as its Return leaves it. True when nothing of the log
+    // waits unsaved; else the log stays in front with what stopped it.
+    bool leaveIfUnsaved();
 
     // The overflow window's buttons.
     bool overflowReturnClick();

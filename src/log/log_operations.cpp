@@ -21,6 +21,15 @@ bool SaveOverflowLog(Session& session, const DataStore& store)
     return saved;
 }
 
+bool LogIsSaved(const Session& session, const DataStore& store)
+{
+    auto matchesFile = [&store](const char* pathText, const GameLogGrid& grid) {
+        GameLogGrid onDisk;
+        return ReadGridFile(store, pathText, onDisk) && onDisk.cells == grid.cells;
+    };
+    return matchesFile(paths::GameLogFile, session.gameLog) && matchesFile(paths::OverflowLogFile, session.overflowLog);
+}
+
 void ClearGameLog(Session& session) { ClearGrid(session.gameLog); }
 void ClearOverflowLog(Session& session) { ClearGrid(session.overflowLog); }
 

@@ -17,6 +17,9 @@ struct Session;
 // when the file could not be written (the store has told the user).
 bool SaveGameLog(Session& session, const DataStore& store);
 bool SaveOverflowLog(Session& session, const DataStore& store);
+// Whether both grids hold just what their files hold, so that no entry
+// waits only in memory for the log to be left.
+bool LogIsSaved(const Session& session, const DataStore& store);
 void ClearGameLog(Session& session);
 void ClearOverflowLog(Session& session);
 

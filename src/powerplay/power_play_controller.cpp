@@ -236,6 +236,7 @@ void PowerPlayController::cmdReturnClick()
     SavePeriodLengths(ctx_.store, s.lengths);
     takeAutoCalculatorChoice();
     w->hide();
+    closeGorPOver(w);
     ctx_.menu->hideBackdrop();
     ctx_.menu->showMenu();
     ctx_.menu->ShowCurrentPeriod();
@@ -313,13 +314,31 @@ void PowerPlayController::showGorP(QWidget* over)
     showCentred(notice_.get());
 }
 
-void PowerPlayController::noticeOK()
+void PowerPlayController::closeGorP()
 {
     notice_->hide();
     if (noticeOver_)
         noticeOver_->setEnabled(true);
     if (window_)
         window_->setEnabled(true);
+}
+
+void PowerPlayController::closeGorPOver(QWidget* over)
+{
+    if (notice_ && notice_->isVisible() && noticeOver_ == over)
+        closeGorP();
+}
+
+void PowerPlayController::noticeOK()
+{
+    const bool overLog = ctx_.log->isLogWindow(noticeOver_);
+    closeGorP();
+    // An entry confirmed while the notice stood over the log must not stay
+    // only in memory behind the menu.
+    if (overLog && !IsFreeLine(ctx_.session.gameLog, 0)) {
+        ctx_.log->cmdReturnClick();
+        return;
+    }
     ctx_.menu->showMenu();
 }
 

@@ -47,8 +47,12 @@ public:
     void returnFromPeriodLengths();
     // The notice "No Goals or Penalties have been entered" over a disabled
     // window; its OK enables that window and this part's window again and
-    // shows the main menu.
+    // shows the main menu, or, when the game log it covers holds entries by
+    // then, leaves the log as its Return does, so that they are saved.
     void showGorP(QWidget* over);
+    // A window left from code takes its notice along: the notice goes and
+    // the windows it disabled are enabled again.
+    void closeGorPOver(QWidget* over);
 
 private:
     // Runs the calculator over the log into figures_ and the game length.
@@ -64,6 +68,7 @@ private:
     void overtimeYesSelected();
     void autoCalculatorSelected(bool yes);
     void noticeOK();
+    void closeGorP();
 
     Context& ctx_;
     std::unique_ptr<frmPowerPlays> window_;

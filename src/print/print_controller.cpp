@@ -2,6 +2,7 @@
 
 #include "core/window_parts.h"
 #include "core/window_style.h"
+#include "log/log_controller.h"
 #include "print/checklist.h"
 #include "print/checklist_window.h"
 #include "print/fair_play_window.h"
@@ -196,7 +197,11 @@ void PrintController::cmdCancelClick()
     ctx_.menu->showMenu();
 }
 
-void PrintController::cmdEndClick() { ctx_.quit(); }
+void PrintController::cmdEndClick()
+{
+    if (ctx_.log->leaveIfUnsaved())
+        ctx_.quit();
+}
 
 void PrintController::cmdhelpClick()
 {
