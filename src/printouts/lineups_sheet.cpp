@@ -4,6 +4,7 @@
 #include "print/fitted_text.h"
 #include "print/sheet_text.h"
 #include "printouts/sheet_files.h"
+#include "printouts/typed_text.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/classification.h"
@@ -18,9 +19,14 @@ namespace {
 constexpr std::size_t kListBound = 10000;
 // A heading of a longer team name is printed smaller.
 constexpr std::size_t kLongTeamName = 18;
-// The left edges of the two team columns.
-constexpr double kVisitingColumnX = 350;
-constexpr double kHomeColumnX = 6150;
+// The title block and the game details.
+constexpr double kDetailsX = 550;
+constexpr double kOfficialsHeadingX = 6300, kOfficialsX = 6550;
+// The left edges of the two team columns, and of their texts further in.
+constexpr double kVisitingColumnX = 350, kHomeColumnX = 6150;
+constexpr double kVisitingNextGameX = 750, kHomeNextGameX = 6550;
+constexpr double kVisitingRowsX = 550, kHomeRowsX = 6300;
+constexpr double kHomeSectionsX = 5800;
 
 // The list's entries as the sheet shows them: no empty lines, at most `limit`.
 LayoutFailure readShownList(const DataStore& store, const char* path, std::size_t limit, std::vector<std::string>& out)
@@ -92,35 +98,49 @@ std::string levelWord(const Classification& c)
     }
 }
 
-std::string recordText(const std::string& opening, const std::array<std::string, 18>& r, int first)
+// The opening followed by the three record boxes from `first`, typed, as
+// "9 - 6 - 2)".
+NamedText recordText(NamedText opening, const std::array<std::string, 18>& r, int first)
 {
-    return opening + r[first] + " - " + r[first + 1] + " - " + r[first + 2] + ")";
+    for (TextPiece piece : {TextPiece{r[first], true}, TextPiece{" - "}, TextPiece{r[first + 1], true},
+             TextPiece{" - "}, TextPiece{r[first + 2], true}, TextPiece{")"}})
+        opening.push_back(std::move(piece));
+    return opening;
 }
 
-// A team column's heading from `left`: the name with its overall record,
-// fitted into `room`, the conference record below it, and the head coach
-// when there is one; 12 points after it.
-void printTeamHeading(Printer& p, double left, double room, int headingPoints, const NamedText& heading,
-    const std::string& conferenceRecord, const std::string& headCoach)
+// A team column's heading: the name with its overall record, the conference
+// record below it, and the head coach when there is one; 12 points after it.
+// A visiting text ends before the home text of its line, a home text at the
+// paper's edge.
+void printTeamHeading(Printer& p, bool home, int headingPoints, const NamedText& heading,
+    const NamedText& conferenceRecord, const std::string& headCoach)
 {
+    auto columnRoom = [home](double x, double homeX) { return home ? roomToEdge(x) : roomBefore(x, homeX); };
+    const double left = home ? kHomeColumnX : kVisitingColumnX;
     p.setFontSize(headingPoints);
-    printFitted(p, left, 3900, heading, room);
-    p.setCurrentX(left + 200);
+    printFitted(p, left, 3900, heading, columnRoom(left, kHomeColumnX));
     p.setFontSize(12);
-    p.print(conferenceRecord);
+    printFitted(p, left + 200, p.currentY(), conferenceRecord, columnRoom(left + 200, kHomeColumnX + 200));
     if (!headCoach.empty()) {
         p.setFontSize(14);
-        p.moveTo(left, 4660);
-        p.print("Head Coach: " + headCoach);
+        printFitted(p, left, 4660, {{"Head Coach: "}, {headCoach, true}}, columnRoom(left, kHomeColumnX));
     }
     p.setFontSize(12);
 }
 
-std::vector<std::string> lineupLines(const std::vector<std::string>& lines)
+std::vector<NamedText> lineupLines(const std::vector<std::string>& lines)
 {
-    std::vector<std::string> out;
+    std::vector<NamedText> out;
     for (const std::string& line : lines)
-        out.push_back(lineupLine(line));
+        out.push_back(rosterRowText(lineupLine(line)));
+    return out;
+}
+
+std::vector<NamedText> officialLines(const std::vector<std::string>& lines)
+{
+    std::vector<NamedText> out;
+    for (const std::string& line : lines)
+        out.push_back(officialText(line));
     return out;
 }
 
@@ -189,6 +209,9 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
         lineupsTeamName(d.teams.VisitingTeam, d.teams.GameGender, namesInMemory.VisitingTeamName);
     const auto& rink = d.rinkSetup.RinkTimeAtt;
     const auto& r = d.records.boxes;
+    // The visitors' rows end before the home column's section headings.
+    constexpr double kVisitingRowsRoom = roomBefore(kVisitingRowsX, kHomeSectionsX);
+    constexpr double kHomeRowsRoom = roomToEdge(kHomeRowsX);
     auto headingSize = [](const std::string& name) { return CharCount(name) > kLongTeamName ? 16 : 18; };
 
     p.setFontName("Times New Roman");
@@ -196,43 +219,42 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     p.setFontUnderline(false);
     p.setFontBold(true);
     p.setFontSize(24);
-    p.moveTo(550, 250);
+    p.moveTo(kDetailsX, 250);
     p.print("Pregame Lineups");
     p.setFontSize(18);
-    printFitted(p, 550, p.currentY(), {{visiting, true}, {" at "}, {home, true}}, roomToEdge(550));
+    printFitted(p, kDetailsX, p.currentY(), {{visiting, true}, {" at "}, {home, true}}, roomToEdge(kDetailsX));
 
-    // Game details.
+    // Game details; those from the rink down stand beside the officials.
     p.setFontSize(12);
-    p.moveTo(550, 1400);
-    p.print(rink[4]);
+    printFitted(p, kDetailsX, 1400, {{rink[4], true}}, roomToEdge(kDetailsX));
     for (const std::string& line : {classificationLine(classification), std::string(kFacility.name),
-             std::string(kFacility.street), "Arena: " + rink[1], "Game Time: " + rink[0],
-             "Official Scorer:  " + rink[3]}) {
-        p.setCurrentX(550);
+             std::string(kFacility.street)}) {
+        p.setCurrentX(kDetailsX);
         p.print(line);
     }
+    for (const NamedText& line : {NamedText{{"Arena: "}, {rink[1], true}}, NamedText{{"Game Time: "}, {rink[0], true}},
+             NamedText{{"Official Scorer:  "}, {rink[3], true}}})
+        printFitted(p, kDetailsX, p.currentY(), line, roomBefore(kDetailsX, kOfficialsHeadingX));
 
     // Home column, top.
-    printTeamHeading(p, kHomeColumnX, roomToEdge(kHomeColumnX), headingSize(home),
-        {{"(H) "}, {home, true}, {recordText("  (", r, 0)}}, recordText("Conference Record: ( ", r, 3),
-        d.homeHeadCoach);
+    printTeamHeading(p, true, headingSize(home), recordText({{"(H) "}, {home, true}, {"  ("}}, r, 0),
+        recordText({{"Conference Record: ( "}}, r, 3), d.homeHeadCoach);
     p.moveTo(kVisitingColumnX, 5300);
     p.print("Assistant Coaches:");
     p.moveTo(kHomeColumnX, 5300);
     p.print("Assistant Coaches:");
-    p.printLines(6300, 8620, lineupLines(d.homeStarters));
+    printFittedLines(p, kHomeRowsX, 8620, lineupLines(d.homeStarters), kHomeRowsRoom);
 
     // Visiting column, top.
-    printTeamHeading(p, kVisitingColumnX, roomBefore(kVisitingColumnX, kHomeColumnX), headingSize(visiting),
-        {{"(V) "}, {visiting, true}, {recordText("  (", r, 6)}}, recordText("Conference Record: (", r, 9),
-        d.visitingHeadCoach);
-    p.printLines(550, 8620, lineupLines(d.visitingStarters));
+    printTeamHeading(p, false, headingSize(visiting), recordText({{"(V) "}, {visiting, true}, {"  ("}}, r, 6),
+        recordText({{"Conference Record: ("}}, r, 9), d.visitingHeadCoach);
+    printFittedLines(p, kVisitingRowsX, 8620, lineupLines(d.visitingStarters), kVisitingRowsRoom);
 
     // Section headings.
     p.setFontSize(16);
     p.setFontUnderline(true);
     const std::tuple<double, double, const char*> headings[] = {{150, 10250, "Alternates"}, {150, 8100, "Starters"},
-        {5800, 10250, "Alternates"}, {5800, 8100, "Starters"}};
+        {kHomeSectionsX, 10250, "Alternates"}, {kHomeSectionsX, 8100, "Starters"}};
     for (auto [x, y, text] : headings) {
         p.moveTo(x, y);
         p.print(text);
@@ -241,30 +263,33 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
 
     // Next games.
     p.setFontSize(12);
-    p.moveTo(750, 7250);
-    p.print("Next Opponent:  " + r[17]);
-    p.moveTo(6550, 7250);
-    p.print("Next Opponent:  " + r[14]);
-    p.moveTo(750, 7520);
-    p.print("H/A:(" + r[15] + ")" + "  Date:  " + r[16]);
-    p.moveTo(6550, 7520);
-    p.print("H/A:(" + r[12] + ")" + "  Date:  " + r[13]);
+    auto nextOpponent = [](const std::string& opponent) { return NamedText{{"Next Opponent:  "}, {opponent, true}}; };
+    auto nextGame = [](const std::string& homeOrAway, const std::string& date) {
+        return NamedText{{"H/A:("}, {homeOrAway, true}, {")  Date:  "}, {date, true}};
+    };
+    constexpr double kVisitingNextGameRoom = roomBefore(kVisitingNextGameX, kHomeNextGameX);
+    constexpr double kHomeNextGameRoom = roomToEdge(kHomeNextGameX);
+    printFitted(p, kVisitingNextGameX, 7250, nextOpponent(r[17]), kVisitingNextGameRoom);
+    printFitted(p, kHomeNextGameX, 7250, nextOpponent(r[14]), kHomeNextGameRoom);
+    printFitted(p, kVisitingNextGameX, 7520, nextGame(r[15], r[16]), kVisitingNextGameRoom);
+    printFitted(p, kHomeNextGameX, 7520, nextGame(r[12], r[13]), kHomeNextGameRoom);
 
-    p.printLines(6300, 10750, lineupLines(d.homeAlternates));
-    p.printLines(550, 10750, lineupLines(d.visitingAlternates));
+    printFittedLines(p, kHomeRowsX, 10750, lineupLines(d.homeAlternates), kHomeRowsRoom);
+    printFittedLines(p, kVisitingRowsX, 10750, lineupLines(d.visitingAlternates), kVisitingRowsRoom);
 
     p.setFontSize(10);
-    p.printLines(kVisitingColumnX, 5600, d.visitingAssistants);
-    p.printLines(kHomeColumnX, 5600, d.homeAssistants);
+    printFittedLines(
+        p, kVisitingColumnX, 5600, typedTexts(d.visitingAssistants), roomBefore(kVisitingColumnX, kHomeColumnX));
+    printFittedLines(p, kHomeColumnX, 5600, typedTexts(d.homeAssistants), roomToEdge(kHomeColumnX));
 
     p.setFontSize(16);
     p.setFontUnderline(true);
-    p.moveTo(6300, 2360);
+    p.moveTo(kOfficialsHeadingX, 2360);
     p.print("Officials");
     p.setFontUnderline(false);
 
     p.setFontSize(12);
-    p.printLines(6550, 2860, d.officials);
+    printFittedLines(p, kOfficialsX, 2860, officialLines(d.officials), roomToEdge(kOfficialsX));
 }
 
 LayoutFailure printLineupsSheet(

@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "print/fitted_text.h"
 #include "printouts/sheet_files.h"
+#include "printouts/typed_text.h"
 #include "setup/sorted_list.h"
 #include "store/data_paths.h"
 #include "teams/roster_file.h"
@@ -23,6 +24,9 @@ struct Half {
 };
 constexpr Half kVisitingHalf{750, 4250, 5000, 5000, 250};
 constexpr Half kHomeHalf{6250, 10000, 10750, 10000, 230};
+// Where the texts of the header's right side start: a text of the left side
+// ends before it.
+constexpr double kRightSideX = 6250;
 
 constexpr double kFirstRowY = 4200;
 constexpr std::size_t kLongestFullPitch = 34;
@@ -44,11 +48,11 @@ LayoutFailure readRoster(const Session& s, const DataStore& store, const std::st
     return {};
 }
 
-std::string recordLine(const TeamRecords& r, int first)
+NamedText recordLine(const TeamRecords& r, int first)
 {
-    auto box = [&](int line) -> const std::string& { return r.boxes[static_cast<std::size_t>(first + line - 2)]; };
-    return "OA Record: " + box(1) + " - " + box(2) + " - " + box(3) + "   Conf Record: " + box(4) + " - " + box(5)
-        + " - " + box(6);
+    auto box = [&](int line) { return TextPiece{r.boxes[static_cast<std::size_t>(first + line - 2)], true}; };
+    return {{"OA Record: "}, box(1), {" - "}, box(2), {" - "}, box(3), {"   Conf Record: "}, box(4), {" - "}, box(5),
+        {" - "}, box(6)};
 }
 
 void printRows(Printer& printer, const std::vector<std::string>& roster, const Half& half, bool schoolGame)
@@ -59,7 +63,8 @@ void printRows(Printer& printer, const std::vector<std::string>& roster, const H
     double y = kFirstRowY;
     for (const std::string& line : roster) {
         RosterRow row = cutRosterLine(line, schoolGame);
-        printer.printAt(half.nameX, y, row.numberAndName);
+        const double nextColumnX = schoolGame ? half.gradeX : half.positionX;
+        printFitted(printer, half.nameX, y, rosterRowText(row.numberAndName), roomBefore(half.nameX, nextColumnX));
         if (schoolGame)
             printer.printAt(half.gradeX, y, row.grade);
         printer.printAt(schoolGame ? half.schoolPositionX : half.positionX, y, row.position);
@@ -122,31 +127,40 @@ void PrintRostersSheet(Printer& printer, const RostersSheetData& d)
     printer.printAt(500, 150, "Tallyforge Pregame Rosters");
     printer.setFontSize(16);
     printer.setFontBold(false);
-    printer.printAt(500, 625, d.GameGender + " / " + d.GameAge + " / " + d.GameLevel + " @ " + d.rinkName);
-    printer.printAt(6250, 250, d.ScoresheetTitle);
+    // Nothing stands beside the header's typed texts: they run to the paper's edge.
+    printFitted(printer, 500, 625, classificationAndRink(d), roomToEdge(500));
+    printFitted(printer, kRightSideX, 250, {{d.ScoresheetTitle, true}}, roomToEdge(kRightSideX));
     printer.printAt(2100, 950, "Game #:_________________ Date:__________  Time:________AM/PM");
     constexpr double kVisitingNameX = 500, kHomeNameX = 6000;
     printFitted(printer, kVisitingNameX, 1300, {{d.VisitingTeamName, true}, {"  (VISITOR)"}},
         roomBefore(kVisitingNameX, kHomeNameX));
     printFitted(printer, kHomeNameX, 1300, {{d.HomeTeamName, true}, {"  (HOME)"}}, roomToEdge(kHomeNameX));
 
+    // Each side's texts: the left side's end before the right side's.
+    constexpr double kLeftX = 750, kLeftAssistantsX = 2500, kRightAssistantsX = 8000;
+    constexpr double kLeftRoom = roomBefore(kLeftX, kRightSideX), kRightRoom = roomToEdge(kRightSideX);
     printer.setFontSize(12);
-    printer.printAt(750, 1600, "Head Coach: " + d.VisitingHeadCoach);
-    printer.printAt(6250, 1600, "Head Coach: " + d.HomeHeadCoach);
-    printer.printAt(6250, 1900, "Assist Coaches:");
-    printer.printAt(750, 1900, "Assist Coaches:");
-    printer.printLines(2500, 1900, d.visitingAssistants);
-    printer.printLines(8000, 1900, d.homeAssistants);
+    printFitted(printer, kLeftX, 1600, {{"Head Coach: "}, {d.VisitingHeadCoach, true}}, kLeftRoom);
+    printFitted(printer, kRightSideX, 1600, {{"Head Coach: "}, {d.HomeHeadCoach, true}}, kRightRoom);
+    printer.printAt(kRightSideX, 1900, "Assist Coaches:");
+    printer.printAt(kLeftX, 1900, "Assist Coaches:");
+    printFittedLines(printer, kLeftAssistantsX, 1900, typedTexts(d.visitingAssistants),
+        roomBefore(kLeftAssistantsX, kRightSideX));
+    printFittedLines(printer, kRightAssistantsX, 1900, typedTexts(d.homeAssistants), roomToEdge(kRightAssistantsX));
 
     // Records lines 1 to 6 are the home team's, 7 to 12 the visitors'; then
     // each team's next game, home first.
     const auto& r = d.records.boxes;
-    printer.printAt(750, 2700, recordLine(d.records, 7));
-    printer.printAt(750, 3000, "Next Opp: " + r[17]);
-    printer.printAt(750, 3300, "H/A (" + r[15] + ")      Date: " + r[16]);
-    printer.printAt(6250, 2700, recordLine(d.records, 1));
-    printer.printAt(6250, 3000, "Next Opp: " + r[14]);
-    printer.printAt(6250, 3300, "H/A (" + r[12] + ")      Date: " + r[13]);
+    auto nextOpponent = [](const std::string& opponent) { return NamedText{{"Next Opp: "}, {opponent, true}}; };
+    auto nextGame = [](const std::string& homeOrAway, const std::string& date) {
+        return NamedText{{"H/A ("}, {homeOrAway, true}, {")      Date: "}, {date, true}};
+    };
+    printFitted(printer, kLeftX, 2700, recordLine(d.records, 7), kLeftRoom);
+    printFitted(printer, kLeftX, 3000, nextOpponent(r[17]), kLeftRoom);
+    printFitted(printer, kLeftX, 3300, nextGame(r[15], r[16]), kLeftRoom);
+    printFitted(printer, kRightSideX, 2700, recordLine(d.records, 1), kRightRoom);
+    printFitted(printer, kRightSideX, 3000, nextOpponent(r[14]), kRightRoom);
+    printFitted(printer, kRightSideX, 3300, nextGame(r[12], r[13]), kRightRoom);
 
     printer.line(500, 3600, 11486, 3600);
     printer.printAt(500, 3620,

@@ -66,4 +66,9 @@ LayoutFailure LoadPregameSheetHeader(Session& s, const DataStore& store, Pregame
     return std::nullopt;
 }
 
+NamedText classificationAndRink(const PregameSheetHeader& header)
+{
+    return {{header.GameGender + " / " + header.GameAge + " / " + header.GameLevel + " @ "}, {header.rinkName, true}};
+}
+
 } // namespace tf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "print/page.h"
 #include "setup/records.h"
 #include "store/data_store.h"
@@ -37,5 +38,8 @@ struct PregameSheetHeader {
     std::string HomeTeamName;
 };
 LayoutFailure LoadPregameSheetHeader(Session& s, const DataStore& store, PregameSheetHeader& header);
+
+// The header's first line: "gender / age / level @ " and the rink, typed.
+NamedText classificationAndRink(const PregameSheetHeader& header);
 
 } // namespace tf

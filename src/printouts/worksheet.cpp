@@ -18,6 +18,7 @@ constexpr double kVisitingGridLeft = 1150, kVisitingGridRight = 5540;
 constexpr double kHomeGridLeft = 6780, kHomeGridRight = 11170;
 constexpr double kVisitingTextX = 600, kHomeTextX = 6220;
 constexpr double kFrameRight = 11400;
+constexpr double kHeaderX = 450, kTitleX = 4750;
 // Each half's texts end before the next half, or before the frame.
 constexpr double kVisitingTextRoom = roomBefore(kVisitingTextX, kHomeTextX);
 constexpr double kHomeTextRoom = roomBefore(kHomeTextX, kFrameRight);
@@ -58,8 +59,9 @@ void printHeaderAndGrids(Printer& printer, const WorksheetData& d)
 
     printer.setFontSize(16);
     printer.setFontBold(false);
-    printer.printAt(450, 650, d.GameGender + " / " + d.GameAge + " / " + d.GameLevel + " @ " + d.rinkName);
-    printer.printAt(4750, 300, d.ScoresheetTitle);
+    // Nothing stands beside the header's typed texts: they run to the paper's edge.
+    printFitted(printer, kHeaderX, 650, classificationAndRink(d), roomToEdge(kHeaderX));
+    printFitted(printer, kTitleX, 300, {{d.ScoresheetTitle, true}}, roomToEdge(kTitleX));
     printer.printAt(2000, 1100, "Game #:_________________ Date:__________  Time:________AM/PM");
 
     printer.setDrawWidth(kGridPen);

@@ -3,6 +3,7 @@
 #include "core/facility.h"
 #include "store/data_paths.h"
 #include "support/fitted_names.h"
+#include "support/long_entries.h"
 #include "support/temp_folder.h"
 #include "teams/sample_data.h"
 
@@ -329,6 +330,86 @@ TEST_F(LineupsSheet, TextsWithTeamNamesKeepToTheirRoom)
             test::expectFitted(metrics, doc, t);
         EXPECT_EQ(page().findText("Conference Record: ( 8 - 2 - 0)")->y, 3900 + homePoints * 23);
         EXPECT_EQ(page().findText("Conference Record: (5 - 4 - 1)")->y, 3900 + visitingPoints * 23);
+    }
+}
+
+// Every text with a typed entry keeps its place and its room, up to the
+// next text or the officials beside it, or the paper's printable edge: whole
+// in its own type while it fits, else smaller, then the entries shortened.
+TEST_F(LineupsSheet, TypedEntriesKeepToTheirRoom)
+{
+    struct Case {
+        const char* what;
+        std::string homeCoach, visitingCoach, rink, homeOpponent, visitingOpponent, player, official;
+        std::string record, other; // every record box; every other entry
+    };
+    const std::string& h = test::kHundredCharacterEntry;
+    const Case cases[] = {
+        {"ordinary long entries", test::kLongHomeHeadCoach, test::kLongVisitingHeadCoach, test::kLongRink,
+            test::kLongHomeNextOpponent, test::kLongVisitingNextOpponent, test::kLongPlayers[2],
+            test::kLongOfficial.substr(6), "12", "Saturday, December 12, 2026"},
+        {"a hundred characters", h, h, h, h, h, h, h, h, h},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& o = c.other;
+        const std::string& r = c.record;
+        write("TFAttendance.dat", quotedLines({o, c.rink, "412", o, o, "2", "Attendance"}));
+        write("TFRecords.dat", quotedLines({r, r, r, r, r, r, r, r, r, r, r, r, r, r, c.homeOpponent, r, r,
+                                   c.visitingOpponent}));
+        write("TFGameCoaches.dat", quotedLines({c.homeCoach, c.visitingCoach}));
+        write("TFHAssistC.dat", quotedLines({o}));
+        write("TFVAssistC.dat", quotedLines({o}));
+        write("TFHomeStarters.dat", quotedLines({"07 " + c.player + "    Jr  D"}));
+        write("TFVisitorStarters.dat", quotedLines({"07 " + c.player + "    Jr  D"}));
+        write("TFHomeAlternates.dat", quotedLines({"09 " + c.player + "        G"}));
+        write("TFVisitorAlternates.dat", quotedLines({"09 " + c.player + "        G"}));
+        write("TFGameOfficials.dat", quotedLines({"(Ref) " + c.official}));
+        ASSERT_EQ(print(), std::nullopt);
+
+        const TextPiece typed{o, true};
+        const TextPiece box{r, true};
+        const NamedText record = {box, {" - "}, box, {" - "}, box, {")"}};
+        auto line = [](NamedText first, const NamedText& rest) {
+            first.insert(first.end(), rest.begin(), rest.end());
+            return first;
+        };
+        const TextPiece player{c.player, true};
+        const double homeRoom = roomToEdge(6150), visitingRoom = roomBefore(350, 6150);
+        const test::NameText texts[] = {
+            {"the date", 0, 550, 1400, 12, roomToEdge(550), {typed}},
+            {"the rink", 0, 550, 2504, 12, roomBefore(550, 6300), {{"Arena: "}, {c.rink, true}}},
+            {"the game time", 0, 550, 2780, 12, roomBefore(550, 6300), {{"Game Time: "}, typed}},
+            {"the scorekeeper", 0, 550, 3056, 12, roomBefore(550, 6300), {{"Official Scorer:  "}, typed}},
+            {"the official", 0, 6550, 2860, 12, roomToEdge(6550), {{"(Ref) "}, {c.official, true}}},
+            {"the home heading", 0, 6150, 3900, 18, homeRoom,
+                line({{"(H) "}, {kSampleHomeName, true}, {"  ("}}, record)},
+            {"the visiting heading", 0, 350, 3900, 18, visitingRoom,
+                line({{"(V) "}, {kSampleVisitingName, true}, {"  ("}}, record)},
+            {"the home conference record", 0, 6350, 4314, 12, roomToEdge(6350),
+                line({{"Conference Record: ( "}}, record)},
+            {"the visiting conference record", 0, 550, 4314, 12, roomBefore(550, 6350),
+                line({{"Conference Record: ("}}, record)},
+            {"the home head coach", 0, 6150, 4660, 14, homeRoom, {{"Head Coach: "}, {c.homeCoach, true}}},
+            {"the visiting head coach", 0, 350, 4660, 14, visitingRoom, {{"Head Coach: "}, {c.visitingCoach, true}}},
+            {"a home assistant", 0, 6150, 5600, 10, homeRoom, {typed}},
+            {"a visiting assistant", 0, 350, 5600, 10, visitingRoom, {typed}},
+            {"the home next opponent", 0, 6550, 7250, 12, roomToEdge(6550),
+                {{"Next Opponent:  "}, {c.homeOpponent, true}}},
+            {"the visitors' next opponent", 0, 750, 7250, 12, roomBefore(750, 6550),
+                {{"Next Opponent:  "}, {c.visitingOpponent, true}}},
+            {"the home next game", 0, 6550, 7520, 12, roomToEdge(6550), {{"H/A:("}, box, {")  Date:  "}, box}},
+            {"the visitors' next game", 0, 750, 7520, 12, roomBefore(750, 6550),
+                {{"H/A:("}, box, {")  Date:  "}, box}},
+            // The visitors' rows end before the home column's section headings.
+            {"a home starter", 0, 6300, 8620, 12, roomToEdge(6300), {{"07 "}, player, {"    Jr  D"}}},
+            {"a visiting starter", 0, 550, 8620, 12, roomBefore(550, 5800), {{"07 "}, player, {"    Jr  D"}}},
+            {"a home alternate", 0, 6300, 10750, 12, roomToEdge(6300), {{"09 "}, player, {"    G"}}},
+            {"a visiting alternate", 0, 550, 10750, 12, roomBefore(550, 5800), {{"09 "}, player, {"    G"}}},
+        };
+        const PrintedDocument& doc = printer->document();
+        for (const test::NameText& t : texts)
+            test::expectFitted(metrics, doc, t);
     }
 }
 

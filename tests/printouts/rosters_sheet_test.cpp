@@ -4,6 +4,7 @@
 #include "teams/sample_data.h"
 
 #include "support/fitted_names.h"
+#include "support/long_entries.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ protected:
     test::TempFolder work;
     DataStore store = work.store();
     Session s;
+    // A line is 23 twips a point; a character 8 twips a point, about as wide
+    // as the sheet's type prints, so that the sample's texts fit their room
+    // in their own type.
+    const FixedFontMetrics metrics{8};
 
     void SetUp() override
     {
@@ -51,7 +56,6 @@ protected:
     {
         RostersSheetData data;
         EXPECT_EQ(LoadRostersSheet(s, store, data), std::nullopt);
-        FixedFontMetrics metrics;
         Printer printer(metrics);
         PrintRostersSheet(printer, data);
         EXPECT_EQ(printer.document().pages.size(), 1u);
@@ -310,7 +314,6 @@ TEST_F(RostersSheetTest, AFileThatCannotBeReadStopsTheSheetAndIsNamed)
 // or the paper's printable edge, whatever the names' length.
 TEST_F(RostersSheetTest, TeamHeadingsKeepToTheirRoom)
 {
-    const FixedFontMetrics metrics;
     for (const test::NamePair& names : test::NamePairs()) {
         SCOPED_TRACE(names.what);
         s.teamNames = {names.home, names.visiting};
@@ -324,6 +327,74 @@ TEST_F(RostersSheetTest, TeamHeadingsKeepToTheirRoom)
     }
 }
 
+
+// Every text with a typed entry keeps its place and its room, up to the
+// right side's texts, the next column of its row, or the paper's printable
+// edge: whole in its own type while it fits, else smaller, then the entries
+// shortened, the number, grade and position whole.
+TEST_F(RostersSheetTest, TypedEntriesKeepToTheirRoom)
+{
+    struct Case {
+        const char* what;
+        bool school;
+        std::string homeCoach, visitingCoach, rink, homeOpponent, visitingOpponent, player;
+        std::string record, other; // every record box; every other entry
+    };
+    const std::string& h = test::kHundredCharacterEntry;
+    const Case cases[] = {
+        {"ordinary long entries", true, test::kLongHomeHeadCoach, test::kLongVisitingHeadCoach, test::kLongRink,
+            test::kLongHomeNextOpponent, test::kLongVisitingNextOpponent, test::kLongPlayers[2], "12",
+            "Lakes Conference"},
+        {"a hundred characters", true, h, h, h, h, h, h, h, h},
+        {"a hundred characters, no grade column", false, h, h, h, h, h, h, h, h},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& o = c.other;
+        const std::string& r = c.record;
+        s.teams.classification.age = static_cast<int>(c.school ? Age::HighSchool : Age::Bantams);
+        s.rinkSetup.RinkTimeAtt[1] = c.rink;
+        work.write(kGame + "TFCurConference.dat", test::quotedLines({o}));
+        work.write(kGame + "TFGameCoaches.dat", test::quotedLines({c.homeCoach, c.visitingCoach}));
+        work.write(kGame + "TFVAssistC.dat", test::quotedLines({o}));
+        work.write(kGame + "TFHAssistC.dat", test::quotedLines({o}));
+        work.write(kGame + "TFRecords.dat", test::quotedLines({r, r, r, r, r, r, r, r, r, r, r, r, r, r,
+                                                c.homeOpponent, r, r, c.visitingOpponent}));
+        const std::string row = "07 " + c.player + (c.school ? "    Jr  D" : "        D");
+        work.write(kVisitingRosterFile, test::quotedLines({row}));
+        work.write(kHomeRosterFile, test::quotedLines({row}));
+        PrintedDocument doc;
+        doc.pages.push_back(sheet());
+
+        const TextPiece typed{o, true};
+        const TextPiece box{r, true};
+        const NamedText record = {{"OA Record: "}, box, {" - "}, box, {" - "}, box, {"   Conf Record: "}, box,
+            {" - "}, box, {" - "}, box};
+        const NamedText nextGame = {{"H/A ("}, box, {")      Date: "}, box};
+        // A school row's number and name end in the grade's blanks, another's in the empty grade column's.
+        const NamedText player = {{"07 "}, {c.player, true}, {c.school ? "   " : "    "}};
+        const double left = roomBefore(750, 6250), right = roomToEdge(6250);
+        const test::NameText texts[] = {
+            {"the rink", 0, 500, 625, 16, roomToEdge(500),
+                {{"Boys / High School / Regular Season/Playoffs @ "}, {c.rink, true}}},
+            {"the title", 0, 6250, 250, 16, right, {typed}},
+            {"the visiting head coach", 0, 750, 1600, 12, left, {{"Head Coach: "}, {c.visitingCoach, true}}},
+            {"the home head coach", 0, 6250, 1600, 12, right, {{"Head Coach: "}, {c.homeCoach, true}}},
+            {"a visiting assistant", 0, 2500, 1900, 12, roomBefore(2500, 6250), {typed}},
+            {"a home assistant", 0, 8000, 1900, 12, roomToEdge(8000), {typed}},
+            {"the visitors' records", 0, 750, 2700, 12, left, record},
+            {"the visitors' next opponent", 0, 750, 3000, 12, left, {{"Next Opp: "}, {c.visitingOpponent, true}}},
+            {"the visitors' next game", 0, 750, 3300, 12, left, nextGame},
+            {"the home records", 0, 6250, 2700, 12, right, record},
+            {"the home next opponent", 0, 6250, 3000, 12, right, {{"Next Opp: "}, {c.homeOpponent, true}}},
+            {"the home next game", 0, 6250, 3300, 12, right, nextGame},
+            {"a visiting player", 0, 750, 4200, 14, roomBefore(750, c.school ? 4250 : 5000), player},
+            {"a home player", 0, 6250, 4200, 14, roomBefore(6250, 10000), player},
+        };
+        for (const test::NameText& t : texts)
+            test::expectFitted(metrics, doc, t);
+    }
+}
 
 } // namespace
 } // namespace tf

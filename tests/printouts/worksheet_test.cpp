@@ -3,6 +3,7 @@
 #include "core/session.h"
 
 #include "support/fitted_names.h"
+#include "support/long_entries.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,25 @@ TEST(Worksheet, TextsWithTeamNamesKeepToTheirRoom)
     }
 }
 
+
+// The header's rink and the title keep their places and run to the paper's
+// printable edge, whatever their length.
+TEST(Worksheet, TheRinkAndTheTitleKeepToTheirRoom)
+{
+    const FixedFontMetrics metrics;
+    for (const std::string& entry : {test::kLongRink, test::kHundredCharacterEntry}) {
+        SCOPED_TRACE(entry);
+        WorksheetData d = sampleData();
+        d.rinkName = d.ScoresheetTitle = entry;
+        const PrintedDocument doc = printed(d);
+        const test::NameText texts[] = {
+            {"the rink", 0, 450, 650, 16, roomToEdge(450), {{"Girls / Bantams / A @ "}, {entry, true}}},
+            {"the title", 0, 4750, 300, 16, roomToEdge(4750), {{entry, true}}},
+        };
+        for (const test::NameText& t : texts)
+            test::expectFitted(metrics, doc, t);
+    }
+}
 
 } // namespace
 } // namespace tf
