@@ -1,5 +1,7 @@
 #include "log/score.h"
 
+#include "teams/roster_line.h"
+
 namespace tf {
 
 namespace {
@@ -41,12 +43,16 @@ int goalsOf(const GameLogGrid& grid, const std::string& code)
     return count;
 }
 
-std::string deciding(const GameLogGrid& grid, const std::string& code, int number, const char* gap)
+NamedText deciding(const GameLogGrid& grid, const std::string& code, int number, const char* gap)
 {
     for (int line = 0, n = 0; line < GameLogGrid::kLines; ++line) {
-        if (isGoalOf(grid, line, code) && ++n == number)
-            return "GWG:  " + code + " " + grid.cell(line, logcol::GoalScorer) + gap
-                + grid.cell(line, logcol::ExpiredTime) + "  Per " + grid.cell(line, logcol::LogPeriod);
+        if (isGoalOf(grid, line, code) && ++n == number) {
+            NamedText text = PlayerLine(grid.cell(line, logcol::GoalScorer));
+            text.insert(text.begin(), TextPiece{"GWG:  " + code + " "});
+            text.push_back(
+                TextPiece{gap + grid.cell(line, logcol::ExpiredTime) + "  Per " + grid.cell(line, logcol::LogPeriod)});
+            return text;
+        }
     }
     return {};
 }
@@ -71,6 +77,11 @@ void CountScoreByPeriod(const GameLogGrid& main, const GameLogGrid& overflow, co
 }
 
 std::string GameWinningGoal(const GameLogGrid& main, const TeamCodes& codes)
+{
+    return Joined(GameWinningGoalText(main, codes));
+}
+
+NamedText GameWinningGoalText(const GameLogGrid& main, const TeamCodes& codes)
 {
     if (!IsFreeLine(main, GameLogGrid::kLines - 1))
         return {};

@@ -19,6 +19,8 @@ void CountScoreByPeriod(const GameLogGrid& main, const GameLogGrid& overflow, co
 // loser's total, from the main grid only; empty for a tie and when the
 // grid's last line is used.
 std::string GameWinningGoal(const GameLogGrid& main, const TeamCodes& codes);
+// The same line with the scorer's name as the part a sheet may shorten.
+NamedText GameWinningGoalText(const GameLogGrid& main, const TeamCodes& codes);
 
 // The main menu's score line: visitors first.
 NamedText ScoreLineText(const TeamNames& names, int homeGoals, int visitingGoals);

@@ -29,13 +29,18 @@ FittedText FitText(const FontMetrics& metrics, const PrintFont& font, const Name
 
 void printFitted(Printer& printer, double x, double y, const NamedText& line, double room)
 {
+    printer.moveTo(x, y);
+    printFittedOn(printer, line, room);
+    printer.endLine();
+}
+
+void printFittedOn(Printer& printer, const NamedText& line, double room)
+{
     const double own = printer.font().size;
     const FittedText fitted = FitText(printer.metrics(), printer.font(), line, room);
-    printer.moveTo(x, y);
     printer.setFontSize(fitted.size);
     printer.printOn(fitted.text);
     printer.setFontSize(own);
-    printer.endLine();
 }
 
 } // namespace tf

@@ -36,5 +36,9 @@ FittedText FitText(const FontMetrics& metrics, const PrintFont& font, const Name
 // (x, y), and ends the line as the printer's own font would, so that what
 // is printed below keeps its place; the font size stays the printer's.
 void printFitted(Printer& printer, double x, double y, const NamedText& line, double room);
+// Prints the line fitted into `room` at the current position and leaves the
+// position at its right end, as Printer::printOn does; the font size stays
+// the printer's.
+void printFittedOn(Printer& printer, const NamedText& line, double room);
 
 } // namespace tf

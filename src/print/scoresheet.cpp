@@ -6,7 +6,9 @@
 #include "print/scoresheet_log.h"
 #include "print/scoresheet_title.h"
 #include "print/sheet_text.h"
+#include "setup/officials.h"
 #include "setup/period_lengths.h"
+#include "teams/roster_line.h"
 #include "teams/teams_state.h"
 
 #include <array>
@@ -17,6 +19,18 @@ namespace {
 
 constexpr const char* kSheetFont = "Times New Roman";
 constexpr int kPenWidth = 5;
+
+// The lineups box in the upper right of page 1: the header lines on its left
+// end before it, and the texts in it before its right line.
+constexpr double kLineupsLeft = 6200;
+constexpr double kLineupsTop = 800;
+constexpr double kLineupsRight = 11400;
+constexpr double kLineupsBottom = 5900;
+
+// "Signature" in the officials box stands on the line of the game-winning
+// goal, unless the fair-play points take the signature line's place.
+constexpr double kSignatureX = 9950;
+bool hasSignatureLine(const ScoresheetData& data) { return data.FairPlayEntered != 1; }
 
 // Row labels of the left-hand tables: a long code starts further left.
 double codeX(const std::string& code) { return CharCount(code) > 3 ? 1050 : 1250; }
@@ -110,10 +124,10 @@ void PrintTitleBlock(Printer& p, const ScoresheetData& data)
 // The scoresheet title, the game date, the letterhead, rink and times, scorer.
 void PrintHeaderLines(Printer& p, const ScoresheetData& data)
 {
+    constexpr double kHeaderX = 750;
+    const double room = roomBefore(kHeaderX, kLineupsLeft);
     p.setFontSize(10);
-    p.moveTo(750, 610);
-    p.printOn(data.ScoresheetTitle + ",  ");
-    p.print(rink(data, 4));
+    printFitted(p, kHeaderX, 610, {{data.ScoresheetTitle, true}, {",  "}, {rink(data, 4), true}}, room);
 
     const Facility& f = kFacility;
     if (f.kind == "Arena" || f.kind == "Team") {
@@ -124,27 +138,36 @@ void PrintHeaderLines(Printer& p, const ScoresheetData& data)
         p.printAt(750, 1660, std::string(f.name));
     }
 
-    p.printAt(750, 820, "Arena: " + rink(data, 1) + "  Time: " + data.GameStartTime + " - " + data.GameEndTime);
-    p.printAt(750, 1030, "Official Scorer:  " + rink(data, 3) + "  " + rink(data, 6) + ": " + rink(data, 2));
+    printFitted(p, kHeaderX, 820,
+        {{"Arena: "}, {rink(data, 1), true}, {"  Time: "}, {data.GameStartTime, true}, {" - "},
+            {data.GameEndTime, true}},
+        room);
+    printFitted(p, kHeaderX, 1030,
+        {{"Official Scorer:  "}, {rink(data, 3), true}, {"  " + rink(data, 6) + ": "}, {rink(data, 2), true}}, room);
 }
 
 // Both teams' names, head coaches, starters and alternates in a box.
 void PrintLineups(Printer& p, const ScoresheetData& data)
 {
-    // The columns of the two teams, and the box's right edge.
+    // The columns of the two teams: names and headings, then players.
     constexpr double kHomeColumnX = 6400;
     constexpr double kVisitingColumnX = 9000;
-    constexpr double kBoxRight = 11400;
+    constexpr double kHomePlayersX = 6500;
+    constexpr double kVisitingPlayersX = 9100;
+    constexpr double kCoachesX = 8200;
     constexpr double kStartersY = 1620;
     constexpr double kStarterPitch = 175;
     constexpr double kAlternatesY = 3000;
     const double alternatePitch = data.gameTeams.RosterRowSpacing;
     const std::string& homeCoach = data.headCoaches.HomeHeadCoach;
-    // The font is set with each line, so that an empty list leaves it as it is.
-    auto column = [&p](const std::vector<std::string>& lines, double x, double top, double pitch) {
+    // A home player ends before the visiting player of his line, a visiting
+    // one before the box's line. The font is set with each line, so that an
+    // empty list leaves it as it is.
+    auto column = [&p](const std::vector<std::string>& lines, double x, double top, double pitch, double end) {
         for (std::size_t n = 0; n < lines.size(); ++n) {
             p.setFontSize(9);
-            p.printAt(x, top + pitch * static_cast<double>(n), LineupLine(lines[n]));
+            printFitted(p, x, top + pitch * static_cast<double>(n), RosterLineText(LineupLine(lines[n])),
+                roomBefore(x, end));
         }
     };
 
@@ -152,48 +175,48 @@ void PrintLineups(Printer& p, const ScoresheetData& data)
     printFitted(
         p, kHomeColumnX, 850, {{data.teamNames.HomeTeamName, true}}, roomBefore(kHomeColumnX, kVisitingColumnX));
     p.setFontUnderline(false);
-    // A long home coach's name starts further left, to end before "Coaches".
-    constexpr std::array<double, 7> kLongCoachX = {6250, 6150, 6050, 5950, 5850, 5750, 5650};
-    std::size_t length = CharCount(homeCoach);
-    p.setCurrentX(
-        length <= 21 ? kHomeColumnX : kLongCoachX[std::min<std::size_t>(length - 22, kLongCoachX.size() - 1)]);
+    // A long home coach's name starts further left, as far as the box's line
+    // leaves room, to end before "Coaches".
+    constexpr double kLongHomeCoachX = 6250;
+    const double coachX = CharCount(homeCoach) <= 21 ? kHomeColumnX : kLongHomeCoachX;
+    p.setCurrentX(coachX);
     p.setFontSize(9);
-    p.printOn(homeCoach);
+    printFittedOn(p, {{homeCoach, true}}, roomBefore(coachX, kCoachesX));
     p.setFontUnderline(true);
-    p.setCurrentX(8200);
+    p.setCurrentX(kCoachesX);
     p.print("Coaches");
     p.setFontSize(12);
     p.setCurrentX(kHomeColumnX);
     p.print("Starters");
     p.setFontUnderline(false);
-    column(data.homeStarters, 6500, kStartersY, kStarterPitch);
+    column(data.homeStarters, kHomePlayersX, kStartersY, kStarterPitch, kVisitingPlayersX);
 
     p.setFontSize(12);
     printFitted(p, kVisitingColumnX, 850, {{data.teamNames.VisitingTeamName, true}},
-        roomBefore(kVisitingColumnX, kBoxRight));
+        roomBefore(kVisitingColumnX, kLineupsRight));
     p.setFontSize(9);
-    p.setCurrentX(kVisitingColumnX);
-    p.print(data.headCoaches.VisitingHeadCoach);
+    printFitted(p, kVisitingColumnX, p.currentY(), {{data.headCoaches.VisitingHeadCoach, true}},
+        roomBefore(kVisitingColumnX, kLineupsRight));
     p.setFontSize(12);
     p.setCurrentX(kVisitingColumnX);
     p.setFontUnderline(true);
     p.print("Starters");
     p.setFontUnderline(false);
-    column(data.visitingStarters, 9100, kStartersY, kStarterPitch);
+    column(data.visitingStarters, kVisitingPlayersX, kStartersY, kStarterPitch, kLineupsRight);
 
     p.setFontSize(12);
     p.setFontUnderline(true);
     p.printAt(kHomeColumnX, 2700, "Alternates");
     p.printAt(kVisitingColumnX, 2700, "Alternates");
     p.setFontUnderline(false);
-    column(data.homeAlternates, 6500, kAlternatesY, alternatePitch);
-    column(data.visitingAlternates, 9100, kAlternatesY, alternatePitch);
+    column(data.homeAlternates, kHomePlayersX, kAlternatesY, alternatePitch, kVisitingPlayersX);
+    column(data.visitingAlternates, kVisitingPlayersX, kAlternatesY, alternatePitch, kLineupsRight);
 
     p.setDrawWidth(kPenWidth);
-    p.line(6200, 800, kBoxRight, 800);
-    p.line(kBoxRight, 800, kBoxRight, 5900);
-    p.line(kBoxRight, 5900, 6200, 5900);
-    p.line(6200, 5900, 6200, 800);
+    p.line(kLineupsLeft, kLineupsTop, kLineupsRight, kLineupsTop);
+    p.line(kLineupsRight, kLineupsTop, kLineupsRight, kLineupsBottom);
+    p.line(kLineupsRight, kLineupsBottom, kLineupsLeft, kLineupsBottom);
+    p.line(kLineupsLeft, kLineupsBottom, kLineupsLeft, kLineupsTop);
 }
 
 // Titles, headings, row labels and rules of the scoring and shots tables,
@@ -403,8 +426,8 @@ void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
     p.printAt(9550, 6600, "Officials");
     p.setFontUnderline(false);
     p.setFontBold(true);
-    if (data.FairPlayEntered != 1) {
-        p.printAt(9950, 8000, "Signature");
+    if (hasSignatureLine(data)) {
+        p.printAt(kSignatureX, 8000, "Signature");
         p.setFontSize(9);
         p.line(9250, 8000, 11399, 8000);
     } else {
@@ -417,12 +440,13 @@ void PrintOfficialsBox(Printer& p, const ScoresheetData& data)
         p.line(9250, 7900, 11399, 7900);
     }
     p.setFontBold(true);
-    // Four lines always, empty ones included.
-    p.moveTo(9270, 6850);
-    for (std::size_t slot = 0; slot < 4; ++slot) {
-        p.setCurrentX(9270);
-        p.print(slot < data.officials.size() ? data.officials[slot] : std::string());
-    }
+    // Four lines always, empty ones included, each up to the paper's edge.
+    constexpr double kOfficialsX = 9270;
+    p.moveTo(kOfficialsX, 6850);
+    for (std::size_t slot = 0; slot < 4; ++slot)
+        printFitted(p, kOfficialsX, p.currentY(),
+            OfficialLine(slot < data.officials.size() ? data.officials[slot] : std::string()),
+            roomToEdge(kOfficialsX));
 }
 
 // "Penalties" and "Goals", the game-winning goal, the log's column headings and rules.
@@ -437,7 +461,9 @@ void PrintLogHeadings(Printer& p, const ScoresheetData& data)
     p.print("Goals");
     p.setFontUnderline(false);
     p.setFontSize(9);
-    p.printAt(6000, 8100, data.GameWinningGoalLine);
+    constexpr double kWinningGoalX = 6000;
+    printFitted(p, kWinningGoalX, 8100, data.GameWinningGoalLine,
+        hasSignatureLine(data) ? roomBefore(kWinningGoalX, kSignatureX) : roomToEdge(kWinningGoalX));
 
     // The first column lies left of the start, so the headings stand one line lower.
     p.moveTo(1800, 8150);
@@ -458,27 +484,38 @@ void PrintLogHeadings(Printer& p, const ScoresheetData& data)
     p.line(5230, 8700, 5230, 14000);
 }
 
+// Each team's records and next game. The next game and its date, as typed,
+// end before the labels between the teams, the visitors' at the paper's
+// edge; the records are figures.
 void PrintRecords(Printer& p, const ScoresheetData& data)
 {
-    p.setFontSize(9);
+    constexpr double kHomeX = 6200;
+    constexpr double kHomeConferenceX = 7430;
+    constexpr double kRecordsX = 8450;
+    constexpr double kLabelsX = 8500;
+    constexpr double kVisitingX = 9150;
+    constexpr double kVisitingConferenceX = 10300;
+    constexpr double kRecordY = 5925;
+    constexpr double kNextY = 6100;
+    constexpr double kDateY = 6265;
     auto wlt = [&](const char* label, int first) {
         return label + record(data, first) + " - " + record(data, first + 1) + " - " + record(data, first + 2);
     };
-    p.printAt(8450, 5925, "Records");
-    p.printAt(8500, 6100, " Next");
-    p.printAt(8500, 6265, " Date");
-    p.printAt(6200, 5925, wlt("OA: ", 0));
-    p.moveTo(6200, 6100);
-    p.printOn("(" + record(data, 12) + ") ");
-    p.print(record(data, 14));
-    p.printAt(6200, 6265, record(data, 13));
-    p.printAt(7430, 5925, wlt("C: ", 3));
-    p.printAt(9150, 5925, wlt("OA: ", 6));
-    p.moveTo(9150, 6100);
-    p.printOn("(" + record(data, 15) + ") ");
-    p.print(record(data, 17));
-    p.printAt(9150, 6265, record(data, 16));
-    p.printAt(10300, 5925, wlt("C: ", 9));
+    auto typed = [&](int slot) { return TextPiece{record(data, slot), true}; };
+    auto next = [&](int mark, int opponent) { return NamedText{{"("}, typed(mark), {") "}, typed(opponent)}; };
+
+    p.setFontSize(9);
+    p.printAt(kRecordsX, kRecordY, "Records");
+    p.printAt(kLabelsX, kNextY, " Next");
+    p.printAt(kLabelsX, kDateY, " Date");
+    p.printAt(kHomeX, kRecordY, wlt("OA: ", 0));
+    printFitted(p, kHomeX, kNextY, next(12, 14), roomBefore(kHomeX, kLabelsX));
+    printFitted(p, kHomeX, kDateY, {typed(13)}, roomBefore(kHomeX, kLabelsX));
+    p.printAt(kHomeConferenceX, kRecordY, wlt("C: ", 3));
+    p.printAt(kVisitingX, kRecordY, wlt("OA: ", 6));
+    printFitted(p, kVisitingX, kNextY, next(15, 17), roomToEdge(kVisitingX));
+    printFitted(p, kVisitingX, kDateY, {typed(16)}, roomToEdge(kVisitingX));
+    p.printAt(kVisitingConferenceX, kRecordY, wlt("C: ", 9));
 }
 
 // The end marker under a full main grid whose overflow is empty.
@@ -520,15 +557,20 @@ void PrintSignatureBlanks(Printer& p, const ScoresheetData& data)
             break;
         }
     }
-    const std::array<std::string, 5> names = {data.headCoaches.HomeHeadCoach, data.headCoaches.VisitingHeadCoach,
-        rink(data, 3), first, second};
+    // Each name and label ends before the next blank, the last at the paper's edge.
+    auto room = [&](std::size_t i) {
+        return i + 1 < kBlankX.size() ? roomBefore(kBlankX[i], kBlankX[i + 1]) : roomToEdge(kBlankX[i]);
+    };
+    const std::array<NamedText, 5> names = {NamedText{{data.headCoaches.HomeHeadCoach, true}},
+        NamedText{{data.headCoaches.VisitingHeadCoach, true}}, NamedText{{rink(data, 3), true}},
+        OfficialLine(first), OfficialLine(second)};
     for (std::size_t i = 0; i < names.size(); ++i)
-        p.printAt(kBlankX[i], kNameY, names[i]);
+        printFitted(p, kBlankX[i], kNameY, names[i], room(i));
     const std::array<NamedText, 4> labels = {NamedText{{data.teamNames.HomeTeamName, true}, {" H.Coach"}},
         NamedText{{data.teamNames.VisitingTeamName, true}, {" H.Coach"}}, NamedText{{"Scorekeeper"}},
         NamedText{{"Game Official"}}};
     for (std::size_t i = 0; i < labels.size(); ++i)
-        printFitted(p, kBlankX[i], kLabelY, labels[i], roomBefore(kBlankX[i], kBlankX[i + 1]));
+        printFitted(p, kBlankX[i], kLabelY, labels[i], room(i));
     if (!second.empty())
         p.printAt(kBlankX[4], kLabelY, "Game Offical");
 }

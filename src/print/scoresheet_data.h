@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "log/game_log.h"
 #include "log/log_state.h"
 #include "powerplay/power_play_files.h"
@@ -64,7 +65,7 @@ struct ScoresheetData {
     GameLogGrid overflowLog;
     LogState score; // goals by period and in all, counted from both grids
     SpecialTeamsSummary specialTeams;
-    std::string GameWinningGoalLine;
+    NamedText GameWinningGoalLine; // the scorer's name may be shortened
     std::vector<std::string> officials; // the game's officials file, at most four lines
     TeamRecords records;
     // The goaltenders of the game; a third one on either side gives the

@@ -1,7 +1,9 @@
 #include "print/scoresheet.h"
 
+#include "print/fitted_text.h"
 #include "print/sheet_text.h"
 #include "scoring/goalie_decisions.h"
+#include "teams/roster_line.h"
 #include "teams/teams_state.h"
 
 #include <optional>
@@ -45,6 +47,9 @@ const GoalieLayout& layoutOf(const ScoresheetData& data)
 
 // The first row of figures stands at the same height in both tables.
 constexpr double kFiguresTop = 6875;
+// The goalie lines stand left of the table and end before it.
+constexpr double kGoalieLinesX = 750;
+constexpr double kTableLeft = 3050;
 
 } // namespace
 
@@ -59,7 +64,9 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
         bool home = row.side == TeamSide::Home;
         const std::string& code = home ? data.teamCodes.HomeTeamCode : data.teamCodes.VisitingTeamCode;
         double y = layout.nameTop + layout.pitch * static_cast<double>(k);
-        p.printAt(750, y, code + "- " + data.goalies.name(row.side, row.number));
+        NamedText line = PlayerLine(data.goalies.name(row.side, row.number));
+        line.insert(line.begin(), TextPiece{code + "- "});
+        printFitted(p, kGoalieLinesX, y, line, roomBefore(kGoalieLinesX, kTableLeft));
     }
 
     // Short values stand a little to the right, under their headings.
@@ -113,9 +120,9 @@ void PrintGoaltending(Printer& p, const ScoresheetData& data)
     const double bottom = layout.top + layout.pitch * static_cast<double>(layout.rows.size());
     for (std::size_t k = 0; k <= layout.rows.size(); ++k) {
         double y = layout.top + layout.pitch * static_cast<double>(k);
-        p.line(3050, y, 9150, y);
+        p.line(kTableLeft, y, 9150, y);
     }
-    for (double x : {3050.0, 3450.0, 4650.0, 5650.0, 6650.0, 7650.0, 8650.0, 9150.0})
+    for (double x : {kTableLeft, 3450.0, 4650.0, 5650.0, 6650.0, 7650.0, 8650.0, 9150.0})
         p.line(x, layout.top, x, bottom);
     // The rules between the groups rise through the column headings.
     for (double x : {4150.0, 5150.0, 6150.0, 7150.0, 8150.0})

@@ -45,7 +45,7 @@ LayoutFailure readGameRosters(const DataStore& store, ScoresheetData& data)
 LayoutFailure recount(const DataStore& store, const Session& session, ScoresheetData& data)
 {
     CountScoreByPeriod(data.gameLog, data.overflowLog, data.teamCodes, data.score);
-    data.GameWinningGoalLine = GameWinningGoal(data.gameLog, data.teamCodes);
+    data.GameWinningGoalLine = GameWinningGoalText(data.gameLog, data.teamCodes);
 
     std::int16_t automatic = session.UseAutoPPCalculator;
     ReadPowerPlayRunner(store, automatic);

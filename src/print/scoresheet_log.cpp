@@ -5,6 +5,7 @@
 #include "print/fitted_text.h"
 #include "print/sheet_text.h"
 #include "setup/sorted_list.h"
+#include "teams/roster_line.h"
 #include "teams/team_codes.h"
 
 #include <algorithm>
@@ -148,6 +149,30 @@ constexpr int kPageOneCells = 370; // lines 1 to 37
 
 enum class LogPart { Main, Overflow };
 
+// A cell that names a player ends before the next column, the last one at the
+// paper's edge; the log's other cells are whole numbers, times, codes and
+// the penalties' own words, which the log shortens by its own rules.
+bool namesPlayer(int column)
+{
+    return column == logcol::PenaltyPlayer || column == logcol::GoalScorer || column == logcol::GoalAssist1
+        || column == logcol::GoalAssist2;
+}
+
+void printCell(Printer& p, int column, const std::string& text)
+{
+    p.tab(LogPrintColumn(column, text));
+    if (!namesPlayer(column)) {
+        p.printOn(text);
+        return;
+    }
+    // The column after a player's stands where it stands whatever its text.
+    const double x = p.currentX();
+    const double room = column == logcol::GoalAssist2
+        ? roomToEdge(x)
+        : roomBefore(x, (LogPrintColumn(column + 1, std::string()) - 1) * p.columnWidth());
+    printFittedOn(p, PlayerLine(text), room);
+}
+
 // The footer under the last row: where the printed record ends. The note in
 // the top right corner repeats it on the page it stands on.
 void printFooter(Printer& p, const ScoresheetData& data, double lastY, LogPart part)
@@ -195,8 +220,8 @@ void printPageTwoHeader(Printer& p, const ScoresheetData& data)
     p.newPage();
     constexpr double kPageNumberX = 10000;
     printFitted(p, 750, 500,
-        {{data.teamNames.VisitingTeamName, true}, {" at "}, {data.teamNames.HomeTeamName, true},
-            {"      (" + data.rinkSetup.RinkTimeAtt[4] + ")"}},
+        {{data.teamNames.VisitingTeamName, true}, {" at "}, {data.teamNames.HomeTeamName, true}, {"      ("},
+            {data.rinkSetup.RinkTimeAtt[4], true}, {")"}},
         roomBefore(750, kPageNumberX));
     p.moveTo(kPageNumberX, 500);
     p.print("Page 2 of 2");
@@ -215,8 +240,7 @@ double printRows(Printer& p, const ScoresheetData& data, LogPart part)
     for (int line = 0; line < GameLogGrid::kLines; ++line) {
         for (int column = 0; column < GameLogGrid::kColumns; ++column) {
             const std::string& text = prepared.cell(line, column);
-            p.tab(LogPrintColumn(column, text));
-            p.printOn(text);
+            printCell(p, column, text);
             lastY = overflow ? std::round(p.currentY()) : p.currentY();
             if (column == logcol::ExpiredTime && text.empty()) {
                 printFooter(p, data, lastY, part);

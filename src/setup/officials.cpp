@@ -63,15 +63,23 @@ bool SaveGameOfficials(const DataStore& store, const OfficialsLists& lists)
     return store.save(paths::GameOfficialsFile, listWriter(lists.List1.items()));
 }
 
+NamedText OfficialLine(const std::string& official)
+{
+    for (std::string_view mark : {kRefereeMark, kLinesmanMark})
+        if (official.starts_with(mark))
+            return {{std::string(mark)}, {official.substr(mark.size()), true}};
+    return {{official, true}};
+}
+
 void RebuildGameOfficials(OfficialsLists& lists)
 {
     lists.List1.clear();
     for (const std::string& name : lists.lstGameReferees.items())
         if (!name.empty())
-            lists.List1.add("(Ref) " + name);
+            lists.List1.add(kRefereeMark + name);
     for (const std::string& name : lists.lstGameLinesmen.items())
         if (!name.empty())
-            lists.List1.add("(Lin) " + name);
+            lists.List1.add(kLinesmanMark + name);
 }
 
 std::string MoveOfficialToGame(OfficialsLists& lists, int selected, OfficialRole role)

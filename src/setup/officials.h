@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "setup/sorted_list.h"
 #include "store/data_store.h"
 
@@ -28,6 +29,14 @@ struct OfficialsLists {
 };
 
 enum class OfficialRole { Referee, Linesman };
+
+// The marks of the game's officials, before each name.
+inline constexpr const char* kRefereeMark = "(Ref) ";
+inline constexpr const char* kLinesmanMark = "(Lin) ";
+
+// An official of the game as the sheets print him: his mark stays whole,
+// his name is the part a line too long for its room may shorten.
+NamedText OfficialLine(const std::string& official);
 
 // Fills the four lists from their files, skipping empty lines.
 void LoadOfficials(const DataStore& store, OfficialsLists& lists);

@@ -118,6 +118,23 @@ std::string PlayerText(std::string_view line)
     return std::string(line.substr(0, line.size() - kTail));
 }
 
+NamedText PlayerLine(std::string_view text)
+{
+    const std::size_t nameStart = bytesOfCharacters(text, 2) + 1;
+    if (text.size() < nameStart || text[nameStart - 1] != ' ')
+        return {{std::string(text), true}};
+    return {{std::string(text.substr(0, nameStart))}, {std::string(text.substr(nameStart)), true}};
+}
+
+NamedText RosterLineText(std::string_view line)
+{
+    const std::size_t nameEnd = line.find("  ", bytesOfCharacters(line, 3));
+    NamedText text = PlayerLine(line.substr(0, nameEnd));
+    if (nameEnd != std::string_view::npos)
+        text.push_back({std::string(line.substr(nameEnd))});
+    return text;
+}
+
 bool isGoaltender(std::string_view line) { return !line.empty() && line.back() == 'G'; }
 
 RosterFields splitRosterLine(std::string_view line)

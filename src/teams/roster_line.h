@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/named_text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,15 @@ std::string makeRosterLine(std::string_view number, std::string_view name, std::
 // The line less its last seven characters (a shorter line whole).
 std::string PlayerText(std::string_view line);
 bool isGoaltender(std::string_view line);
+
+// A player's text ("12 Noah Fenske") as the sheets print it: the name after
+// the number is the part a line too long for its room may shorten; the
+// number and its blank stay whole.
+NamedText PlayerLine(std::string_view text);
+// A roster line ("12 Noah Fenske    Jr  F") as the sheets print it: its
+// player as PlayerLine has him, and the grade and position, which follow
+// the name after two blanks or more, whole.
+NamedText RosterLineText(std::string_view line);
 
 // A roster line taken apart for editing; grade and position are list words,
 // empty when the line holds blanks there.

@@ -101,6 +101,18 @@ TEST(GameWinningGoal, CountsTimedLinesOfTheMainGridOnly)
     EXPECT_EQ(GameWinningGoal(main, kCodes), "") << "a full main grid gives no line";
 }
 
+// A sheet may shorten the scorer's name in the line, nothing else.
+TEST(GameWinningGoal, MarksTheScorersName)
+{
+    GameLogGrid main;
+    setGoal(main, 0, "2", "4:15", "WLF", "ES", "12 Sam Reed");
+    const NamedText line = GameWinningGoalText(main, kCodes);
+    EXPECT_EQ(Joined(line), GameWinningGoal(main, kCodes));
+    EXPECT_EQ(Joined(line), "GWG:  WLF 12 Sam Reed   4:15  Per 2");
+    for (const TextPiece& piece : line)
+        EXPECT_EQ(piece.name, piece.text == "Sam Reed") << piece.text;
+}
+
 TEST(ScoreLine, VisitorsFirstWithTheNamesMarked)
 {
     const NamedText line = ScoreLineText(TeamNames{"Wolf Lake Falls", "Moose River"}, 3, 2);

@@ -81,6 +81,21 @@ TEST(PrintFitted, KeepsThePlaceOfTheNextLineAndThePrintersType)
     EXPECT_EQ(printer.currentY(), 1910 + 12 * 23);
 }
 
+// A fitted text within a line leaves the position at its end, for the next
+// text of the line.
+TEST(PrintFitted, OnTheLineLeavesThePositionAtItsEnd)
+{
+    const FixedFontMetrics metrics;
+    Printer printer(metrics);
+    printer.setFontSize(12);
+    printer.moveTo(600, 1910);
+    printFittedOn(printer, {{"Shots on "}, {"Lake of the Woods", true}, {" Goaltender"}}, 37 * 100);
+    EXPECT_EQ(printer.document().pages[0].texts().at(0).font.size, 10);
+    EXPECT_EQ(printer.font().size, 12);
+    EXPECT_EQ(printer.currentX(), 600 + 37 * 100);
+    EXPECT_EQ(printer.currentY(), 1910);
+}
+
 TEST(FixedFontMetrics, MeasuresCharactersNotBytes)
 {
     const FixedFontMetrics metrics;

@@ -7,10 +7,15 @@
 #include "powerplay/special_teams_tally.h"
 #include "penalties/penalty_placement.h"
 #include "scoring/goal_lines.h"
+#include "support/long_entries.h"
+#include "support/long_names.h"
 #include "teams/sample_data.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,7 +47,7 @@ inline void setLog(ScoresheetData& data, const std::vector<GameLogLine>& lines)
             lines[i]);
     }
     CountScoreByPeriod(data.gameLog, data.overflowLog, data.teamCodes, data.score);
-    data.GameWinningGoalLine = GameWinningGoal(data.gameLog, data.teamCodes);
+    data.GameWinningGoalLine = GameWinningGoalText(data.gameLog, data.teamCodes);
 }
 
 // The sample game's log: Wolf Lake Falls (home, WLF) lead 3-0, Moose River
@@ -159,6 +164,81 @@ inline ScoresheetData TwoPageGameData()
     data.checklist.moment = SheetMoment::SecondPeriod;
     data.checklist.signatures = true;
     return data;
+}
+
+// What a scorekeeper typed into the boxes the scoresheet prints, besides the
+// team names: the sample game's, the ordinary long entries, or a hundred
+// characters in every box.
+struct SheetEntries {
+    const char* what;
+    std::string homeCoach, visitingCoach, rink, homeOpponent, visitingOpponent, official;
+    std::string players[3];
+    // The conference title, game date, times, scorekeeper, attendance and the
+    // next games' other boxes; empty where the sample's stay.
+    std::string others;
+};
+
+inline std::string inCapitals(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+// The players of a hundred characters come in capitals too, which the
+// game log does not shorten to an initial.
+inline std::vector<SheetEntries> EntryCases()
+{
+    const std::string& h = kHundredCharacterEntry;
+    return {
+        {"sample"},
+        {"ordinary long", kLongHomeHeadCoach, kLongVisitingHeadCoach, kLongRink, kLongHomeNextOpponent,
+            kLongVisitingNextOpponent, kLongOfficial, {kLongPlayers[0], kLongPlayers[1], kLongPlayers[2]}},
+        {"a hundred characters", h, h, h, h, h, "(Ref) " + h, {inCapitals(h), h, inCapitals(h)}, h},
+    };
+}
+
+// A sample roster line with another player's name: number, name, the rest.
+inline std::string renamed(const std::string& line, const std::string& name)
+{
+    return line.substr(0, 3) + name + line.substr(line.find("  "));
+}
+
+// The two-page sample game with its signature row, as it is, or with the
+// entries and the crowding pair of team names, whose title line fits the
+// paper. The long players stand side by side in the starters and the
+// alternates, in goal, and in the log, the game-winning goal's scorer among them.
+inline ScoresheetData EntriesGameData(const SheetEntries& e)
+{
+    ScoresheetData d = TwoPageGameData();
+    if (e.homeCoach.empty())
+        return d;
+    d.teamNames = TeamNames{kCrowdingHome, kCrowdingVisiting};
+    d.headCoaches = HeadCoaches{e.homeCoach, e.visitingCoach};
+    d.rinkSetup.RinkTimeAtt[1] = e.rink;
+    d.records.boxes[14] = e.homeOpponent;
+    d.records.boxes[17] = e.visitingOpponent;
+    d.officials[2] = e.official;
+    if (!e.others.empty()) {
+        d.rinkSetup.RinkTimeAtt[2] = d.rinkSetup.RinkTimeAtt[3] = d.rinkSetup.RinkTimeAtt[4] = e.others;
+        d.ScoresheetTitle = d.GameStartTime = d.GameEndTime = e.others;
+        for (int slot : {12, 13, 15, 16})
+            d.records.boxes[static_cast<std::size_t>(slot)] = e.others;
+    }
+
+    const auto& [a, b, c] = e.players;
+    d.homeStarters[1] = renamed(d.homeStarters[1], b);
+    d.visitingStarters[1] = renamed(d.visitingStarters[1], c);
+    d.homeAlternates[0] = renamed(d.homeAlternates[0], a);
+    d.visitingAlternates[0] = renamed(d.visitingAlternates[0], b);
+    d.goalies.HomeGoalie1 = "01 " + c;
+    d.goalies.VisitingGoalie2 = "30 " + b;
+    const std::map<std::string, std::string> inTheLog = {
+        {"02 Caleb Marsh", "02 " + a}, {"12 Noah Fenske", "12 " + b}, {"08 Jacob Strand", "08 " + c}};
+    for (std::string& cell : d.gameLog.cells)
+        if (auto found = inTheLog.find(cell); found != inTheLog.end())
+            cell = found->second;
+    d.GameWinningGoalLine = GameWinningGoalText(d.gameLog, d.teamCodes);
+    return d;
 }
 
 inline PrintedDocument Lay(const ScoresheetData& data)

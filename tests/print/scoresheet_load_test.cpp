@@ -103,7 +103,7 @@ TEST_F(ScoresheetLoad, TheSampleGameFromItsFilesWithFreshFigures)
     EXPECT_EQ(data.score.HomeGoals, 3);
     EXPECT_EQ(data.score.VisitingGoals, 4);
     EXPECT_EQ(data.score.VisitingPeriodGoals[3], 1);
-    EXPECT_EQ(data.GameWinningGoalLine, "GWG:  MR 08 Jacob Strand  5:00  Per OT");
+    EXPECT_EQ(Joined(data.GameWinningGoalLine), "GWG:  MR 08 Jacob Strand  5:00  Per OT");
     const SpecialTeamsSummary& st = data.specialTeams;
     EXPECT_EQ(st.HomePenaltyCount, 8);
     EXPECT_EQ(st.VisitingPenaltyCount, 9);

@@ -1,6 +1,9 @@
 #include "print/scoresheet_log.h"
 
+#include "print/fitted_text.h"
 #include "print/scoresheet_fixture.h"
+#include "support/fitted_names.h"
+#include "teams/roster_line.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +183,34 @@ TEST(ScoresheetLog, AFreeLineEndsThePrintedLog)
     // The free line's cells before its time cell are printed; the footer follows.
     expectPlaced(page, {{720, 8600 + 2 * 207, "05 Drew Kallas", 9}, {4200, 8600 + 2 * 207, "End of Game", 12}});
     EXPECT_EQ(textsOf(page, "End of Game").size(), 1u);
+}
+
+// A name in capitals, which the log does not shorten to an initial, ends
+// before the next column in smaller type or shortened, its number whole, and
+// what follows it on the row keeps its place.
+TEST(ScoresheetLog, APlayersCellEndsBeforeTheNextColumn)
+{
+    const std::string player = "12 " + test::inCapitals(test::kLongPlayers[1]);
+    GameLogLine line = test::goalLogLine("MR", "ES", "1", "3:15", player, player, player);
+    line[logcol::PenaltyTeam] = "WLF";
+    line[logcol::PenaltyPlayer] = player;
+    line[logcol::PenaltyTypeLength] = "Tripping (2)";
+    ScoresheetData data = SampleGameData();
+    setLog(data, {line});
+    const PrintedDocument doc = Lay(data);
+
+    // Print columns of 72 twips: the player's at 11, 81, 104 and 128, the
+    // next ones at 34, 104 and 128, and the paper's edge.
+    const FixedFontMetrics metrics;
+    const test::NameText cells[] = {
+        {"the penalized player", 0, 720, 8600, 9, roomBefore(720, 2376), PlayerLine(player)},
+        {"the scorer", 0, 5760, 8600, 9, roomBefore(5760, 7416), PlayerLine(player)},
+        {"the first assist", 0, 7416, 8600, 9, roomBefore(7416, 9144), PlayerLine(player)},
+        {"the second assist", 0, 9144, 8600, 9, roomToEdge(9144), PlayerLine(player)},
+    };
+    for (const test::NameText& cell : cells)
+        test::expectFitted(metrics, doc, cell);
+    expectPlaced(doc.pages[0], {{2376, 8600, "Tripping (2)", 9}, {4536, 8600, "3:15", 9}});
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "print/scoresheet_fixture.h"
 #include "print/scoresheet_title.h"
+#include "print/sheet_text.h"
+#include "setup/officials.h"
 #include "support/fitted_names.h"
+#include "teams/roster_line.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +30,7 @@ TEST(Scoresheet, TheSampleGameIsOnePageWithItsHeaderAndLineups)
     expectPlaced(page, {
         // Its 78 characters of half an em pass the paper in 16 points.
         {750, 250, "(Boys H.S. Varsity Hockey)    Moose River (4) at Wolf Lake Falls (3) (OT) (SO)", 14},
-        {750, 610, "Northern Lakes Conference,  ", 10},
-        {3550, 610, "Friday, January 17, 2025", 10},
+        {750, 610, "Northern Lakes Conference,  Friday, January 17, 2025", 10},
         {750, 1450, "1200 Rinkside Drive", 10},
         {750, 1660, "Pine Hollow, MN 55999 (555) 010-4477", 10},
         {750, 820, "Arena: Pine Hollow Ice Center  Time: 7:02PM - 9:14PM", 10},
@@ -146,12 +148,11 @@ TEST(Scoresheet, OfficialsRecordsAndLogHeadingsOfTheSampleGame)
         {8500, 6100, " Next", 9},
         {8500, 6265, " Date", 9},
         {6200, 5925, "OA: 10 - 4 - 1", 9},
-        {6200, 6100, "(A) ", 9},
-        {6560, 6100, "Moose River", 9},
+        {6200, 6100, "(A) Moose River", 9},
         {6200, 6265, "Jan 21", 9},
         {7430, 5925, "C: 6 - 2 - 0", 9},
         {9150, 5925, "OA: 8 - 7 - 0", 9},
-        {9510, 6100, "Iron Falls", 9},
+        {9150, 6100, "(H) Iron Falls", 9},
         {10300, 5925, "C: 5 - 3 - 1", 9},
         // "Goals" at column 62 of the 10-point font; the headings one line below 8150.
         {300, 8075, "Penalties", 10},
@@ -321,6 +322,64 @@ TEST(Scoresheet, TextsWithTeamNamesKeepToTheirRoom)
     }
 }
 
+// Every text that holds an entry keeps its place and its room, up to the
+// next text or rule of its line, a box's line or the printable edge: whole
+// in its own type while it fits, then smaller down to 8 points, then its
+// entries shortened, the sheet's own words whole.
+TEST(Scoresheet, TextsWithEntriesKeepToTheirRoom)
+{
+    const FixedFontMetrics metrics;
+    auto typed = [](const std::string& text) { return TextPiece{text, true}; };
+    for (const test::SheetEntries& entries : test::EntryCases()) {
+        SCOPED_TRACE(entries.what);
+        const ScoresheetData d = test::EntriesGameData(entries);
+        const PrintedDocument doc = Lay(d);
+        const std::array<std::string, 7>& rink = d.rinkSetup.RinkTimeAtt;
+        const std::array<std::string, 18>& r = d.records.boxes;
+        auto next = [&](std::size_t mark, std::size_t opponent) {
+            return NamedText{{"("}, typed(r[mark]), {") "}, typed(r[opponent])};
+        };
+        const std::string& homeCoach = d.headCoaches.HomeHeadCoach;
+        const std::string& visitingCoach = d.headCoaches.VisitingHeadCoach;
+        const double coachX = CharCount(homeCoach) <= 21 ? 6400 : 6250;
+        NamedText goalie = PlayerLine(d.goalies.HomeGoalie1);
+        goalie.insert(goalie.begin(), TextPiece{"WLF- "});
+
+        const test::NameText texts[] = {
+            {"the title and date", 0, 750, 610, 10, roomBefore(750, 6200),
+                {typed(d.ScoresheetTitle), {",  "}, typed(rink[4])}},
+            {"the rink and times", 0, 750, 820, 10, roomBefore(750, 6200),
+                {{"Arena: "}, typed(rink[1]), {"  Time: "}, typed(d.GameStartTime), {" - "}, typed(d.GameEndTime)}},
+            {"the scorekeeper and attendance", 0, 750, 1030, 10, roomBefore(750, 6200),
+                {{"Official Scorer:  "}, typed(rink[3]), {"  Attendance: "}, typed(rink[2])}},
+            {"the home coach", 0, coachX, 1126, 9, roomBefore(coachX, 8200), {typed(homeCoach)}},
+            {"the visiting coach", 0, 9000, 1126, 9, roomBefore(9000, 11400), {typed(visitingCoach)}},
+            {"a home starter", 0, 6500, 1795, 9, roomBefore(6500, 9100), RosterLineText(d.homeStarters[1])},
+            {"a visiting starter", 0, 9100, 1795, 9, roomBefore(9100, 11400), RosterLineText(d.visitingStarters[1])},
+            {"a home alternate", 0, 6500, 3000, 9, roomBefore(6500, 9100), RosterLineText(d.homeAlternates[0])},
+            {"a visiting alternate", 0, 9100, 3000, 9, roomBefore(9100, 11400),
+                RosterLineText(d.visitingAlternates[0])},
+            {"the home team's next game", 0, 6200, 6100, 9, roomBefore(6200, 8500), next(12, 14)},
+            {"the home team's next date", 0, 6200, 6265, 9, roomBefore(6200, 8500), {typed(r[13])}},
+            {"the visitors' next game", 0, 9150, 6100, 9, roomToEdge(9150), next(15, 17)},
+            {"the visitors' next date", 0, 9150, 6265, 9, roomToEdge(9150), {typed(r[16])}},
+            {"the home goaltender", 0, 750, 6870, 9, roomBefore(750, 3050), goalie},
+            {"the third official", 0, 9270, 7264, 9, roomToEdge(9270), OfficialLine(d.officials[2])},
+            {"the game-winning goal", 0, 6000, 8100, 9, roomBefore(6000, 9950), d.GameWinningGoalLine},
+            {"the second page's header", 1, 750, 500, 12, roomBefore(750, 10000),
+                {typed(d.teamNames.VisitingTeamName), {" at "}, typed(d.teamNames.HomeTeamName), {"      ("},
+                    typed(rink[4]), {")"}}},
+            {"the home coach's signature", 1, 500, 14625, 8, roomBefore(500, 2800), {typed(homeCoach)}},
+            {"the visiting coach's signature", 1, 2800, 14625, 8, roomBefore(2800, 5100), {typed(visitingCoach)}},
+            {"the scorekeeper's signature", 1, 5100, 14625, 8, roomBefore(5100, 7400), {typed(rink[3])}},
+            {"the first referee's signature", 1, 7400, 14625, 8, roomBefore(7400, 9700), OfficialLine(d.officials[2])},
+            {"the second referee's signature", 1, 9700, 14625, 8, roomToEdge(9700), OfficialLine(d.officials[3])},
+        };
+        for (const test::NameText& t : texts)
+            test::expectFitted(metrics, doc, t);
+    }
+}
+
 TEST(Scoresheet, AGameRosterLongerThanItsTableStopsTheSheetBeforeAnythingIsDrawn)
 {
     ScoresheetData data = SampleGameData();
@@ -353,13 +412,17 @@ TEST(Scoresheet, LineupLinesLoseTheBlanksOfAnEmptyGrade)
         EXPECT_EQ(LineupLine(line), printed) << line;
 }
 
+// A long home coach starts further left, no further than the box leaves
+// room, and ends before "Coaches".
 TEST(Scoresheet, ALongHomeCoachStartsFurtherLeftAndAlternatesFollowThePitch)
 {
-    const std::pair<int, double> cases[] = {{21, 6400}, {22, 6250}, {23, 6150}, {27, 5750}, {28, 5650}, {30, 5650}};
+    const FixedFontMetrics metrics;
+    const std::pair<int, double> cases[] = {{21, 6400}, {22, 6250}, {23, 6250}, {30, 6250}};
     for (auto [length, x] : cases) {
         ScoresheetData data = SampleGameData();
         data.headCoaches.HomeHeadCoach = std::string(static_cast<std::size_t>(length), 'c');
-        expectPlaced(Lay(data).pages[0], {{x, 1126, data.headCoaches.HomeHeadCoach, 9}});
+        test::expectFitted(metrics, Lay(data),
+            {"the home coach", 0, x, 1126, 9, roomBefore(x, 8200), {{data.headCoaches.HomeHeadCoach, true}}});
     }
     ScoresheetData data = SampleGameData();
     data.gameTeams.RosterRowSpacing = 187;

@@ -123,5 +123,21 @@ TEST_F(Officials, AddingTrimsRefusesBlanksAndStopsAtTheBound)
     EXPECT_EQ(lists.lstOfficials.size(), kMaxOfficials);
 }
 
+// A sheet may shorten an official's name, never his mark.
+TEST(OfficialLine, TheMarkStaysWhole)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"(Ref) Ostrowski, Paul", "Ostrowski, Paul"},
+        {"(Lin) Delgado, Rosa", "Delgado, Rosa"},
+        {"Pat Keller", "Pat Keller"}, // no mark
+    };
+    for (const auto& [official, name] : cases) {
+        const NamedText line = OfficialLine(official);
+        EXPECT_EQ(Joined(line), official);
+        for (const TextPiece& piece : line)
+            EXPECT_EQ(piece.name, piece.text == name) << piece.text;
+    }
+}
+
 } // namespace
 } // namespace tf

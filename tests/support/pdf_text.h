@@ -202,6 +202,41 @@ inline std::string wordsOverEachOther(const std::vector<PdfWord>& words)
     return found;
 }
 
+// A rule drawn on a page, in points from the top left of the page: upright
+// or level.
+struct PdfRule {
+    int page = 0; // from 0
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The words a rule of their page runs through, as "\"a\" across the rule at
+// (x1, y1) on page n; "; empty when none. A rule that only touches a word's
+// box (the box holds the font's whole height, a rule just above or below the
+// letters runs along its edge) does not count: the box is taken a point
+// lower at the top and higher at the bottom, a tenth narrower at each end.
+inline std::string wordsAcrossRules(const std::vector<PdfWord>& words, const std::vector<PdfRule>& rules)
+{
+    constexpr double kAlongTheEdge = 1; // points
+    constexpr double kTouching = 0.1;   // points
+    std::string found;
+    for (const PdfRule& r : rules)
+        for (const PdfWord& w : words) {
+            if (w.page != r.page)
+                continue;
+            const double left = std::max(std::min(r.x1, r.x2), w.xMin + kTouching);
+            const double right = std::min(std::max(r.x1, r.x2), w.xMax - kTouching);
+            const double top = std::max(std::min(r.y1, r.y2), w.yMin + kAlongTheEdge);
+            const double bottom = std::min(std::max(r.y1, r.y2), w.yMax - kAlongTheEdge);
+            if (left <= right && top <= bottom) {
+                std::ostringstream at;
+                at << "\"" << w.text << "\" across the rule at (" << r.x1 << ", " << r.y1 << ") on page "
+                   << w.page + 1 << "; ";
+                found += at.str();
+            }
+        }
+    return found;
+}
+
 // Keeps pictures of a printout's pages when asked (TF_KEEP_PRINTOUTS names a
 // folder), to look at the sheet as a scorekeeper would.
 inline void keepPictures(const std::filesystem::path& pdf, const std::string& name)

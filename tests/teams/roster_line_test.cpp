@@ -94,5 +94,31 @@ TEST(RosterLine, SplitGivesBackWhatTheLineWasMadeOf)
     }
 }
 
+// A sheet may shorten a player's name, never his number, grade or position;
+// the log's shortened names keep their two blanks within the name.
+TEST(RosterLine, ThePlayersNameIsWhatASheetMayShorten)
+{
+    struct Case {
+        NamedText (*split)(std::string_view);
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {
+        {PlayerLine, "12 Noah Fenske", "Noah Fenske"},
+        {PlayerLine, "17 B.  Quillfeather", "B.  Quillfeather"},
+        {PlayerLine, "Home 3", "Home 3"}, // no number
+        {RosterLineText, "12 Noah Fenske    Jr  F", "Noah Fenske"},
+        {RosterLineText, "05 Drew Kallas  So  D", "Drew Kallas"},
+        {RosterLineText, "07 Hunter Voss    RW", "Hunter Voss"},
+        {RosterLineText, "07 Hunter Voss", "Hunter Voss"},
+    };
+    for (const Case& c : cases) {
+        const NamedText line = c.split(c.text);
+        EXPECT_EQ(Joined(line), c.text);
+        for (const TextPiece& piece : line)
+            EXPECT_EQ(piece.name, piece.text == c.name) << c.text << ": " << piece.text;
+    }
+}
+
 } // namespace
 } // namespace tf
