@@ -43,4 +43,20 @@ void printFittedOn(Printer& printer, const NamedText& line, double room)
     printer.setFontSize(own);
 }
 
+std::vector<NamedText> typedTexts(const std::vector<std::string>& texts)
+{
+    std::vector<NamedText> lines;
+    for (const std::string& text : texts)
+        lines.push_back({{text, true}});
+    return lines;
+}
+
+void printFittedLines(Printer& printer, double x, double y, const std::vector<NamedText>& lines, double room)
+{
+    for (const NamedText& line : lines) {
+        printFitted(printer, x, y, line, room);
+        y = printer.currentY();
+    }
+}
+
 } // namespace tf

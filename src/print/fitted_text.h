@@ -5,6 +5,7 @@
 #include "print/page.h"
 
 #include <string>
+#include <vector>
 
 namespace tf {
 
@@ -40,5 +41,11 @@ void printFitted(Printer& printer, double x, double y, const NamedText& line, do
 // position at its right end, as Printer::printOn does; the font size stays
 // the printer's.
 void printFittedOn(Printer& printer, const NamedText& line, double room);
+
+// Each text typed whole.
+std::vector<NamedText> typedTexts(const std::vector<std::string>& texts);
+// Prints each line fitted into `room` at x, one line of the printer's font
+// below the last, the first at y, as Printer::printLines places its texts.
+void printFittedLines(Printer& printer, double x, double y, const std::vector<NamedText>& lines, double room);
 
 } // namespace tf

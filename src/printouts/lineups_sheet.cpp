@@ -4,11 +4,12 @@
 #include "print/fitted_text.h"
 #include "print/sheet_text.h"
 #include "printouts/sheet_files.h"
-#include "printouts/typed_text.h"
+#include "setup/officials.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/classification.h"
 #include "teams/roster_file.h"
+#include "teams/roster_line.h"
 #include "teams/team_selection.h"
 
 namespace tf {
@@ -132,7 +133,7 @@ std::vector<NamedText> lineupLines(const std::vector<std::string>& lines)
 {
     std::vector<NamedText> out;
     for (const std::string& line : lines)
-        out.push_back(rosterRowText(lineupLine(line)));
+        out.push_back(RosterLineText(lineupLine(line)));
     return out;
 }
 
@@ -140,7 +141,7 @@ std::vector<NamedText> officialLines(const std::vector<std::string>& lines)
 {
     std::vector<NamedText> out;
     for (const std::string& line : lines)
-        out.push_back(officialText(line));
+        out.push_back(OfficialLine(line));
     return out;
 }
 

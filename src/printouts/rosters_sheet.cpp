@@ -3,10 +3,10 @@
 #include "core/session.h"
 #include "print/fitted_text.h"
 #include "printouts/sheet_files.h"
-#include "printouts/typed_text.h"
 #include "setup/sorted_list.h"
 #include "store/data_paths.h"
 #include "teams/roster_file.h"
+#include "teams/roster_line.h"
 
 #include <algorithm>
 
@@ -64,7 +64,7 @@ void printRows(Printer& printer, const std::vector<std::string>& roster, const H
     for (const std::string& line : roster) {
         RosterRow row = cutRosterLine(line, schoolGame);
         const double nextColumnX = schoolGame ? half.gradeX : half.positionX;
-        printFitted(printer, half.nameX, y, rosterRowText(row.numberAndName), roomBefore(half.nameX, nextColumnX));
+        printFitted(printer, half.nameX, y, RosterLineText(row.numberAndName), roomBefore(half.nameX, nextColumnX));
         if (schoolGame)
             printer.printAt(half.gradeX, y, row.grade);
         printer.printAt(schoolGame ? half.schoolPositionX : half.positionX, y, row.position);

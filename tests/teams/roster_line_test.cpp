@@ -111,6 +111,8 @@ TEST(RosterLine, ThePlayersNameIsWhatASheetMayShorten)
         {RosterLineText, "05 Drew Kallas  So  D", "Drew Kallas"},
         {RosterLineText, "07 Hunter Voss    RW", "Hunter Voss"},
         {RosterLineText, "07 Hunter Voss", "Hunter Voss"},
+        {RosterLineText, "07 Ada Berg   ", "Ada Berg"}, // a number and name as cut, blanks and all
+        {RosterLineText, "\u00c9\u00e9 Zo\u00eb Lund    Fr  C", "Zo\u00eb Lund"}, // a number of two characters
     };
     for (const Case& c : cases) {
         const NamedText line = c.split(c.text);
