@@ -38,6 +38,7 @@ namespace tf {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Restarted;
 
 struct HostileText {
     const char* name;
@@ -74,22 +75,6 @@ const std::vector<HostileText>& hostileTexts()
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string str(const QString& text) { return text.toStdString(); }
-
-// The program started again on the same data folder; the question asked when
-// more than two teams are on file is answered by continuing the game.
-struct Restarted {
-    Restarted(DataStore& store, const Clock& clock, Prompts& prompts) : app(session, store, clock, prompts, [] {})
-    {
-        app.start();
-        app.proceed();
-        if (app.question())
-            app.continueGame();
-    }
-    Context& ctx() { return app.context(); }
-
-    Session session;
-    Application app;
-};
 
 std::string entryOrAll(const QListWidget* list, const std::string& text)
 {

@@ -16,18 +16,6 @@ namespace {
 
 using EmptyLogNotice = EmptyLogNoticeFixture;
 
-// The program over the same folder again, continuing the game.
-struct Restarted {
-    Restarted(DataStore& store, const Clock& clock, Prompts& prompts) : app(session, store, clock, prompts, [] {})
-    {
-        app.start();
-        app.proceed();
-        if (app.question())
-            app.continueGame();
-    }
-    Session session;
-    Application app;
-};
 
 TEST_F(EmptyLogNotice, AGoalConfirmedAfterTheScoresheetWasPreparedIsSavedAndOutlivesARestart)
 {

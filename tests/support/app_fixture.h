@@ -17,6 +17,22 @@
 
 namespace tf::test {
 
+// The program started again over the same folder, continuing the game when
+// asked, as a scorekeeper does after a restart.
+struct Restarted {
+    Restarted(DataStore& store, const Clock& clock, Prompts& prompts) : app(session, store, clock, prompts, [] {})
+    {
+        app.start();
+        app.proceed();
+        if (app.question())
+            app.continueGame();
+    }
+    Context& ctx() { return app.context(); }
+
+    Session session;
+    Application app;
+};
+
 // The whole program over a fresh working folder, with a set clock and
 // answered message boxes; windows are drawn offscreen.
 class AppFixture : public ::testing::Test {
