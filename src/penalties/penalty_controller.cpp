@@ -206,22 +206,23 @@ void PenaltyController::pairKindClick(QRadioButton* option)
         closeActsAs(instructions_.get(), instructions_->Command1);
     }
     frmCoincidentalPenalties* box = instructions_.get();
-    const std::string firstOnVisitors = "First, select and 'Enter' the penalty on " + names.VisitingTeamName
-        + "  (Set as Default)";
+    const NamedText firstOnVisitors = {
+        {"First, select and 'Enter' the penalty on "}, {names.VisitingTeamName, true}, {"  (Set as Default)"}};
+    const TextPiece home = {names.HomeTeamName, true};
     if (option == w->optDoubleMinor) {
         box->Label3->setText("Multiple Penalties");
         box->Label2->setText("First, select and 'Enter' the first penalty and then...");
         box->Label1->setText("...you will be prompted to 'Enter' the second penalty... ");
     } else if (option == w->optCoincidMinors) {
         box->Label3->setText("Coincidental Minors");
-        box->Label2->setText(qs(firstOnVisitors));
-        box->Label1->setText(
-            qs("'Enter'...and then you will be prompted to 'Enter' the second penalty... on " + names.HomeTeamName));
+        box->Label2->setNamedText(firstOnVisitors);
+        box->Label1->setNamedText(
+            {{"'Enter'...and then you will be prompted to 'Enter' the second penalty... on "}, home});
     } else {
         box->Label3->setText("Coincidental Majors");
-        box->Label2->setText(qs(firstOnVisitors));
-        box->Label1->setText(
-            qs("...'Enter'and then you will be prompted to 'Enter' the second penalty... on " + names.HomeTeamName));
+        box->Label2->setNamedText(firstOnVisitors);
+        box->Label1->setNamedText(
+            {{"...'Enter'and then you will be prompted to 'Enter' the second penalty... on "}, home});
     }
     box->adjustSize();
     box->move(kInstructionsPlace, kInstructionsPlace);
@@ -309,7 +310,7 @@ void PenaltyController::cmdReturnClick()
         ctx_.menu->ShowCurrentPeriod();
 }
 
-void PenaltyController::askForSecondPenalty(const std::string& text)
+void PenaltyController::askForSecondPenalty(const NamedText& text)
 {
     penalties_->setEnabled(false);
     verify_->setEnabled(false);
@@ -318,7 +319,7 @@ void PenaltyController::askForSecondPenalty(const std::string& text)
     // It has no other way out than its OK.
     closeActsAs(prompt_.get(), prompt_->cmdOK);
     serveWindow(prompt_.get(), verify_.get());
-    prompt_->Label1->setText(qs(text));
+    prompt_->Label1->setNamedText(text);
     prompt_->adjustSize();
     showCentred(prompt_.get());
 }

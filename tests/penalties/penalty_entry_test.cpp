@@ -114,7 +114,7 @@ TEST_F(PenaltyEntry, CoincidentalMinorsTakeTwoStepsAndTheSecondsTime)
     PenaltyChoices first = choices(Side::Visiting, "15 Lou Finn", "Roughing", PenaltyType::CoincidentalMinors);
     PenaltyEnterResult r = EnterPenalty(state, first, kNames, 2.0);
     ASSERT_TRUE(r.prompt);
-    EXPECT_EQ(*r.prompt, "Next, select Wolf Lake Falls and Enter the Penalty Assessed to Wolf Lake Falls");
+    EXPECT_EQ(Joined(*r.prompt), "Next, select Wolf Lake Falls and Enter the Penalty Assessed to Wolf Lake Falls");
     EXPECT_EQ(state.PenaltyPairStep, 2);
     EXPECT_EQ(shown().first.text, "Roughing  (2)");
     EXPECT_EQ(shown().typeLabel, "Coincidental Minors");
@@ -160,7 +160,8 @@ TEST_F(PenaltyEntry, EachPairKindPromptsAndLabelsItsOwnWay)
         PenaltyEnterResult r = EnterPenalty(fresh,
             choices(Side::Visiting, "15 Lou Finn", "Misconduct (10 Min only)", c.type, LengthChoice::Five), kNames,
             1.5);
-        EXPECT_EQ(r.prompt, c.prompt);
+        ASSERT_TRUE(r.prompt);
+        EXPECT_EQ(Joined(*r.prompt), c.prompt);
         EXPECT_EQ(fresh.confirmation.typeLabel, c.label);
         EXPECT_EQ(fresh.confirmation.first.text, "10 Min Miscond (0+10)");
         EXPECT_EQ(fresh.ChosenPenaltyMinutes, 5);
