@@ -435,14 +435,15 @@ void PenaltyController::showConfirmation()
     showLabel(v->lblTime, c.time);
     showLabel(v->lblPenType1, c.typeLabel);
     v->lblTeam1->setNamedText({{c.first.team, true}});
-    showLabel(v->lblPlayer1, c.first.player);
+    v->lblPlayer1->setNamedText({{c.first.player, true}});
     showLabel(v->lblPenalty1, c.first.text, c.first.points);
     v->lblTeam2->setNamedText({{c.second.team, true}});
-    showLabel(v->lblPlayer2, c.second.player);
+    v->lblPlayer2->setNamedText({{c.second.player, true}});
     showLabel(v->lblPenalty2, c.second.text, c.second.points);
-    v->cmdeditplayer1->setText(qs(c.editPlayer1Caption));
+    v->showAlone(!c.second.present());
+    v->cmdeditplayer1->setNamedText(c.editPlayer1Caption);
     v->cmdeditplayer1->setVisible(c.editPlayer1Shown);
-    v->cmdeditplayer2->setText(qs(c.editPlayer2Caption));
+    v->cmdeditplayer2->setNamedText(c.editPlayer2Caption);
     v->cmdeditplayer2->setVisible(c.editPlayer2Shown);
 }
 

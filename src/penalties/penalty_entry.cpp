@@ -210,10 +210,10 @@ std::optional<std::vector<LogLine>> WriteConfirmedPenalties(PenaltyState& state,
     return places;
 }
 
-std::string EditPenaltyCaption(const std::string& player)
+NamedText EditPenaltyCaption(const std::string& player)
 {
     std::string name = player.size() <= kPlayerNumber ? std::string() : trimBlanks(player.substr(kPlayerNumber));
-    return "Edit " + name + "'s Penalty";
+    return {{"Edit "}, {name, true}, {"'s Penalty"}};
 }
 
 } // namespace tf

@@ -76,6 +76,6 @@ std::optional<std::vector<LogLine>> WriteConfirmedPenalties(PenaltyState& state,
 
 // The edit buttons' caption: "Edit ", the player's name without its number,
 // "'s Penalty".
-std::string EditPenaltyCaption(const std::string& player);
+NamedText EditPenaltyCaption(const std::string& player);
 
 } // namespace tf
