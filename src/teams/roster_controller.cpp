@@ -8,6 +8,7 @@
 #include "teams/announcer_controller.h"
 #include "teams/classification.h"
 #include "teams/roster_file.h"
+#include "teams/roster_line.h"
 #include "teams/roster_window.h"
 #include "teams/sample_data.h"
 #include "teams/starters_window.h"
@@ -246,7 +247,7 @@ void RosterController::showEditQuestion(const QString& line)
         closeActsAs(editQuestion_.get(), editQuestion_->cmdEdit);
         serveWindow(editQuestion_.get(), rosterWindow());
     }
-    editQuestion_->Label2->setText(line);
+    editQuestion_->Label2->setNamedText(namedRosterLine(line.toStdString()));
     showFittedCentred(editQuestion_.get());
 }
 

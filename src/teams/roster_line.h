@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/named_text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,11 @@ struct RosterFields {
     bool operator==(const RosterFields&) const = default;
 };
 RosterFields splitRosterLine(std::string_view line);
+
+// A roster line as shown, with its player's name marked: where the line is
+// too long for its room, the name is shortened and the number, grade and
+// position stay whole. A line whose name cannot be told is marked whole.
+NamedText namedRosterLine(std::string_view line);
 
 // What the add button makes of the typed entry.
 struct PlayerEntry {
