@@ -292,7 +292,7 @@ void MainMenu::clockTick()
 
 void MainMenu::cmdEndClick()
 {
-    showConfirmation(1, "Everything has been saved.  Are you sure you wish to Quit?", "&End",
+    showConfirmation(1, {{"Everything has been saved.  Are you sure you wish to Quit?"}}, "&End",
         [this] { ctx_.quit(); }, [this] { showMenu(); });
 }
 
