@@ -27,10 +27,10 @@ void MainMenu::cmdScoringChancesClick()
     Session& s = ctx_.session;
     LoadPeriodLengths();
     frmQualityChances* chances = ctx_.shots->qualityChancesWindow();
-    chances->Label1->setText(QString::fromStdString(s.teamNames.HomeTeamName));
-    chances->Label12->setText(QString::fromStdString(s.teamNames.HomeTeamName));
-    chances->Label2->setText(QString::fromStdString(s.teamNames.VisitingTeamName));
-    chances->Label13->setText(QString::fromStdString(s.teamNames.VisitingTeamName));
+    for (ui::FittingLabel* home : {chances->Label1, chances->Label12})
+        home->setNamedText({{s.teamNames.HomeTeamName, true}});
+    for (ui::FittingLabel* visiting : {chances->Label2, chances->Label13})
+        visiting->setNamedText({{s.teamNames.VisitingTeamName, true}});
     LoadCurrentPeriod(ctx_.store, s.CurrentPeriod);
     showBackdrop();
     showFittedCentred(chances);

@@ -296,7 +296,7 @@ void MainMenu::cmdEndClick()
     // The question says everything is saved: it is asked only once it is.
     if (!ctx_.log->leaveIfUnsaved())
         return;
-    showConfirmation(1, "Everything has been saved.  Are you sure you wish to Quit?", "&End",
+    showConfirmation(1, {{"Everything has been saved.  Are you sure you wish to Quit?"}}, "&End",
         [this] { ctx_.quit(); }, [this] { showMenu(); });
 }
 

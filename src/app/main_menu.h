@@ -59,7 +59,7 @@ public:
 
     // The shared confirmation window (frmMessageBox2) and the notice windows
     // (menu_notices.cpp).
-    void showConfirmation(int mode, const QString& question, const QString& okCaption,
+    void showConfirmation(int mode, const NamedText& question, const QString& okCaption,
         std::function<void()> onOk, std::function<void()> onCancel) override;
     void showMessageBox3(const QString& text, std::function<void()> onOk) override;
     void showMessageBox4(std::function<void()> onOk) override;

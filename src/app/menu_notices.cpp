@@ -18,7 +18,7 @@ NoticeWindows& MainMenu::noticeWindows()
     return *notices_;
 }
 
-void MainMenu::showConfirmation(int mode, const QString& question, const QString& okCaption,
+void MainMenu::showConfirmation(int mode, const NamedText& question, const QString& okCaption,
     std::function<void()> onOk, std::function<void()> onCancel)
 {
     ctx_.session.menu.ConfirmBoxMode = mode;
@@ -35,7 +35,7 @@ void MainMenu::showConfirmation(int mode, const QString& question, const QString
     if (!notices.confirmation)
         notices.confirmation = new frmMessageBox2();
     frmMessageBox2* w = notices.confirmation;
-    w->Label1->setText(question);
+    w->Label1->setNamedText(question);
     w->cmdOK->setText(okCaption);
     w->onOk = std::move(onOk);
     w->onCancel = std::move(onCancel);

@@ -71,7 +71,7 @@ public:
 
     // The shared confirmation window and notices; the callbacks carry out
     // the caller's effect.
-    virtual void showConfirmation(int mode, const QString& question, const QString& okCaption,
+    virtual void showConfirmation(int mode, const NamedText& question, const QString& okCaption,
         std::function<void()> onOk, std::function<void()> onCancel) = 0;
     virtual void showMessageBox3(const QString& text, std::function<void()> onOk) = 0;
     virtual void showMessageBox4(std::function<void()> onOk) = 0;

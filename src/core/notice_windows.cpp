@@ -23,23 +23,32 @@ void setNoticeLook(QWidget* w, const char* name)
     ui::paint(w, ui::kBlack, ui::kWhite);
 }
 
+constexpr int kMessageWidth = 520;
+
 QLabel* message(QWidget* parent, const QString& text, double points, const QColor& color)
 {
     auto* l = ui::label(parent, text, points, color);
     l->setObjectName("Label1");
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    l->setMinimumWidth(520);
+    l->setMinimumWidth(kMessageWidth);
     return l;
 }
 
-// A notice's look and its green message at the top.
-QVBoxLayout* noticeColumn(QWidget* w, const char* name, QLabel*& label, const QString& text, double points)
+// A notice's look and its column.
+QVBoxLayout* noticeColumn(QWidget* w, const char* name)
 {
     setNoticeLook(w, name);
     auto* column = new QVBoxLayout(w);
     column->setContentsMargins(30, 24, 30, 24);
     column->setSpacing(24);
+    return column;
+}
+
+// The same with its green message at the top.
+QVBoxLayout* noticeColumn(QWidget* w, const char* name, QLabel*& label, const QString& text, double points)
+{
+    QVBoxLayout* column = noticeColumn(w, name);
     label = message(w, text, points, ui::kGreen);
     column->addWidget(label);
     return column;
@@ -99,7 +108,12 @@ std::vector<QWidget*> NoticeWindows::waiting() const
 
 frmMessageBox2::frmMessageBox2()
 {
-    QVBoxLayout* column = noticeColumn(this, "frmMessageBox2", Label1, "", 22.8);
+    QVBoxLayout* column = noticeColumn(this, "frmMessageBox2");
+    // A question may name a team: the box keeps its size for a long name.
+    Label1 = ui::wrappedNameLabel(this, "Label1", 22.8, ui::kGreen, 3);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setMinimumWidth(kMessageWidth);
+    column->addWidget(Label1);
     auto* buttons = new QHBoxLayout();
     cmdOK = ui::button(this, "cmdOK", "&Quit", ui::kYellow, 16.8);
     cmdCancel = ui::button(this, "cmdCancel", "&Cancel", ui::kLightRed, 16.8);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ class frmMessageBox2 : public QWidget {
     Q_OBJECT
 public:
     frmMessageBox2();
-    QLabel* Label1;
+    ui::FittingLabel* Label1; // a team's name in it marked
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
     std::function<void()> onOk;

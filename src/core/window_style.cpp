@@ -113,6 +113,16 @@ FittingLabel* nameLabel(QWidget* parent, const char* objectName, double points, 
     return label;
 }
 
+FittingLabel* wrappedNameLabel(QWidget* parent, const char* objectName, double points, const QColor& color,
+    int lines)
+{
+    FittingLabel* label = nameLabel(parent, objectName, points, color);
+    label->setWordWrap(true);
+    // Wrapped lines stand a line's spacing apart, the last without it.
+    label->setFixedHeight(static_cast<int>(std::ceil(lines * QFontMetricsF(label->font(), label).lineSpacing())));
+    return label;
+}
+
 FittingOption* nameOption(QWidget* parent, const char* objectName, const QFont& font)
 {
     auto* option = named(new FittingOption(parent), objectName);
@@ -223,19 +233,30 @@ void FittingLabel::paintEvent(QPaintEvent* event)
         palette(), isEnabled(), fitted.text, foregroundRole());
 }
 
+namespace {
+
+// Draws a button with its caption as it fits; false, drawing nothing, while
+// the caption fits whole in its own type and the button draws itself.
+bool paintFitted(QWidget* button, QStyle::ControlElement element, QStyleOptionButton option, const FittedLine& fitted)
+{
+    if (fitted.font == button->font() && fitted.text == option.text)
+        return false;
+    QStylePainter painter(button);
+    option.text = fitted.text;
+    option.fontMetrics = QFontMetrics(fitted.font, button);
+    painter.setFont(fitted.font);
+    painter.drawControl(element, option);
+    return true;
+}
+
+} // namespace
+
 FittingOption::FittingOption(QWidget* parent) : FittingOption(QString(), parent) {}
 
 FittingOption::FittingOption(const QString& text, QWidget* parent) : NamedTextControl(text, parent)
 {
     // An option button would keep its whole caption's width.
     setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
-}
-
-QStyleOptionButton FittingOption::styleOption() const
-{
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    return option;
 }
 
 QSize FittingOption::sizeHint() const
@@ -246,7 +267,7 @@ QSize FittingOption::sizeHint() const
 
 QSize FittingOption::minimumSizeHint() const
 {
-    const QStyleOptionButton option = styleOption();
+    const QStyleOptionButton option = buttonOption();
     const int indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + 1;
     return {indicator + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this),
         sizeHint().height()};
@@ -254,24 +275,38 @@ QSize FittingOption::minimumSizeHint() const
 
 FittedLine FittingOption::shown() const
 {
-    const QStyleOptionButton option = styleOption();
+    const QStyleOptionButton option = buttonOption();
     const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     return fitLine(line(), font(), room.width(), this);
 }
 
 void FittingOption::paintEvent(QPaintEvent* event)
 {
-    const FittedLine fitted = shown();
-    if (fitted.font == font() && fitted.text == text()) {
+    if (!paintFitted(this, QStyle::CE_RadioButton, buttonOption(), shown()))
         QRadioButton::paintEvent(event);
-        return;
-    }
-    QStylePainter painter(this);
-    QStyleOptionButton option = styleOption();
-    option.text = fitted.text;
-    option.fontMetrics = QFontMetrics(fitted.font, this);
-    painter.setFont(fitted.font);
-    painter.drawControl(QStyle::CE_RadioButton, option);
+}
+
+FittingButton::FittingButton(QWidget* parent) : NamedTextControl(parent)
+{
+    // A push button would keep its whole caption's width.
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+}
+
+int FittingButton::edges() const
+{
+    QStyleOptionButton option = buttonOption();
+    option.text.clear(); // a style may give a captioned button a least width
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this).width();
+}
+
+QSize FittingButton::minimumSizeHint() const { return {edges(), QPushButton::minimumSizeHint().height()}; }
+
+FittedLine FittingButton::shown() const { return fitLine(line(), font(), width() - edges(), this); }
+
+void FittingButton::paintEvent(QPaintEvent* event)
+{
+    if (!paintFitted(this, QStyle::CE_PushButton, buttonOption(), shown()))
+        QPushButton::paintEvent(event);
 }
 
 void styleBlackWindow(QWidget* window, const char* objectName)
@@ -282,14 +317,31 @@ void styleBlackWindow(QWidget* window, const char* objectName)
     window->setFont(timesFont(12, true));
 }
 
-QPushButton* button(QWidget* parent, const char* objectName, const QString& caption,
-    const QColor& background, double points, bool bold)
+namespace {
+
+template <class Button>
+Button* styledButton(Button* b, const char* objectName, const QString& caption, const QColor& background,
+    double points, bool bold)
 {
-    auto* b = new QPushButton(caption, parent);
     b->setObjectName(objectName);
+    b->setText(caption);
     b->setFont(timesFont(points, bold));
     setButtonColor(b, background);
     return b;
+}
+
+} // namespace
+
+QPushButton* button(QWidget* parent, const char* objectName, const QString& caption,
+    const QColor& background, double points, bool bold)
+{
+    return styledButton(new QPushButton(parent), objectName, caption, background, points, bold);
+}
+
+FittingButton* fittingButton(QWidget* parent, const char* objectName, const QString& caption,
+    const QColor& background, double points, bool bold)
+{
+    return styledButton(new FittingButton(parent), objectName, caption, background, points, bold);
 }
 
 namespace {

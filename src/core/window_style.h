@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSizeF>
 #include <QStyleOptionButton>
@@ -11,7 +12,6 @@
 #include "core/named_text.h"
 
 class QWidget;
-class QPushButton;
 
 namespace tf::ui {
 
@@ -83,6 +83,13 @@ protected:
     {
         return Control::text() == namedText_ ? named_ : NamedText{TextPiece{Control::text().toStdString()}};
     }
+    // How a button control is drawn as it stands (for option and push buttons).
+    QStyleOptionButton buttonOption() const
+    {
+        QStyleOptionButton option;
+        Control::initStyleOption(&option);
+        return option;
+    }
 
 private:
     NamedText named_;
@@ -126,6 +133,13 @@ FittingLabel* fittingLabel(QWidget* parent, const QString& text, double points, 
 FittingLabel* nameLabel(QWidget* parent, const char* objectName, double points, const QColor& color,
     bool bold = true, bool italic = false);
 
+// A fitting label whose words wrap, with room for `lines` lines of its own
+// type: the window it stands in keeps its size whatever the text, and a long
+// one is drawn smaller, then with its names shortened. It takes the width of
+// its place in the layout and asks for none.
+FittingLabel* wrappedNameLabel(QWidget* parent, const char* objectName, double points, const QColor& color,
+    int lines);
+
 // An option button whose caption fits its room as a fitting label's text
 // does; it asks for its caption's width but may be made narrower.
 class FittingOption : public NamedTextControl<QRadioButton> {
@@ -138,14 +152,27 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QStyleOptionButton styleOption() const;
 };
 
 // A fitting option that takes the room of its place in the layout and asks
 // for none: a long team name in it moves no other control.
 FittingOption* nameOption(QWidget* parent, const char* objectName, const QFont& font);
+
+// A push button whose caption fits its room as a fitting label's text does;
+// it asks for its caption's width but may be made narrower.
+class FittingButton : public NamedTextControl<QPushButton> {
+public:
+    explicit FittingButton(QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
+    FittedLine shown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The width of the button less its caption's.
+    int edges() const;
+};
 
 // A control named as the other windows and the tests look it up.
 template <class Widget>
@@ -157,6 +184,8 @@ Widget* named(Widget* widget, const QString& objectName)
 // A black window without a title bar, in bold 12-point type.
 void styleBlackWindow(QWidget* window, const char* objectName);
 QPushButton* button(QWidget* parent, const char* objectName, const QString& caption,
+    const QColor& background, double points = 12, bool bold = true);
+FittingButton* fittingButton(QWidget* parent, const char* objectName, const QString& caption,
     const QColor& background, double points = 12, bool bold = true);
 
 } // namespace tf::ui

@@ -20,6 +20,14 @@ QLabel* wrapped(QWidget* parent, const char* name, double points, const QColor& 
     return l;
 }
 
+// Room for four lines each, which fills the box as it is designed.
+ui::FittingLabel* instruction(QWidget* parent, const char* name)
+{
+    ui::FittingLabel* l = ui::wrappedNameLabel(parent, name, 19.8, ui::kWhite, 4);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
 // Blue, without a close box or a task-bar entry; each stands in front of the
 // penalty window it serves.
 void setBoxLook(QWidget* w, const char* name)
@@ -35,7 +43,7 @@ void setBoxLook(QWidget* w, const char* name)
 frmMessageBox1::frmMessageBox1(QWidget* parent) : QWidget(parent)
 {
     setBoxLook(this, "frmMessageBox1");
-    Label1 = wrapped(this, "Label1", 22.8, ui::kWhite);
+    Label1 = ui::wrappedNameLabel(this, "Label1", 22.8, ui::kWhite, 4);
     Label1->setText("Enter Offsetting Penalty or Second Penalty");
     Label1->setAlignment(Qt::AlignCenter);
     cmdOK = ui::button(this, "cmdOK", "&OK", ui::kYellow, 14);
@@ -51,8 +59,8 @@ frmCoincidentalPenalties::frmCoincidentalPenalties(QWidget* parent) : QWidget(pa
 {
     setBoxLook(this, "frmCoincidentalPenalties");
     Label3 = wrapped(this, "Label3", 28.2, ui::kYellow);
-    Label2 = wrapped(this, "Label2", 19.8, ui::kWhite);
-    Label1 = wrapped(this, "Label1", 19.8, ui::kWhite);
+    Label2 = instruction(this, "Label2");
+    Label1 = instruction(this, "Label1");
     Command1 = ui::button(this, "Command1", "&OK", ui::kYellow, 14);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 10, 16, 12);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -13,7 +15,7 @@ class frmMessageBox1 : public QWidget {
 public:
     explicit frmMessageBox1(QWidget* parent = nullptr);
 
-    QLabel* Label1;
+    ui::FittingLabel* Label1; // the home team's name in it, with some kinds
     QPushButton* cmdOK;
 };
 
@@ -24,8 +26,8 @@ public:
     explicit frmCoincidentalPenalties(QWidget* parent = nullptr);
 
     QLabel* Label3; // title
-    QLabel* Label2; // upper instruction
-    QLabel* Label1; // lower instruction
+    ui::FittingLabel* Label2; // upper instruction, with the visitors' name
+    ui::FittingLabel* Label1; // lower instruction, with the home team's name
     QPushButton* Command1; // "&OK"
 };
 

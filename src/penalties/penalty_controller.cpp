@@ -206,22 +206,23 @@ void PenaltyController::pairKindClick(QRadioButton* option)
         closeActsAs(instructions_.get(), instructions_->Command1);
     }
     frmCoincidentalPenalties* box = instructions_.get();
-    const std::string firstOnVisitors = "First, select and 'Enter' the penalty on " + names.VisitingTeamName
-        + "  (Set as Default)";
+    const NamedText firstOnVisitors = {
+        {"First, select and 'Enter' the penalty on "}, {names.VisitingTeamName, true}, {"  (Set as Default)"}};
+    const TextPiece home = {names.HomeTeamName, true};
     if (option == w->optDoubleMinor) {
         box->Label3->setText("Multiple Penalties");
         box->Label2->setText("First, select and 'Enter' the first penalty and then...");
         box->Label1->setText("...you will be prompted to 'Enter' the second penalty... ");
     } else if (option == w->optCoincidMinors) {
         box->Label3->setText("Coincidental Minors");
-        box->Label2->setText(qs(firstOnVisitors));
-        box->Label1->setText(
-            qs("'Enter'...and then you will be prompted to 'Enter' the second penalty... on " + names.HomeTeamName));
+        box->Label2->setNamedText(firstOnVisitors);
+        box->Label1->setNamedText(
+            {{"'Enter'...and then you will be prompted to 'Enter' the second penalty... on "}, home});
     } else {
         box->Label3->setText("Coincidental Majors");
-        box->Label2->setText(qs(firstOnVisitors));
-        box->Label1->setText(
-            qs("...'Enter'and then you will be prompted to 'Enter' the second penalty... on " + names.HomeTeamName));
+        box->Label2->setNamedText(firstOnVisitors);
+        box->Label1->setNamedText(
+            {{"...'Enter'and then you will be prompted to 'Enter' the second penalty... on "}, home});
     }
     box->adjustSize();
     box->move(kInstructionsPlace, kInstructionsPlace);
@@ -309,7 +310,7 @@ void PenaltyController::cmdReturnClick()
         ctx_.menu->ShowCurrentPeriod();
 }
 
-void PenaltyController::askForSecondPenalty(const std::string& text)
+void PenaltyController::askForSecondPenalty(const NamedText& text)
 {
     penalties_->setEnabled(false);
     verify_->setEnabled(false);
@@ -318,7 +319,7 @@ void PenaltyController::askForSecondPenalty(const std::string& text)
     // It has no other way out than its OK.
     closeActsAs(prompt_.get(), prompt_->cmdOK);
     serveWindow(prompt_.get(), verify_.get());
-    prompt_->Label1->setText(qs(text));
+    prompt_->Label1->setNamedText(text);
     prompt_->adjustSize();
     showCentred(prompt_.get());
 }
@@ -434,14 +435,15 @@ void PenaltyController::showConfirmation()
     showLabel(v->lblTime, c.time);
     showLabel(v->lblPenType1, c.typeLabel);
     v->lblTeam1->setNamedText({{c.first.team, true}});
-    showLabel(v->lblPlayer1, c.first.player);
+    v->lblPlayer1->setNamedText({{c.first.player, true}});
     showLabel(v->lblPenalty1, c.first.text, c.first.points);
     v->lblTeam2->setNamedText({{c.second.team, true}});
-    showLabel(v->lblPlayer2, c.second.player);
+    v->lblPlayer2->setNamedText({{c.second.player, true}});
     showLabel(v->lblPenalty2, c.second.text, c.second.points);
-    v->cmdeditplayer1->setText(qs(c.editPlayer1Caption));
+    v->showAlone(!c.second.present());
+    v->cmdeditplayer1->setNamedText(c.editPlayer1Caption);
     v->cmdeditplayer1->setVisible(c.editPlayer1Shown);
-    v->cmdeditplayer2->setText(qs(c.editPlayer2Caption));
+    v->cmdeditplayer2->setNamedText(c.editPlayer2Caption);
     v->cmdeditplayer2->setVisible(c.editPlayer2Shown);
 }
 

@@ -107,7 +107,7 @@ private:
     void loadPenaltyWindow();
     void connectVerifyWindow();
     PenaltyChoices choices() const;
-    void askForSecondPenalty(const std::string& text);
+    void askForSecondPenalty(const NamedText& text);
     void showConfirmation();
     void unloadPenaltyWindow();
     void unloadVerifyWindow();

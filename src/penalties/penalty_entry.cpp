@@ -27,13 +27,14 @@ const char* pairTypeLabel(PenaltyType type)
     }
 }
 
-std::string secondPenaltyPrompt(PenaltyType type, const TeamNames& names)
+NamedText secondPenaltyPrompt(PenaltyType type, const TeamNames& names)
 {
     switch (type) {
-    case PenaltyType::DoubleMinor: return "Please Enter the Second Penalty";
+    case PenaltyType::DoubleMinor: return {{"Please Enter the Second Penalty"}};
     case PenaltyType::CoincidentalMinors:
-        return "Next, select " + names.HomeTeamName + " and Enter the Penalty Assessed to " + names.HomeTeamName;
-    default: return "Enter Offsetting Penalty or Second Penalty";
+        return {{"Next, select "}, {names.HomeTeamName, true}, {" and Enter the Penalty Assessed to "},
+            {names.HomeTeamName, true}};
+    default: return {{"Enter Offsetting Penalty or Second Penalty"}};
     }
 }
 
@@ -83,7 +84,7 @@ void singlePenalty(PenaltyState& state, const PenaltyChoices& c, const TeamNames
 
 // One step of a pair: the first penalty into line 1, or, once the prompt
 // was answered, the second into line 2; each step takes the time anew.
-std::optional<std::string> multPenalties(PenaltyState& state, const PenaltyChoices& c, const TeamNames& names)
+std::optional<NamedText> multPenalties(PenaltyState& state, const PenaltyChoices& c, const TeamNames& names)
 {
     PenaltyConfirmation& v = state.confirmation;
     fillTime(v, c);
@@ -209,10 +210,10 @@ std::optional<std::vector<LogLine>> WriteConfirmedPenalties(PenaltyState& state,
     return places;
 }
 
-std::string EditPenaltyCaption(const std::string& player)
+NamedText EditPenaltyCaption(const std::string& player)
 {
     std::string name = player.size() <= kPlayerNumber ? std::string() : trimBlanks(player.substr(kPlayerNumber));
-    return "Edit " + name + "'s Penalty";
+    return {{"Edit "}, {name, true}, {"'s Penalty"}};
 }
 
 } // namespace tf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "log/game_log.h"
 #include "penalties/penalty_state.h"
 #include "teams/game_teams.h"
@@ -41,9 +42,10 @@ void EmptyConfirmationLabels(PenaltyConfirmation& confirmation);
 
 // The penalty window's Enter fills the confirmation: a single penalty, the
 // first penalty entered again, or a step of a pair. The first step of a pair
-// asks for the second penalty with the prompt's text.
+// asks for the second penalty with the prompt's text, the home team's name
+// in it marked.
 struct PenaltyEnterResult {
-    std::optional<std::string> prompt;
+    std::optional<NamedText> prompt;
     bool refreshLights = true; // not after the first penalty entered again
 };
 PenaltyEnterResult EnterPenalty(PenaltyState& state, const PenaltyChoices& choices, const TeamNames& names,
@@ -74,6 +76,6 @@ std::optional<std::vector<LogLine>> WriteConfirmedPenalties(PenaltyState& state,
 
 // The edit buttons' caption: "Edit ", the player's name without its number,
 // "'s Penalty".
-std::string EditPenaltyCaption(const std::string& player);
+NamedText EditPenaltyCaption(const std::string& player);
 
 } // namespace tf

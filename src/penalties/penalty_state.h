@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/named_text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -31,8 +33,8 @@ struct PenaltyConfirmation {
     ConfirmedPenalty second;
     bool editPlayer1Shown = true;
     bool editPlayer2Shown = true;
-    std::string editPlayer1Caption = "Edit Player 1";
-    std::string editPlayer2Caption = "Edit Player 2";
+    NamedText editPlayer1Caption = {{"Edit Player 1"}};
+    NamedText editPlayer2Caption = {{"Edit Player 2"}};
 };
 
 // Shared values of this part of the program that other parts read or set.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <tuple>
+#include <utility>
 
 namespace tf {
 
@@ -36,13 +37,19 @@ QLabel* value(QWidget* parent, const char* name, double points, const QColor& co
     return l;
 }
 
-// A team's name, fitted to the room the window has for it.
-ui::FittingLabel* teamValue(QWidget* parent, const char* name)
+// A team's or a player's name, fitted to the room the window has for it.
+ui::FittingLabel* nameValue(QWidget* parent, const char* name, double points, const QColor& color)
 {
-    ui::FittingLabel* l = ui::named(ui::fittingLabel(parent, "", kTeamPoints, ui::kYellow), name);
+    ui::FittingLabel* l = ui::named(ui::fittingLabel(parent, "", points, color), name);
     l->setMinimumWidth(kValueWidth);
     return l;
 }
+
+// The rows of the two penalty lines, and the row of their edit buttons.
+constexpr int kTeamRow = 1;
+constexpr int kPlayerRow = 2;
+constexpr int kPenaltyRow = 3;
+constexpr int kEditRow = 6;
 
 } // namespace
 
@@ -59,11 +66,11 @@ frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
     lblPenType2 = value(this, "lblPenType2", kTypePoints, ui::kGreen);
     lblPenType2->hide();
     Label8 = heading(this, "Label8", "Team:");
-    lblTeam1 = teamValue(this, "lblTeam1");
-    lblTeam2 = teamValue(this, "lblTeam2");
+    lblTeam1 = nameValue(this, "lblTeam1", kTeamPoints, ui::kYellow);
+    lblTeam2 = nameValue(this, "lblTeam2", kTeamPoints, ui::kYellow);
     Label9 = heading(this, "Label9", "Player:");
-    lblPlayer1 = value(this, "lblPlayer1", kPenaltyTextPoints, ui::kGreen);
-    lblPlayer2 = value(this, "lblPlayer2", kPenaltyTextPoints, ui::kGreen);
+    lblPlayer1 = nameValue(this, "lblPlayer1", kPenaltyTextPoints, ui::kGreen);
+    lblPlayer2 = nameValue(this, "lblPlayer2", kPenaltyTextPoints, ui::kGreen);
     Label10 = heading(this, "Label10", "Penalty (Length):");
     lblPenalty1 = value(this, "lblPenalty1", kPenaltyTextPoints, ui::kGreen);
     lblPenalty2 = value(this, "lblPenalty2", kPenaltyTextPoints, ui::kGreen);
@@ -75,8 +82,8 @@ frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
     lblTimeOut->setMinimumWidth(240);
 
     cmdEdittime = ui::button(this, "cmdEdittime", "Edit Time", ui::kLightRed, 12);
-    cmdeditplayer1 = ui::button(this, "cmdeditplayer1", "Edit Player 1", ui::kLightRed, 12);
-    cmdeditplayer2 = ui::button(this, "cmdeditplayer2", "Edit Player 2", ui::kLightRed, 12);
+    cmdeditplayer1 = ui::fittingButton(this, "cmdeditplayer1", "Edit Player 1", ui::kLightRed, 12);
+    cmdeditplayer2 = ui::fittingButton(this, "cmdeditplayer2", "Edit Player 2", ui::kLightRed, 12);
     cmdTimeOut = ui::button(this, "cmdTimeOut", "&Start Timeout Timer", ui::kLightBlue, 12);
     cmdEndTime = ui::button(this, "cmdEndTime", "Set End of &Game Time", ui::kLightBlue, 12);
     cmdCancel = ui::button(this, "cmdCancel", "&Cancel", ui::kLightRed, 12);
@@ -88,7 +95,7 @@ frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
     title->addStretch(1);
     title->addWidget(lblTimeOut, 0, Qt::AlignTop);
 
-    auto* grid = new QGridLayout();
+    auto* grid = lines_ = new QGridLayout();
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(4);
     const std::initializer_list<std::tuple<QLabel*, QLabel*, QLabel*>> rows = {
@@ -112,12 +119,16 @@ frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
     grid->addLayout(when, row, 0, 1, 3);
     grid->setColumnStretch(2, 1);
 
+    // Each line's edit button below it: a long player's name makes it no
+    // wider than its line's room.
     auto* edits = new QHBoxLayout();
+    edits->setSpacing(6);
     edits->addWidget(cmdEdittime);
     edits->addWidget(cmdeditplayer1);
     edits->addStretch(1);
-    edits->addWidget(cmdeditplayer2);
-    edits->addStretch(1);
+    grid->addLayout(edits, kEditRow, 0, 1, 2);
+    grid->addWidget(cmdeditplayer2, kEditRow, 2, Qt::AlignLeft);
+    grid->setRowMinimumHeight(kEditRow - 1, 12); // apart from the time, as the design has it
 
     auto* rule = new QFrame(this);
     rule->setObjectName("Line1");
@@ -144,12 +155,20 @@ frmVerifyPenalty::frmVerifyPenalty(QWidget* parent) : QWidget(parent)
     layout->setSpacing(6);
     layout->addLayout(title);
     layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(edits);
     layout->addWidget(rule);
     layout->addLayout(buttons);
 
     pointer = new PointerAreas(this, {Label2});
+}
+
+void frmVerifyPenalty::showAlone(bool alone)
+{
+    const int columns = alone ? 2 : 1;
+    for (const auto& [row, label] : {std::pair<int, QLabel*>{kTeamRow, lblTeam1}, {kPlayerRow, lblPlayer1},
+             {kPenaltyRow, lblPenalty1}}) {
+        lines_->removeWidget(label);
+        lines_->addWidget(label, row, 1, 1, columns);
+    }
 }
 
 } // namespace tf

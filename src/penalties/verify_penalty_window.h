@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -28,8 +29,8 @@ public:
     ui::FittingLabel* lblTeam1; // the penalized teams' names
     ui::FittingLabel* lblTeam2;
     QLabel* Label9;  // "Player:"
-    QLabel* lblPlayer1;
-    QLabel* lblPlayer2;
+    ui::FittingLabel* lblPlayer1;
+    ui::FittingLabel* lblPlayer2;
     QLabel* Label10; // "Penalty (Length):"
     QLabel* lblPenalty1;
     QLabel* lblPenalty2;
@@ -40,8 +41,8 @@ public:
     QLabel* lblTimeOut;
 
     QPushButton* cmdEdittime;
-    QPushButton* cmdeditplayer1;
-    QPushButton* cmdeditplayer2;
+    ui::FittingButton* cmdeditplayer1; // "Edit <player>'s Penalty"
+    ui::FittingButton* cmdeditplayer2;
     QPushButton* cmdTimeOut;
     QPushButton* cmdEndTime;
     QPushButton* cmdCancel;
@@ -49,6 +50,13 @@ public:
     QWidget* Label2; // the hover area around the Enter button
 
     PointerAreas* pointer;
+
+    // A penalty alone, with no second line, takes the room of the second's
+    // column as well.
+    void showAlone(bool alone);
+
+private:
+    QGridLayout* lines_;
 };
 
 } // namespace tf

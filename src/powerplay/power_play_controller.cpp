@@ -82,8 +82,8 @@ void PowerPlayController::connectWindow()
 void PowerPlayController::formLoad()
 {
     frmPowerPlays* w = window_.get();
-    w->Label1->setText(qs(ctx_.session.teamNames.HomeTeamName));
-    w->Label2->setText(qs(ctx_.session.teamNames.VisitingTeamName));
+    w->Label1->setNamedText({{ctx_.session.teamNames.HomeTeamName, true}});
+    w->Label2->setNamedText({{ctx_.session.teamNames.VisitingTeamName, true}});
     SpecialTeamsSummary& tally = ctx_.session.powerplay.SpecialTeamsTally;
     if (LoadPowerPlayTemp(ctx_.store, tally) != LoadOutcome::Read)
         return; // written anew from memory; the boxes keep what they hold
@@ -103,8 +103,8 @@ void PowerPlayController::TallySpecialTeams()
     frmPowerPlays* w = window();
     Session& s = ctx_.session;
     clearBoxes();
-    w->Label1->setText(qs(s.teamNames.HomeTeamName));
-    w->Label2->setText(qs(s.teamNames.VisitingTeamName));
+    w->Label1->setNamedText({{s.teamNames.HomeTeamName, true}});
+    w->Label2->setNamedText({{s.teamNames.VisitingTeamName, true}});
     ctx_.menu->showBackdrop();
     ctx_.menu->LoadPeriodLengths();
 

@@ -91,8 +91,8 @@ frmPowerPlays::frmPowerPlays(QWidget* parent) : QWidget(parent)
     Label9->setAlignment(Qt::AlignCenter);
     outer->addWidget(Label9);
 
-    Label1 = ui::named(ui::label(this, "", 18, ui::kYellow), "Label1");
-    Label2 = ui::named(ui::label(this, "", 18, ui::kYellow), "Label2");
+    Label1 = ui::nameLabel(this, "Label1", 18, ui::kYellow);
+    Label2 = ui::nameLabel(this, "Label2", 18, ui::kYellow);
     lblHPen = figure(this, "lblHPen");
     lblVPen = figure(this, "lblVPen");
     lblHPenMin = figure(this, "lblHPenMin");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -18,8 +20,8 @@ public:
     explicit frmPowerPlays(QWidget* parent = nullptr);
 
     QLabel* Label9;               // title
-    QLabel* Label1;               // home team name
-    QLabel* Label2;               // visiting team name
+    ui::FittingLabel* Label1;     // home team name
+    ui::FittingLabel* Label2;     // visiting team name
     QLabel* lblHPen;
     QLabel* lblVPen;
     QLabel* lblHPenMin;

@@ -53,11 +53,11 @@ frmQualityChances::frmQualityChances(QWidget* parent) : QWidget(parent)
                             "automatically set for the next period.",
                             11, ui::kWhite),
         "lblNote");
-    Label1 = ui::named(ui::label(this, "", 16, ui::kYellow), "Label1");
-    Label2 = ui::named(ui::label(this, "", 16, ui::kYellow), "Label2");
+    Label1 = ui::nameLabel(this, "Label1", 16, ui::kYellow);
+    Label2 = ui::nameLabel(this, "Label2", 16, ui::kYellow);
     lblFaceOffs = ui::named(ui::label(this, "Face-Offs Won", 22, ui::kGreen), "lblFaceOffs");
-    Label12 = ui::named(ui::label(this, "", 16, ui::kYellow), "Label12");
-    Label13 = ui::named(ui::label(this, "", 16, ui::kYellow), "Label13");
+    Label12 = ui::nameLabel(this, "Label12", 16, ui::kYellow);
+    Label13 = ui::nameLabel(this, "Label13", 16, ui::kYellow);
 
     // One side's row: its name, the column headings and its five cells.
     auto block = [this](QGridLayout* grid, int row, QLabel* name, int firstCell) {

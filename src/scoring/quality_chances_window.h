@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window_style.h"
 #include "scoring/quality_chances.h"
 
 #include <QWidget>
@@ -24,11 +25,11 @@ public:
 
     QLabel* lblTitle;  // "Quality Scoring Chances"
     QLabel* lblNote;
-    QLabel* Label1;    // home name over the home chances
-    QLabel* Label2;    // visiting name over the visiting chances
+    ui::FittingLabel* Label1; // home name over the home chances
+    ui::FittingLabel* Label2; // visiting name over the visiting chances
     QLabel* lblFaceOffs; // "Face-Offs Won"
-    QLabel* Label12;   // home name over the home face-offs
-    QLabel* Label13;   // visiting name over the visiting face-offs
+    ui::FittingLabel* Label12; // home name over the home face-offs
+    ui::FittingLabel* Label13; // visiting name over the visiting face-offs
     QLabel* lblSaved;  // "Automatically Saved"
     QPushButton* cmdClear;
     QPushButton* cmdReturn;

@@ -195,9 +195,9 @@ void ScoringController::cmdReturnClick()
     v->lblPer->setText(ui::chosenText(w->lstPer));
     v->lblTime->setText(qs(ElapsedTimeText(ui::chosenString(w->lstGoalMin), ui::chosenString(w->lstGoalSec))));
     v->lblGoalType->setText(qs(s.scoring.GoalTypeName));
-    v->lblScorer->setText(ui::chosenText(w->lstGoal));
-    v->lblAssist1->setText(ui::chosenText(w->lstAssist1));
-    v->lblAssist2->setText(ui::chosenText(w->lstAssist2));
+    v->lblScorer->setNamedText({{ui::chosenString(w->lstGoal), true}});
+    v->lblAssist1->setNamedText({{ui::chosenString(w->lstAssist1), true}});
+    v->lblAssist2->setNamedText({{ui::chosenString(w->lstAssist2), true}});
     v->lblNumGoals->setText(QString::number(s.scoring.GoalsInGame));
     v->lblSeasonTotal->setText(QString::number(seasonTotal));
 

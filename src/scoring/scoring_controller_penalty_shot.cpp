@@ -121,7 +121,7 @@ void ScoringController::psEnterClick()
             return;
         }
         v->lblGoalType->setText("Shoot Out");
-        v->lblScorer->setText(sc.PenaltyShotMissed == 1 ? QString("00 Team Goal") : ui::chosenText(p->lstGoal));
+        v->lblScorer->setNamedText({{sc.PenaltyShotMissed == 1 ? "00 Team Goal" : ui::chosenString(p->lstGoal), true}});
         v->Label10->show();
         v->Label2->show();
         v->lblAssist1->show();
@@ -132,7 +132,7 @@ void ScoringController::psEnterClick()
                                        : ShootoutResultText(s.teamCodes.VisitingTeamCode, visitingGoals, homeGoals)));
         v->lblAssist2->setText(qs(ShootersText(p->txtTotalShooters->text().toStdString())));
     } else {
-        v->lblScorer->setText(ui::chosenText(p->lstGoal));
+        v->lblScorer->setNamedText({{ui::chosenString(p->lstGoal), true}});
         v->lblAssist1->setText("");
         v->lblAssist2->setText("");
         v->Label10->hide();

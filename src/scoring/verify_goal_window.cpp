@@ -64,25 +64,28 @@ frmVerifyGoal::frmVerifyGoal(QWidget* parent) : QWidget(parent)
         member->setObjectName(name);
         member->setMinimumWidth(300);
     };
+    // A team's or a player's name, fitted to the room the window has for it.
+    auto nameValue = [this](ui::FittingLabel*& member, const char* name, const QColor& color) {
+        member = ui::named(ui::fittingLabel(this, "", kValuePoints, color), name);
+        member->setMinimumWidth(300);
+    };
 
     Label11 = ui::label(this, "Scoring For:", 30, ui::kWhite, true, true);
     Label11->setObjectName("Label11");
     caption(Label8, "Label8", "Team:", ui::kWhite);
-    // The team's name fitted to the room the window has for it.
-    lblTeam = ui::named(ui::fittingLabel(this, "", kValuePoints, ui::kYellow), "lblTeam");
-    lblTeam->setMinimumWidth(300);
+    nameValue(lblTeam, "lblTeam", ui::kYellow);
     caption(Label9, "Label9", "Goal Scorer:", ui::kWhite);
-    value(lblScorer, "lblScorer", ui::kGreen);
+    nameValue(lblScorer, "lblScorer", ui::kGreen);
     caption(Label12, "Label12", "Goal(s) in this game:", ui::kYellow);
     value(lblNumGoals, "lblNumGoals", ui::kYellow);
     caption(Label5, "Label5", "Goals Scored This Season (Optional):", ui::kYellow);
     value(lblSeasonTotal, "lblSeasonTotal", ui::kYellow);
     caption(Label10, "Label10", "Assist #1:", ui::kWhite);
-    value(lblAssist1, "lblAssist1", ui::kGreen);
+    nameValue(lblAssist1, "lblAssist1", ui::kGreen);
     caption(Label3, "Label3", "Assist(s) in this game:", ui::kYellow);
     value(lblAssists1, "lblAssists1", ui::kYellow);
     caption(Label2, "Label2", "Assist #2:", ui::kWhite);
-    value(lblAssist2, "lblAssist2", ui::kGreen);
+    nameValue(lblAssist2, "lblAssist2", ui::kGreen);
     caption(Label4, "Label4", "Assist(s) in this game:", ui::kYellow);
     value(lblAssists2, "lblAssists2", ui::kYellow);
     caption(Label1, "Label1", "Goal Type:", ui::kWhite);

@@ -20,17 +20,17 @@ public:
     QLabel* Label8;  // "Team:"
     ui::FittingLabel* lblTeam;
     QLabel* Label9;  // "Goal Scorer:"
-    QLabel* lblScorer;
+    ui::FittingLabel* lblScorer;
     QLabel* Label12; // "Goal(s) in this game:"
     QLabel* lblNumGoals;
     QLabel* Label5;  // "Goals Scored This Season (Optional):"
     QLabel* lblSeasonTotal;
     QLabel* Label10; // "Assist #1:"
-    QLabel* lblAssist1;
+    ui::FittingLabel* lblAssist1;
     QLabel* Label3;  // "Assist(s) in this game:"
     QLabel* lblAssists1;
     QLabel* Label2;  // "Assist #2:"
-    QLabel* lblAssist2;
+    ui::FittingLabel* lblAssist2;
     QLabel* Label4;  // "Assist(s) in this game:"
     QLabel* lblAssists2;
     QLabel* Label1;  // "Goal Type:"

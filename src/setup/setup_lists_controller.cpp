@@ -334,7 +334,7 @@ void SetupListsController::openTitles()
     }
     showFittedCentred(titles_.get());
     ReadCurrentConference(ctx_.store, ctx_.session.ScoresheetTitle);
-    titles_->lblConference->setText(qs(ctx_.session.ScoresheetTitle));
+    titles_->lblConference->setNamedText({{ctx_.session.ScoresheetTitle, true}});
     titleList_ = LoadTitleList(ctx_.store);
     setupui::show(titles_->lstConferences, titleList_);
 }
@@ -357,7 +357,7 @@ void SetupListsController::lstConferencesClick(int row)
 {
     if (row < 0 || row >= titleList_.size())
         return;
-    titles_->lblConference->setText(qs(titleList_[row]));
+    titles_->lblConference->setNamedText({{titleList_[row], true}});
     titles_->cmdReturn->setFocus();
 }
 

@@ -65,8 +65,8 @@ frmConferences::frmConferences(QWidget* parent) : QWidget(parent)
     ui::paint(patch, ui::kGreen, ui::kBlack);
     auto* patchLayout = new QVBoxLayout(patch);
     patchLayout->setContentsMargins(8, 8, 8, 8);
-    lblConference = ui::label(patch, QString(), 13.8, ui::kBlack);
-    lblConference->setObjectName("lblConference");
+    // A long title is drawn smaller, then shortened, in the patch's room.
+    lblConference = ui::nameLabel(patch, "lblConference", 13.8, ui::kBlack);
     lblConference->setToolTip("Conference or Tournament Currently Selected");
     lblConference->setAlignment(Qt::AlignCenter);
     lblConference->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -18,7 +20,7 @@ public:
 
     QListWidget* lstConferences;
     QPushButton* cmdDelConf;
-    QLabel* lblConference; // the title chosen for the game
+    ui::FittingLabel* lblConference; // the title chosen for the game
     QPushButton* cmdAddConf;
     QPushButton* cmdAdd; // in cmdAddConf's place
     QLabel* Label5;      // "Create a New Title Below"

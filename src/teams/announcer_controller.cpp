@@ -11,6 +11,7 @@
 #include "teams/game_roster_files.h"
 #include "teams/pa_starters_window.h"
 #include "teams/roster_controller.h"
+#include "teams/roster_line.h"
 #include "teams/stats_window.h"
 #include "teams/teams_state.h"
 
@@ -89,16 +90,16 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     frmPAStarters* w = lineupsWindow();
     for (std::size_t i = 0; i < shown.lblRecords.size(); ++i)
         w->lblRecords[i]->setText(qs(shown.lblRecords[i]));
-    w->lblHTeam->setText(qs(shown.HomeTeamName));
-    w->lblVTeam->setText(qs(shown.VisitingTeamName));
+    w->lblHTeam->setNamedText({{shown.HomeTeamName, true}});
+    w->lblVTeam->setNamedText({{shown.VisitingTeamName, true}});
 
     fill(w->lstOfficials, shown.officials, kOfficialsShown, Qt::AlignCenter);
     w->lstOfficials->setFixedHeight(std::max(OfficialsListTwips(shown.officials.size()) / ui::kTwipsPerPixel,
         rowsHeight(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
     fitWidth(w->lstOfficials, 300);
 
-    w->lblHCoach->setText(qs(shown.HomeHeadCoach));
-    w->lblVCoach->setText(qs(shown.VisitingHeadCoach));
+    w->lblHCoach->setNamedText({{shown.HomeHeadCoach, true}});
+    w->lblVCoach->setNamedText({{shown.VisitingHeadCoach, true}});
 
     const int startersHeight =
         std::max(startersTwips / ui::kTwipsPerPixel, rowsHeight(w->lstHPAStarters, static_cast<int>(kPAStartersShown)));
@@ -143,16 +144,16 @@ void AnnouncerController::setPATeamNames(const std::string& home, const std::str
 {
     if (!lineups_)
         return;
-    lineups_->lblHTeam->setText(qs(home));
-    lineups_->lblVTeam->setText(qs(visiting));
+    lineups_->lblHTeam->setNamedText({{home, true}});
+    lineups_->lblVTeam->setNamedText({{visiting, true}});
 }
 
 void AnnouncerController::setPAHeadCoaches(const std::string& home, const std::string& visiting)
 {
     if (!lineups_)
         return;
-    lineups_->lblHCoach->setText(qs(home));
-    lineups_->lblVCoach->setText(qs(visiting));
+    lineups_->lblHCoach->setNamedText({{home, true}});
+    lineups_->lblVCoach->setNamedText({{visiting, true}});
 }
 
 void AnnouncerController::setPAAssistants(const std::vector<std::string>& home, const std::vector<std::string>& visiting)
@@ -328,7 +329,7 @@ void AnnouncerController::showStatsSlots()
     if (!stats_)
         return;
     for (std::size_t slot = 0; slot < kStatsSlots; ++slot) {
-        stats_->Label2[slot]->setText(qs(playerStats_.labels[slot]));
+        stats_->Label2[slot]->setNamedText(namedRosterLine(playerStats_.labels[slot]));
         stats_->Text1[slot]->setText(qs(playerStats_.counts[slot]));
     }
 }
@@ -338,8 +339,8 @@ void AnnouncerController::openStats()
     ctx_.menu->showBackdrop();
     frmStats* w = statsWindow();
     showMaximizedInFront(w);
-    w->lblHomeTeam->setText(qs(ctx_.session.teamNames.HomeTeamName));
-    w->lblVisitingTeam->setText(qs(ctx_.session.teamNames.VisitingTeamName));
+    w->lblHomeTeam->setNamedText({{ctx_.session.teamNames.HomeTeamName, true}});
+    w->lblVisitingTeam->setNamedText({{ctx_.session.teamNames.VisitingTeamName, true}});
     FillPlayerStats(ctx_.store, playerStats_);
     showStatsSlots();
 }

@@ -61,7 +61,7 @@ QVBoxLayout* record(frmPAStarters* w, const QString& title, int won, int lost, i
 struct Half {
     ui::FittingLabel* team;
     QListWidget* starters;
-    QLabel* coach;
+    ui::FittingLabel* coach;
     QListWidget* assistants;
     QVBoxLayout* coaches; // below the starters, beside the officials
 };
@@ -87,7 +87,7 @@ Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
     h.coaches = new QVBoxLayout();
     h.coaches->setSpacing(2);
     h.coaches->addWidget(heading(w, "Head Coach(es)"), 0, Qt::AlignHCenter);
-    h.coach = ui::named(ui::label(w, QString(), 18, ui::kWhite), visitors ? "lblVCoach" : "lblHCoach");
+    h.coach = ui::nameLabel(w, visitors ? "lblVCoach" : "lblHCoach", 18, ui::kWhite);
     h.coach->setAlignment(Qt::AlignCenter);
     h.coaches->addWidget(h.coach);
     h.coaches->addSpacing(8);

@@ -32,8 +32,8 @@ public:
     QListWidget* lstVPAStarters;
     QListWidget* lstHPAStarters;
     QListWidget* Label3; // " G  LD RD LW RW C", one position a row beside the starters
-    QLabel* lblVCoach;
-    QLabel* lblHCoach;
+    ui::FittingLabel* lblVCoach; // the head coaches' names
+    ui::FittingLabel* lblHCoach;
     QListWidget* lstVAssistants;
     QListWidget* lstHAssistants;
     QListWidget* lstOfficials;

@@ -8,6 +8,7 @@
 #include "teams/announcer_controller.h"
 #include "teams/classification.h"
 #include "teams/roster_file.h"
+#include "teams/roster_line.h"
 #include "teams/roster_window.h"
 #include "teams/sample_data.h"
 #include "teams/starters_window.h"
@@ -246,7 +247,7 @@ void RosterController::showEditQuestion(const QString& line)
         closeActsAs(editQuestion_.get(), editQuestion_->cmdEdit);
         serveWindow(editQuestion_.get(), rosterWindow());
     }
-    editQuestion_->Label2->setText(line);
+    editQuestion_->Label2->setNamedText(namedRosterLine(line.toStdString()));
     showFittedCentred(editQuestion_.get());
 }
 
@@ -269,9 +270,9 @@ void RosterController::Command1Click()
 {
     frmRosters* w = rosterWindow();
     const TeamNames& names = ctx_.session.teamNames;
-    QString question = w->optHomeRoster->isChecked()
-        ? qs("Are You Sure That You Wish to Clear the Entire  " + names.HomeTeamName + " Roster?")
-        : qs("Are You Sure That You Wish to Clear the Entire " + names.VisitingTeamName + " Roster?");
+    const NamedText question = w->optHomeRoster->isChecked()
+        ? NamedText{{"Are You Sure That You Wish to Clear the Entire  "}, {names.HomeTeamName, true}, {" Roster?"}}
+        : NamedText{{"Are You Sure That You Wish to Clear the Entire "}, {names.VisitingTeamName, true}, {" Roster?"}};
     ctx_.menu->showConfirmation(
         4, question, "Clear Roster",
         [this] {
@@ -474,7 +475,7 @@ void RosterController::copyLineups()
 void RosterController::resetClick(bool home)
 {
     const std::string& name = home ? ctx_.session.teamNames.HomeTeamName : ctx_.session.teamNames.VisitingTeamName;
-    QString question = qs("Are You Sure You Wish to Clear the " + name + " Starters and Alternates?");
+    const NamedText question = {{"Are You Sure You Wish to Clear the "}, {name, true}, {" Starters and Alternates?"}};
     ctx_.menu->showConfirmation(
         home ? 2 : 3, question, "Clear",
         [this, home] {

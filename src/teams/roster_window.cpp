@@ -215,7 +215,7 @@ frmEditRoster::frmEditRoster(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(30, 20, 30, 20);
     Label1 = ui::named(ui::label(this, "Are you sure you wish to edit this player?", 18, ui::kGreen), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = ui::named(ui::label(this, QString(), 16, ui::kYellow), "Label2");
+    Label2 = ui::nameLabel(this, "Label2", 16, ui::kYellow);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setTextFormat(Qt::PlainText);
     cmdEdit = ui::button(this, "cmdEdit", "&OK", ui::kYellow, 16.8);

@@ -80,7 +80,7 @@ public:
     explicit frmEditRoster(QWidget* parent = nullptr);
 
     QLabel* Label1;
-    QLabel* Label2; // the roster line being edited
+    ui::FittingLabel* Label2; // the roster line being edited
     QPushButton* cmdEdit;
 };
 

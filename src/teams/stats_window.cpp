@@ -45,7 +45,8 @@ QVBoxLayout* teamColumn(frmStats* w, ui::FittingLabel*& heading, const char* hea
         if (k < kStarterRows)
             grid->addWidget(
                 ui::label(w, kStarterPositions[static_cast<std::size_t>(k)], kRowPoints, ui::kGreen), row, 0);
-        w->Label2[slot] = ui::named(ui::label(w, QString(), kRowPoints, ui::kWhite), QString("Label2(%1)").arg(slot));
+        const QByteArray name = QString("Label2(%1)").arg(slot).toUtf8();
+        w->Label2[slot] = ui::nameLabel(w, name.constData(), kRowPoints, ui::kWhite);
         grid->addWidget(w->Label2[slot], row, 1);
         auto* box = new QLineEdit(w);
         box->setObjectName(QString("Text1(%1)").arg(slot));

@@ -24,7 +24,7 @@ public:
     QLabel* lblNote;
     ui::FittingLabel* lblVisitingTeam;
     ui::FittingLabel* lblHomeTeam;
-    std::array<QLabel*, kStatsSlots> Label2;   // the players, "Label2(i)"
+    std::array<ui::FittingLabel*, kStatsSlots> Label2; // the players, "Label2(i)"
     std::array<QLineEdit*, kStatsSlots> Text1; // the counts, "Text1(i)"
     QPushButton* cmdClear;
     QPushButton* cmdReturn;

@@ -30,10 +30,9 @@ frmRemoveTeam::frmRemoveTeam(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(30, 24, 30, 24);
     column->setSpacing(20);
-    Label1 = ui::label(this, "", 19.8, ui::kGreen);
-    Label1->setObjectName("Label1");
+    // The box keeps its size for a long team name, which is drawn smaller.
+    Label1 = ui::wrappedNameLabel(this, "Label1", 19.8, ui::kGreen, 3);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
     Label1->setMinimumWidth(460);
     column->addWidget(Label1);
     auto* row = new QHBoxLayout;

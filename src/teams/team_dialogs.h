@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +14,7 @@ class frmRemoveTeam : public QWidget {
     Q_OBJECT
 public:
     explicit frmRemoveTeam(QWidget* parent = nullptr);
-    QLabel* Label1; // the question, written by the remove button
+    ui::FittingLabel* Label1; // the question, written by the remove button
     QPushButton* cmdCancel;
     QPushButton* cmdRemoveTeam;
 };

@@ -274,8 +274,8 @@ void TeamsController::cmdRemoveTeamClick()
         closeActsAs(removeTeam_.get(), removeTeam_->cmdCancel);
     }
     const GameTeams& g = ctx_.session.gameTeams;
-    removeTeam_->Label1->setText("Are You Sure You Wish to Remove " + entry->text() + " " + qs(g.GameGender) + " "
-        + qs(g.GameAgeCode) + " " + qs(g.GameLevelCode) + " ? ");
+    removeTeam_->Label1->setNamedText({{"Are You Sure You Wish to Remove "}, {entry->text().toStdString(), true},
+        {" " + g.GameGender + " " + g.GameAgeCode + " " + g.GameLevelCode + " ? "}});
     waitOver(removeTeam_.get(), ctx_.menu->backdrop());
     showFittedCentred(removeTeam_.get());
 }

@@ -96,7 +96,8 @@ TEST_F(AppWindows, EachNoticeClosesAsTheButtonThatLeadsBack)
             "return"},
         {"frmMessageBox2",
             [this](std::string& done) {
-                app.menu().showConfirmation(3, "Are You Sure?", "Clear", [&] { done = "ok"; }, [&] { done = "cancel"; });
+                app.menu().showConfirmation(
+                    3, {{"Are You Sure?"}}, "Clear", [&] { done = "ok"; }, [&] { done = "cancel"; });
             },
             "cancel"},
     };

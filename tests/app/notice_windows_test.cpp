@@ -61,7 +61,8 @@ TEST_F(NoticeWindowsTest, TheConfirmationCarriesOutTheCallersEffectByMode)
         app.menu().hideBackdrop();
         ASSERT_TRUE(test::waitFor([&] { return !backdropShown(); })) << "put away once the command is done";
         std::vector<std::string> done;
-        app.menu().showConfirmation(c.mode, "Are You Sure You Wish to Clear the Moose River Starters and Alternates?",
+        app.menu().showConfirmation(c.mode,
+            {{"Are You Sure You Wish to Clear the Moose River Starters and Alternates?"}},
             "Clear", [&] { done.push_back("ok"); }, [&] { done.push_back("cancel"); });
         auto* box = shown<frmMessageBox2>("frmMessageBox2");
         ASSERT_NE(box, nullptr);
@@ -85,7 +86,7 @@ TEST_F(NoticeWindowsTest, TheRosterQuestionGoesWithItsRosterWindow)
 {
     QWidget* rosters = ctx().rosters->rosterWindow();
     rosters->show();
-    app.menu().showConfirmation(4, "Clear?", "Clear Roster", [] {}, [] {});
+    app.menu().showConfirmation(4, {{"Clear?"}}, "Clear Roster", [] {}, [] {});
     auto* box = shown<frmMessageBox2>("frmMessageBox2");
     ASSERT_NE(box, nullptr);
     rosters->hide();

@@ -1,29 +1,40 @@
-// Team names have no length limit. On the scorekeeper's laptop screen, with
-// short names, long names, names too long for any line to show whole and
-// the longest a name may be, the windows that show the teams' names keep to
-// the screen and keep their controls where they stand for short names: the
-// main menu with its score line, the shots grid, the announcer's lineups
-// screen, the game rosters, the player statistics, the Teams window's
-// identity boxes, the team rosters, the coaches, the records, the goal,
-// penalty and penalty-shot windows with their side options, and the
-// confirmations of a goal and of penalties. Each line or
+// Team names have no length limit, nor have the players', coaches' and
+// titles' names a scorekeeper types. On the scorekeeper's laptop screen, with
+// short names, long names, a pair that crowds the penalty windows' boxes,
+// names too long for any line to show whole and the longest a name may be
+// (with a typed entry of the same kind beside them), the windows that show
+// those names keep to the screen and keep their controls where they stand
+// for short names: the main menu with its score line, the shots grid, the
+// announcer's lineups screen, the game rosters, the player statistics, the
+// Teams window's identity boxes and its removal question, the team rosters
+// and their questions, the coaches, the records, the scoresheet titles, the
+// goal, penalty and penalty-shot windows with their side options, the
+// penalty pairs' instruction box and prompt, the confirmations of a goal and
+// of penalties, the power plays and the quality chances. Each line or
 // caption shows its whole text in its own type while it fits, smaller when
-// not, and past that its names shortened, the goals and other words kept
-// whole.
+// not, and only in the smallest type its names shortened, the goals and
+// other words kept whole; no line is cut through.
 // Pictures of the windows are kept with the tests' other pictures
 // (team_names_<case>_<window>.png).
+#include "core/notice_windows.h"
+#include "core/text_fit.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
+#include "penalties/pair_windows.h"
 #include "penalties/penalty_controller.h"
 #include "penalties/penalty_window.h"
 #include "penalties/verify_penalty_window.h"
+#include "powerplay/power_play_controller.h"
+#include "powerplay/power_play_window.h"
 #include "scoring/goal_window.h"
 #include "scoring/penalty_shot_window.h"
+#include "scoring/quality_chances_window.h"
 #include "scoring/scoring_controller.h"
 #include "scoring/shots_controller.h"
 #include "scoring/shots_window.h"
 #include "scoring/verify_goal_window.h"
 #include "support/drawn_text.h"
+#include "support/long_entries.h"
 #include "support/pictures.h"
 #include "support/wait.h"
 #include "support/window_checks.h"
@@ -37,6 +48,7 @@
 #include "teams/roster_window.h"
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
+#include "teams/team_dialogs.h"
 #include "teams/teams_controller.h"
 #include "teams/teams_window.h"
 
@@ -54,7 +66,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tf {
@@ -71,13 +85,16 @@ struct Names {
     const char* name;
     std::string home;
     std::string visiting;
+    std::string entry; // a player's, a coach's or a title's name typed beside them
     Fit scoreLine;
     Fit lines; // how the other lines with names are shown, at the least
+    Fit alone; // the team of a penalty alone on its confirmation
 };
 
 void PrintTo(const Names& n, std::ostream* os) { *os << n.name; }
 
 const QString kCut(QChar(0x2026));
+const std::string kPlayerNumber = "30 ";
 
 class TeamNamesFit : public test::FirstRunFixture, public ::testing::WithParamInterface<Names> {
 protected:
@@ -90,6 +107,21 @@ protected:
     void pickTheNames() { pickNewTeams(GetParam().home, GetParam().visiting); }
     QString home() const { return QString::fromStdString(GetParam().home); }
     QString visiting() const { return QString::fromStdString(GetParam().visiting); }
+    // The case's player, as the game rosters' lists show him.
+    QString player() const { return QString::fromStdString(kPlayerNumber + GetParam().entry); }
+
+    // Game rosters of both teams, their goaltenders named as the case's entry.
+    void writeGameRosters()
+    {
+        const std::string starters = test::quotedLines({kPlayerNumber + GetParam().entry + "  Sr  G",
+            "12 Ann Lee  Jr  LD", "04 Eve Moss  So  RD", "05 Al Berg  Sr  LW", "06 Cy Dahl  Fr  RW"});
+        const std::string alternates = test::quotedLines(
+            {"21 Kit Roe  So  C", "07 Bo Park  Jr  LW", "09 Ray Dunn  Sr  RW", "14 Cal Ives  Sr  RW"});
+        for (const char* side : {"Home", "Visitor"}) {
+            work.write(test::kGame + "TF" + side + "Starters.dat", starters);
+            work.write(test::kGame + "TF" + side + "Alternates.dat", alternates);
+        }
+    }
 
     // Once the window system has put the window up, framed it and laid it
     // out again for what it shows.
@@ -102,15 +134,15 @@ protected:
         test::waitAMoment(200);
     }
 
-    // Whether `shown` is the control's text with each team name in it whole
-    // or cut to a start of it (a letter at the least) and "...", every other
-    // word whole.
+    // Whether `shown` is the control's text with each team name and typed
+    // entry in it whole or cut to a start of it (a letter at the least) and
+    // "...", every other word whole.
     bool namesShortenedOnly(const QString& shown, const QString& text) const
     {
         QString pattern;
         for (qsizetype at = 0; at < text.size();) {
             bool name = false;
-            for (const QString& team : {home(), visiting()}) {
+            for (const QString& team : {home(), visiting(), QString::fromStdString(GetParam().entry)}) {
                 if (text.mid(at, team.size()) == team) {
                     QStringList starts;
                     for (qsizetype letters = 1; letters < team.size(); ++letters)
@@ -127,28 +159,40 @@ protected:
         return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(shown).hasMatch();
     }
 
-    // Checks what a fitting label or option draws, and returns it: with
-    // `fit` Own its whole text in its own type, Smaller its whole text in
-    // any type no larger, Shortened its names shortened where they must be;
-    // every run within the control, where the control shows on the screen.
+    // Checks what a fitting label, option or button draws, and returns it:
+    // with `fit` Own its whole text in its own type, Smaller its whole text
+    // in any type no larger, Shortened its names shortened where they must
+    // be, and only in the smallest type; every run within the control, where
+    // the control shows on the screen, and no line cut through.
     template <class Control>
     test::DrawnLine expectShown(Control* control, Fit fit) const
     {
         SCOPED_TRACE(control->objectName().toStdString());
         const test::DrawnLine shown = test::drawnLine(control);
+        // Where wrapped words break, the blanks between them are not drawn.
+        auto words = [control](const QString& text) {
+            if constexpr (std::is_base_of_v<QLabel, Control>)
+                if (control->wordWrap())
+                    return text.simplified();
+            return text;
+        };
+        const QString text = words(control->text());
+        const QString drawn = words(shown.text);
         switch (fit) {
         case Fit::Own:
-            EXPECT_EQ(shown.text.toStdString(), control->text().toStdString());
+            EXPECT_EQ(drawn.toStdString(), text.toStdString());
             EXPECT_DOUBLE_EQ(shown.font.pointSizeF(), control->font().pointSizeF()) << "its own type";
             break;
         case Fit::Smaller:
-            EXPECT_EQ(shown.text.toStdString(), control->text().toStdString());
+            EXPECT_EQ(drawn.toStdString(), text.toStdString());
             EXPECT_LE(shown.font.pointSizeF(), control->font().pointSizeF());
             break;
         case Fit::Shortened:
-            EXPECT_TRUE(namesShortenedOnly(shown.text, control->text())) << shown.text.toStdString();
+            EXPECT_TRUE(namesShortenedOnly(drawn, text)) << drawn.toStdString();
             break;
         }
+        if (drawn != text)
+            EXPECT_DOUBLE_EQ(shown.font.pointSizeF(), kSmallestFitPoints) << "shortened before its type is smallest";
         EXPECT_EQ(test::textOffTheScreen(control), "");
         return shown;
     }
@@ -237,6 +281,30 @@ protected:
         EXPECT_EQ(moved(controls, sample, places(w, controls)), "");
         return w;
     }
+
+    // A box shown, named, with its label that holds names.
+    using LookAt = std::function<void(const char* box, QWidget* window, QLabel* label)>;
+
+    // Shows each box with the sample teams, then with the case's names
+    // (brought in as `bringIn` brings them): each keeps its size and place,
+    // and shows its label as the case has it.
+    void expectBoxesKept(const std::function<void(const LookAt&)>& showEach, const std::function<void()>& bringIn)
+    {
+        std::map<std::string, QRect> places;
+        showEach([&](const char* box, QWidget* window, QLabel*) {
+            waitUntilUp(window);
+            places[box] = window->geometry();
+        });
+        bringIn();
+        showEach([&](const char* box, QWidget* window, QLabel* label) {
+            SCOPED_TRACE(box);
+            waitUntilUp(window);
+            save(window, box);
+            EXPECT_EQ(test::pastTheScreen(window), "");
+            EXPECT_EQ(window->geometry(), places[box]);
+            expectShown(label, GetParam().lines);
+        });
+    }
 };
 
 TEST_P(TeamNamesFit, TheMenuKeepsToTheScreenAndShowsTheWholeScore)
@@ -282,6 +350,7 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
 {
     pickTheNames();
     writeFullLineups();
+    work.write(test::kGame + "TFGameCoaches.dat", test::quotedLines({GetParam().entry, GetParam().entry}));
     menu()->cmdStarters->click();
     frmPAStarters* w = ctx().announcer->lineupsWindow();
     waitUntilUp(w);
@@ -294,6 +363,9 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
         if (GetParam().scoreLine == Fit::Own)
             EXPECT_DOUBLE_EQ(drawn.pointSizeF(), 26);
     }
+    EXPECT_EQ(w->lblHCoach->text().toStdString(), GetParam().entry);
+    for (QLabel* coach : std::initializer_list<QLabel*>{w->lblHCoach, w->lblVCoach})
+        expectShown(coach, GetParam().lines);
 }
 
 TEST_P(TeamNamesFit, TheGameRostersKeepTheirListsAndButtonsInPlace)
@@ -323,6 +395,7 @@ TEST_P(TeamNamesFit, TheGameRostersKeepTheirListsAndButtonsInPlace)
 TEST_P(TeamNamesFit, ThePlayerStatsKeepTheirRowsAndButtonsInPlace)
 {
     auto open = [this] {
+        writeGameRosters();
         menu()->cmdStats->click();
         return ctx().announcer->statsWindow();
     };
@@ -338,6 +411,9 @@ TEST_P(TeamNamesFit, ThePlayerStatsKeepTheirRowsAndButtonsInPlace)
     EXPECT_EQ(w->lblVisitingTeam->text().toStdString(), GetParam().visiting);
     for (ui::FittingLabel* team : {w->lblHomeTeam, w->lblVisitingTeam})
         expectShown(team, GetParam().lines);
+    EXPECT_TRUE(w->Label2[0]->text().startsWith(player()));
+    for (QLabel* goaltender : std::initializer_list<QLabel*>{w->Label2[0], w->Label2[22]})
+        expectShown(goaltender, GetParam().lines);
 }
 
 TEST_P(TeamNamesFit, TheTeamsWindowShowsEachIdentityWithItsCodesWhole)
@@ -354,6 +430,59 @@ TEST_P(TeamNamesFit, TheTeamsWindowShowsEachIdentityWithItsCodesWhole)
     const Fit fit = GetParam().lines == Fit::Own ? Fit::Own : Fit::Shortened;
     for (QLabel* box : {w->lblVisitingTeam, w->lblHomeTeam, w->lblshortvname, w->lblshorthname})
         expectShown(box, fit);
+}
+
+// The questions that name a team or a player keep the size they have with
+// the sample teams: the Teams window's removal question, and the team
+// rosters' questions of clearing the roster and of editing a player.
+TEST_P(TeamNamesFit, TheQuestionsKeepTheirSize)
+{
+    // Asks each question of the game's home team and its player numbered
+    // 30, and looks at it before it is answered.
+    auto askEach = [this](const LookAt& look) {
+        menu()->cmdTeams->click();
+        frmTeams* teams = ctx().teams->window();
+        const auto home = teams->lstSelectTeams->findItems(QString::fromStdString(session.teamNames.HomeTeamName),
+            Qt::MatchExactly);
+        ASSERT_EQ(home.size(), 1);
+        teams->lstSelectTeams->setCurrentItem(home.front());
+        teams->cmdRemoveTeam->click();
+        auto* remove = qobject_cast<frmRemoveTeam*>(test::shownWindow("frmRemoveTeam"));
+        ASSERT_NE(remove, nullptr);
+        look("remove_team", remove, remove->Label1);
+        remove->cmdCancel->click();
+        ctx().teams->cmdReturnMainClick();
+
+        menu()->cmdRosters->click();
+        frmRosters* rosters = ctx().rosters->rosterWindow();
+        rosters->optHomeRoster->click();
+        rosters->Command1->click();
+        auto* clear = qobject_cast<frmMessageBox2*>(test::shownWindow("frmMessageBox2"));
+        ASSERT_NE(clear, nullptr);
+        look("clear_roster", clear, clear->Label1);
+        clear->cmdCancel->click();
+        const auto player = rosters->lstRoster->findItems(QString::fromStdString(kPlayerNumber), Qt::MatchStartsWith);
+        ASSERT_EQ(player.size(), 1);
+        rosters->lstRoster->setCurrentItem(player.front());
+        rosters->cmdEdit->click();
+        auto* edit = qobject_cast<frmEditRoster*>(test::shownWindow("frmEditRoster"));
+        ASSERT_NE(edit, nullptr);
+        look("edit_player", edit, edit->Label2);
+        edit->cmdEdit->click();
+        rosters->cmdReturn->click();
+    };
+    // The case's home team, with a player numbered 30 named as its entry.
+    auto bringIn = [this] {
+        pickTheNames();
+        menu()->cmdRosters->click();
+        frmRosters* rosters = ctx().rosters->rosterWindow();
+        rosters->optHomeRoster->click();
+        rosters->txtNewNo->setText(QString::fromStdString(kPlayerNumber).trimmed());
+        rosters->txtNewPlayer->setText(QString::fromStdString(GetParam().entry));
+        rosters->cmdAddToRoster->click();
+        rosters->cmdReturn->click();
+    };
+    expectBoxesKept(askEach, bringIn);
 }
 
 TEST_P(TeamNamesFit, TheTeamRostersKeepTheirListAndButtonsInPlace)
@@ -436,6 +565,114 @@ TEST_P(TeamNamesFit, TheCoincidentalPenaltiesKeepTheirListsAndButtonsInPlace)
         "coincidental", [this] { menu()->cmdCoincidental->click(); }, GetParam().visiting + " Players");
 }
 
+// The instruction box of the coincidental pairs, of minors and of majors,
+// and the prompt between a pair's penalties keep the size and the place they
+// have with the sample teams, and show their lines with the teams' names.
+TEST_P(TeamNamesFit, ThePairsInstructionsAndPromptKeepTheirSize)
+{
+    // Opens the pair's boxes and looks at each; the entry is then dropped.
+    auto openBoxes = [this](const LookAt& look) {
+        menu()->cmdCoincidental->click();
+        PenaltyController& penalties = *ctx().penalties;
+        frmPenalties* w = penalties.penaltyWindow();
+        frmCoincidentalPenalties* box = penalties.instructions();
+        look("minors_upper", box, box->Label2);
+        look("minors_lower", box, box->Label1);
+        w->optCoincidMajors->click();
+        look("majors_lower", box, box->Label1);
+        w->optCoincidMinors->click();
+        w->cmdReturn->click();
+        look("prompt", penalties.prompt(), penalties.prompt()->Label1);
+        penalties.prompt()->cmdOK->click();
+        box->Command1->click();
+        w->cmdCancel->click();
+    };
+    expectBoxesKept(openBoxes, [this] { pickTheNames(); });
+}
+
+// A penalty alone, a coincidental pair and a goal, each of the case's player,
+// confirmed as their entry windows fill the confirmations: the team of a
+// penalty alone takes the room of its row, the second line's too.
+TEST_P(TeamNamesFit, TheConfirmationsShowThePlayersAndTheTeamsAsTheyFit)
+{
+    pickTheNames();
+    writeGameRosters();
+    PenaltyController& penalties = *ctx().penalties;
+    auto enterPenalty = [&] {
+        choose(penalties.penaltyWindow()->lstPenPlayer, player().toStdString().c_str());
+        choose(penalties.penaltyWindow()->lstPenalty, "Holding");
+        penalties.penaltyWindow()->cmdReturn->click();
+    };
+    auto look = [this](QWidget* w, const char* picture) {
+        waitUntilUp(w);
+        save(w, picture);
+        EXPECT_EQ(test::pastTheScreen(w), "");
+    };
+
+    menu()->cmdPenalty->click();
+    enterPenalty();
+    frmVerifyPenalty* v = penalties.verifyWindow();
+    look(v, "penalty_alone");
+    expectShown(v->lblTeam1, GetParam().alone);
+    for (QLabel* label : std::initializer_list<QLabel*>{v->lblPlayer1, v->lblPenalty1})
+        expectShown(label, GetParam().lines);
+    expectShown(v->cmdeditplayer1, GetParam().lines);
+    v->cmdCancel->click();
+
+    menu()->cmdCoincidental->click();
+    enterPenalty();
+    penalties.prompt()->cmdOK->click();
+    enterPenalty();
+    v = penalties.verifyWindow();
+    look(v, "penalty_pair");
+    EXPECT_EQ(v->lblTeam2->text(), home());
+    for (QLabel* label : std::initializer_list<QLabel*>{v->lblTeam1, v->lblTeam2, v->lblPlayer1, v->lblPlayer2})
+        expectShown(label, GetParam().lines);
+    for (QPushButton* edit : std::initializer_list<QPushButton*>{v->cmdeditplayer1, v->cmdeditplayer2})
+        expectShown(edit, GetParam().lines);
+    v->cmdCancel->click();
+
+    menu()->cmdGoalScored->click();
+    frmGoal* goal = ctx().scoring->goalWindow();
+    for (QListWidget* list : {goal->lstGoal, goal->lstAssist1, goal->lstAssist2})
+        choose(list, player().toStdString().c_str());
+    goal->cmdReturn->click();
+    frmVerifyGoal* verifyGoal = ctx().scoring->verifyGoalWindow();
+    look(verifyGoal, "goal_confirmed");
+    EXPECT_EQ(verifyGoal->lblScorer->text(), player());
+    for (QLabel* label : std::initializer_list<QLabel*>{
+             verifyGoal->lblTeam, verifyGoal->lblScorer, verifyGoal->lblAssist1, verifyGoal->lblAssist2})
+        expectShown(label, GetParam().lines);
+}
+
+TEST_P(TeamNamesFit, ThePowerPlaysKeepTheirBoxesAndButtonsInPlace)
+{
+    auto open = [this] {
+        menu()->cmdPowerPlays->click();
+        return ctx().powerplay->window();
+    };
+    auto controls = [](frmPowerPlays* w) { return listsBoxesAndButtons(w); };
+    // An empty game log has its notice over the window.
+    auto close = [this](frmPowerPlays*) { ctx().powerplay->notice()->Command1->click(); };
+    frmPowerPlays* w = expectPlacesKept<frmPowerPlays>("power_plays", open, controls, close);
+    EXPECT_EQ(w->Label1->text(), home());
+    for (QLabel* team : std::initializer_list<QLabel*>{w->Label1, w->Label2})
+        expectShown(team, GetParam().lines);
+}
+
+TEST_P(TeamNamesFit, TheQualityChancesKeepTheirBoxesInPlace)
+{
+    auto open = [this] {
+        menu()->cmdScoringChances->click();
+        return ctx().shots->qualityChancesWindow();
+    };
+    auto controls = [](frmQualityChances* w) { return listsBoxesAndButtons(w); };
+    frmQualityChances* w = expectPlacesKept<frmQualityChances>("quality_chances", open, controls);
+    EXPECT_EQ(w->Label13->text(), visiting());
+    for (QLabel* team : std::initializer_list<QLabel*>{w->Label1, w->Label2, w->Label12, w->Label13})
+        expectShown(team, GetParam().lines);
+}
+
 // The confirmations of a goal and of a pair of penalties, filled as their
 // entry windows fill them.
 TEST_P(TeamNamesFit, TheConfirmationsShowTheTeamsAsTheyFit)
@@ -456,10 +693,15 @@ TEST_P(TeamNamesFit, TheConfirmationsShowTheTeamsAsTheyFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TeamNamesFit,
-    ::testing::Values(Names{"short", "Elk Bay", "Iron Falls", Fit::Own, Fit::Own},
-        Names{"long", test::kLongHome, test::kLongVisiting, Fit::Smaller, Fit::Smaller},
-        Names{"longest", test::kLongestHome, test::kLongestVisiting, Fit::Shortened, Fit::Shortened},
-        Names{"hundred", test::kHundredHome, test::kHundredVisiting, Fit::Shortened, Fit::Shortened}),
+    ::testing::Values(Names{"short", "Elk Bay", "Iron Falls", "Gus Hart", Fit::Own, Fit::Own, Fit::Own},
+        Names{"long", test::kLongHome, test::kLongVisiting, test::kLongPlayers[2], Fit::Smaller, Fit::Smaller,
+            Fit::Own},
+        Names{"crowding_box", test::kCrowdingBoxHome, test::kCrowdingBoxVisiting, test::kLongPlayers[1],
+            Fit::Smaller, Fit::Smaller, Fit::Own},
+        Names{"longest", test::kLongestHome, test::kLongestVisiting, test::kLongPlayers[0], Fit::Shortened,
+            Fit::Shortened, Fit::Smaller},
+        Names{"hundred", test::kHundredHome, test::kHundredVisiting, test::kHundredCharacterEntry, Fit::Shortened,
+            Fit::Shortened, Fit::Smaller}),
     [](const ::testing::TestParamInfo<Names>& info) { return std::string(info.param.name); });
 
 } // namespace

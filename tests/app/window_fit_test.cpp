@@ -10,6 +10,7 @@
 #include "setup/officials_window.h"
 #include "setup/setup_lists_controller.h"
 #include "support/fake_printer_dialog.h"
+#include "support/long_entries.h"
 #include "support/pictures.h"
 #include "support/wait.h"
 #include "support/window_checks.h"
@@ -275,8 +276,9 @@ std::vector<Case> program()
     return cases;
 }
 
-// Every command's windows with a long pair of names, and with the longest
-// names a team may have.
+// Every command's windows with a long pair of names, with the pair that
+// crowds the penalty windows' boxes, and with the longest names a team may
+// have.
 std::vector<Case> withLongNames()
 {
     std::vector<Case> cases;
@@ -284,6 +286,7 @@ std::vector<Case> withLongNames()
         const char* suffix;
         Teams teams;
     } pairs[] = {{"_long_names", {test::kLongHome, test::kLongVisiting}},
+        {"_crowding_box_names", {test::kCrowdingBoxHome, test::kCrowdingBoxVisiting}},
         {"_hundred_character_names", {test::kHundredHome, test::kHundredVisiting}}};
     for (const auto& pair : pairs)
         for (Case c : commands()) {

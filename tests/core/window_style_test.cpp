@@ -5,8 +5,11 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tf {
 namespace {
@@ -168,34 +171,89 @@ TEST(FittingLabel, NeverCutsANameToNothing)
     EXPECT_GT(linesCut, 0);
 }
 
-// An option button's caption fits as a label's text does, its side's mark
-// kept whole, and the option may be made narrower than its caption.
-TEST(FittingOption, ShowsItsCaptionInTheRoomItHas)
+// An option button's or a push button's caption fits as a label's text
+// does, the words around its name kept whole, and the control may be made
+// narrower than its caption.
+TEST(FittingButtons, ShowTheirCaptionsInTheRoomTheyHave)
 {
     QWidget window;
     auto* option = new ui::FittingOption(&window);
     option->setFont(ui::timesFont(25.8, true, true));
     option->setNamedText({{"(H) "}, {"Saint Bartholomew Academy of the Northshore", true}});
-    EXPECT_LT(option->minimumSizeHint().width(), 40);
-    const int whole = option->sizeHint().width();
+    ui::FittingButton* button = ui::fittingButton(&window, "cmdeditplayer1", QString(), ui::kLightRed);
+    button->setNamedText({{"Edit "}, {"Wexford-Abernathy Kensington Hollow Memorial Regional", true}, {"'s Penalty"}});
+    struct Control {
+        QAbstractButton* control;
+        std::function<ui::FittedLine()> shown;
+        QString before, name, after; // the caption's words and name, as patterns
+    };
+    const Control controls[] = {
+        {option, [option] { return option->shown(); }, "\\(H\\) ", "Saint Bartholomew Academy of the Northshore", ""},
+        {button, [button] { return button->shown(); }, "Edit ", "Wexford-Abernathy Kensington Hollow Memorial Regional",
+            "'s Penalty"},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.control->text().toStdString());
+        const double own = c.control->font().pointSizeF();
+        EXPECT_LT(c.control->minimumSizeHint().width(), 40);
+        const int whole = c.control->sizeHint().width();
+        struct Case {
+            int width;
+            QString name;
+            bool ownType;
+        };
+        const Case cases[] = {{whole, c.name, true}, {whole * 4 / 5, c.name, false},
+            {150, c.name.left(1) + "[^" + kCut + "]*" + kCut, false}};
+        for (const Case& w : cases) {
+            SCOPED_TRACE(w.width);
+            c.control->resize(w.width, c.control->sizeHint().height());
+            const test::DrawnLine shown = test::drawnLine(c.control);
+            const QString pattern = c.before + w.name + c.after;
+            EXPECT_TRUE(
+                QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(shown.text).hasMatch())
+                << shown.text.toStdString();
+            EXPECT_EQ(shown.font.pointSizeF() == own, w.ownType) << shown.font.pointSizeF();
+            EXPECT_EQ(shown.text, c.shown().text);
+        }
+    }
+}
+
+// A label of wrapped words keeps the height of its lines, whatever its
+// text: a long one is drawn smaller, and past the smallest type its names
+// are shortened; its last line is never cut through.
+TEST(FittingLabel, KeepsAWrappedTextToItsLines)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    ui::FittingLabel* label = ui::wrappedNameLabel(&window, "Label1", 19.8, ui::kWhite, 3);
+    layout->addWidget(label);
+    window.setFixedWidth(430);
+    const std::string name = "Saint Bartholomew Academy of the Northshore and the Consolidated Schools";
     struct Case {
-        int width;
-        const char* pattern;
-        bool ownType;
+        const char* what;
+        std::string visiting;
+        double largest; // the type it may be drawn in, at the most
+        bool shortened;
     };
     const Case cases[] = {
-        {whole, "\\(H\\) Saint Bartholomew Academy of the Northshore", true},
-        {whole * 2 / 3, "\\(H\\) Saint Bartholomew Academy of the Northshore", false},
-        {150, "\\(H\\) S[^…]*…", false},
+        {"a short name", "Elk Bay", 19.8, false},
+        {"a long name", name, 19.7, false},
+        {"a name too long for any readable type", name + " " + name + " " + name + " " + name + " " + name + " " + name,
+            8, true},
     };
+    int height = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        option->resize(c.width, option->sizeHint().height());
-        const test::DrawnLine shown = test::drawnLine(option);
-        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(c.pattern)).match(shown.text).hasMatch())
-            << shown.text.toStdString();
-        EXPECT_EQ(shown.font.pointSizeF() == 25.8, c.ownType) << shown.font.pointSizeF();
-        EXPECT_EQ(shown.text, option->shown().text);
+        SCOPED_TRACE(c.what);
+        label->setNamedText(
+            {{"First, select and 'Enter' the penalty on "}, {c.visiting, true}, {"  (Set as Default)"}});
+        window.adjustSize();
+        if (height == 0)
+            height = window.height();
+        EXPECT_EQ(window.height(), height) << "the window keeps its size";
+        const test::DrawnLine shown = test::drawnLine(label);
+        EXPECT_LE(shown.font.pointSizeF(), c.largest);
+        EXPECT_EQ(shown.text.contains(kCut), c.shortened) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.endsWith("(Set as Default)")) << "the words after the name kept whole";
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(PenaltyEntry, ASinglePenaltyIsShownThenWrittenWithItsSidesCode)
     EXPECT_FALSE(shown().second.present());
     EXPECT_TRUE(shown().editPlayer1Shown);
     EXPECT_FALSE(shown().editPlayer2Shown);
-    EXPECT_EQ(shown().editPlayer1Caption, "Edit Lou Finn (C)'s Penalty");
+    EXPECT_EQ(Joined(shown().editPlayer1Caption), "Edit Lou Finn (C)'s Penalty");
 
     auto places = WriteConfirmedPenalties(state, main, overflow, kCodes);
     ASSERT_TRUE(places);
@@ -104,7 +104,7 @@ TEST_F(PenaltyEntry, WhatTheSingleRoadShows)
         EXPECT_EQ(fresh.confirmation.typeLabel, c.type);
         EXPECT_EQ(fresh.confirmation.time, c.time);
         EXPECT_EQ(fresh.confirmation.first.team, "Wolf Lake Falls");
-        EXPECT_EQ(fresh.confirmation.editPlayer1Caption, c.caption);
+        EXPECT_EQ(Joined(fresh.confirmation.editPlayer1Caption), c.caption);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(PenaltyEntry, CoincidentalMinorsTakeTwoStepsAndTheSecondsTime)
     PenaltyChoices first = choices(Side::Visiting, "15 Lou Finn", "Roughing", PenaltyType::CoincidentalMinors);
     PenaltyEnterResult r = EnterPenalty(state, first, kNames, 2.0);
     ASSERT_TRUE(r.prompt);
-    EXPECT_EQ(*r.prompt, "Next, select Wolf Lake Falls and Enter the Penalty Assessed to Wolf Lake Falls");
+    EXPECT_EQ(Joined(*r.prompt), "Next, select Wolf Lake Falls and Enter the Penalty Assessed to Wolf Lake Falls");
     EXPECT_EQ(state.PenaltyPairStep, 2);
     EXPECT_EQ(shown().first.text, "Roughing  (2)");
     EXPECT_EQ(shown().typeLabel, "Coincidental Minors");
@@ -129,8 +129,8 @@ TEST_F(PenaltyEntry, CoincidentalMinorsTakeTwoStepsAndTheSecondsTime)
     EXPECT_EQ(shown().second.text, "Roughing  (2)");
     EXPECT_EQ(shown().time, "5:07");
     EXPECT_TRUE(shown().editPlayer2Shown);
-    EXPECT_EQ(shown().editPlayer1Caption, "Edit Lou Finn's Penalty");
-    EXPECT_EQ(shown().editPlayer2Caption, "Edit Ann Lee (C)'s Penalty");
+    EXPECT_EQ(Joined(shown().editPlayer1Caption), "Edit Lou Finn's Penalty");
+    EXPECT_EQ(Joined(shown().editPlayer2Caption), "Edit Ann Lee (C)'s Penalty");
 
     ASSERT_TRUE(WriteConfirmedPenalties(state, main, overflow, kCodes));
     EXPECT_EQ(lineOf(main, 0), penaltyLine("MR", "15 Lou Finn", "Roughing  (2)", "2", "5:07"));
@@ -160,7 +160,8 @@ TEST_F(PenaltyEntry, EachPairKindPromptsAndLabelsItsOwnWay)
         PenaltyEnterResult r = EnterPenalty(fresh,
             choices(Side::Visiting, "15 Lou Finn", "Misconduct (10 Min only)", c.type, LengthChoice::Five), kNames,
             1.5);
-        EXPECT_EQ(r.prompt, c.prompt);
+        ASSERT_TRUE(r.prompt);
+        EXPECT_EQ(Joined(*r.prompt), c.prompt);
         EXPECT_EQ(fresh.confirmation.typeLabel, c.label);
         EXPECT_EQ(fresh.confirmation.first.text, "10 Min Miscond (0+10)");
         EXPECT_EQ(fresh.ChosenPenaltyMinutes, 5);

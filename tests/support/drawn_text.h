@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,9 +96,37 @@ inline std::vector<DrawnText> drawnTexts(QWidget* widget)
     return device.engine.texts;
 }
 
+// What shows of a widget, in its own coordinates: its rectangle, less what
+// its parents cut off, give or take half a pixel of rounding.
+inline QRectF shownPart(const QWidget* widget)
+{
+    QRectF shown = widget->rect();
+    for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget())
+        shown &= QRectF(widget->mapFrom(w->parentWidget(), QPoint(0, 0)), w->parentWidget()->size());
+    return shown.adjusted(-0.5, -0.5, 0.5, 0.5);
+}
+
+// The last line a widget draws where it is cut through at the bottom: the
+// line reaches below what shows of the widget, which shows its upper part
+// only. Empty when the last line shows whole.
+inline std::string lastLineCutThrough(QWidget* widget)
+{
+    const std::vector<DrawnText> runs = drawnTexts(widget);
+    if (runs.empty())
+        return "";
+    const DrawnText& last = *std::max_element(runs.begin(), runs.end(),
+        [](const DrawnText& a, const DrawnText& b) { return a.box.bottom() < b.box.bottom(); });
+    const double foot = shownPart(widget).bottom();
+    if (last.box.bottom() <= foot)
+        return "";
+    return "\"" + last.text.toStdString() + "\" reaches " + std::to_string(last.box.bottom()) + ", the "
+        + widget->objectName().toStdString() + " shows to " + std::to_string(foot);
+}
+
 // A widget's line of text as drawn: its runs joined (a blank between two
-// lines of wrapped words), and the type of the first. Each run must lie within the widget's contents, give or take half
-// a pixel of rounding.
+// lines of wrapped words), and the type of the first. Each run must lie
+// within the widget's contents, give or take half a pixel of rounding, and
+// its last line must not be cut through at the bottom.
 struct DrawnLine {
     QString text;
     QFont font;
@@ -120,6 +149,7 @@ inline DrawnLine drawnLine(QWidget* widget)
         EXPECT_GE(run.box.left(), room.left()) << run.text.toStdString();
         EXPECT_LE(run.box.right(), room.right()) << run.text.toStdString();
     }
+    EXPECT_EQ(lastLineCutThrough(widget), "");
     line.font = runs.front().font;
     return line;
 }
@@ -128,10 +158,7 @@ inline DrawnLine drawnLine(QWidget* widget)
 // it, or past the screen's free area; empty when every run shows.
 inline std::string textOffTheScreen(QWidget* widget)
 {
-    QRectF shown = widget->rect();
-    for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget())
-        shown &= QRectF(widget->mapFrom(w->parentWidget(), QPoint(0, 0)), w->parentWidget()->size());
-    shown.adjust(-0.5, -0.5, 0.5, 0.5);
+    const QRectF shown = shownPart(widget);
     QRectF screen = widget->screen()->availableGeometry();
     screen.adjust(-0.5, -0.5, 0.5, 0.5);
     std::string off;

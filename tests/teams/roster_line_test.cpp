@@ -91,6 +91,20 @@ TEST(RosterLine, SplitGivesBackWhatTheLineWasMadeOf)
         EXPECT_EQ(fields.name, c.name);
         EXPECT_EQ(fields.grade, c.grade);
         EXPECT_EQ(fields.position, c.position);
+        const NamedText named = namedRosterLine(line);
+        EXPECT_EQ(Joined(named), line);
+        ASSERT_EQ(named.size(), 3u);
+        EXPECT_EQ(named[1].text, c.name);
+        EXPECT_TRUE(named[1].name && !named[0].name && !named[2].name);
+    }
+}
+
+TEST(RosterLine, ALineWithoutANameIsMarkedWhole)
+{
+    for (const char* line : {"", "07", "07      Fr  D"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(namedRosterLine(line).size(), 1u);
+        EXPECT_EQ(Joined(namedRosterLine(line)), line);
     }
 }
 
