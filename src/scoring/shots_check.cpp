@@ -25,7 +25,7 @@ void checkSide(const GoalieShotsCells& cells, TeamSide side, const LogState& sco
         double shots = SumOverGoalies(cells, side, [period](const GoalieCells& g) { return g.shots(period); });
         double saves = SumOverGoalies(cells, side, [period](const GoalieCells& g) { return g.saves(period); });
         if (shots - saves != goalsAgainst[period - 1]) {
-            check.message = kPeriodMessages[period - 1] + teamName + " goaltender.";
+            check.message = {{kPeriodMessages[period - 1]}, {teamName, true}, {" goaltender."}};
             check.mismatch = true;
         }
     }
@@ -44,9 +44,9 @@ void checkEmptyNet(const GoalieShotsCells& cells, TeamSide side, const LogState&
         SumOverGoalies(cells, side, [](const GoalieCells& g) { return g.totalSaves(); }) + emptyNetSaves);
     if (shots + emptyNet - saves != (home ? score.VisitingGoals : score.HomeGoals)) {
         check.mismatch = true;
-        check.message = "A shot on an empty net should not be attributed to a goaltender.  Do not include the "
-                        "shot on the empty net as one of the "
-            + teamName + " goaltender's 'SHOTS ON GOAL'";
+        check.message = {{"A shot on an empty net should not be attributed to a goaltender.  Do not include the "
+                          "shot on the empty net as one of the "},
+            {teamName, true}, {" goaltender's 'SHOTS ON GOAL'"}};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "log/game_log.h"
 #include "log/log_state.h"
 #include "scoring/goalie_shots.h"
@@ -15,7 +16,7 @@ namespace tf {
 // empty-net shots added. The message is that of the last failed comparison.
 struct ShotsCheck {
     bool mismatch = false;
-    std::string message;
+    NamedText message; // the team's name in it marked
 };
 
 ShotsCheck VerifyShotsAndSaves(const GoalieShotsCells& cells, const LogState& score, const TeamNames& names);

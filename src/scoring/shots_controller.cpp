@@ -260,7 +260,7 @@ void ShotsController::cmdReturnClick()
     ShotsLeaving leaving = LeaveGoalieShots(ctx_.session, ctx_.store);
     if (!leaving.saved) {
         frmverifySaves* warning = verifySavesWindow();
-        warning->Label1->setText(qs(leaving.warning));
+        warning->Label1->setNamedText(leaving.warning);
         serveWindow(warning, shots_.get());
         showFittedCentred(warning);
         // Enter goes back to the numbers; nothing typed is dropped by it.

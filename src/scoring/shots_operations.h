@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "scoring/goalie_shots.h"
 #include "store/data_store.h"
 
@@ -73,7 +74,7 @@ ShotsOpening OpenGoalieShots(Session& session, const DataStore& store);
 // game with a shootout) saves nothing else and gives the warning.
 struct ShotsLeaving {
     bool saved = false;
-    std::string warning;
+    NamedText warning;
 };
 ShotsLeaving LeaveGoalieShots(Session& session, const DataStore& store);
 

@@ -24,9 +24,9 @@ frmverifySaves::frmverifySaves(QWidget* parent) : QWidget(parent)
     setWindowFlags(frameless(Qt::Tool));
     ui::paint(this, ui::kRed, ui::kWhite);
 
-    Label1 = ui::label(this, "", 16.8, ui::kWhite);
-    Label1->setObjectName("Label1");
-    Label1->setWordWrap(true);
+    // Room for the longest message with the sample teams' names.
+    Label1 = ui::wrappedNameLabel(this, "Label1", 16.8, ui::kWhite, 3);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFixedWidth(kMessageWidth);
     lblequation = ui::label(this,
         "The number of goals scored is shown above each period." + QString(17, ' ') + "SOG - Goals Scored = Saves."

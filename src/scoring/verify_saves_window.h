@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_style.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -15,7 +17,7 @@ class frmverifySaves : public QWidget {
 public:
     explicit frmverifySaves(QWidget* parent = nullptr);
 
-    QLabel* Label1;      // the check's message
+    ui::FittingLabel* Label1; // the check's message, a team's name in it
     QLabel* lblequation; // "SOG - Goals Scored = Saves."
     QFrame* Shape1;
     QLabel* Label3;      // "Caution..."

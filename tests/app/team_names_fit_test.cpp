@@ -10,7 +10,8 @@
 // and their questions, the coaches, the records, the scoresheet titles, the
 // goal, penalty and penalty-shot windows with their side options, the
 // penalty pairs' instruction box and prompt, the confirmations of a goal and
-// of penalties, the power plays and the quality chances. Each line or
+// of penalties, the shots and saves warning, the power plays and the quality
+// chances. Each line or
 // caption shows its whole text in its own type while it fits, smaller when
 // not, and only in the smallest type its names shortened, the goals and
 // other words kept whole; no line is cut through.
@@ -32,6 +33,7 @@
 #include "scoring/scoring_controller.h"
 #include "scoring/shots_controller.h"
 #include "scoring/shots_window.h"
+#include "scoring/verify_saves_window.h"
 #include "scoring/verify_goal_window.h"
 #include "support/drawn_text.h"
 #include "support/long_entries.h"
@@ -44,6 +46,7 @@
 #include "setup/coaches_window.h"
 #include "setup/records_window.h"
 #include "setup/setup_lists_controller.h"
+#include "setup/titles_window.h"
 #include "teams/roster_controller.h"
 #include "teams/roster_window.h"
 #include "teams/starters_window.h"
@@ -346,6 +349,24 @@ TEST_P(TeamNamesFit, TheShotsCellsStandWhereTheyStandForTheSampleTeams)
         expectShown(name, GetParam().lines);
 }
 
+// The warning of shots and saves that do not agree with the goals names
+// the team whose goaltender's figures are wrong, and keeps its size.
+TEST_P(TeamNamesFit, TheShotsWarningKeepsItsSize)
+{
+    auto showWarning = [this](const LookAt& look) {
+        menu()->cmdShotsOnGoal->click();
+        frmShots* w = ctx().shots->shotsWindow();
+        w->GoalieShots[0]->setText("10"); // ten shots in the first period, no saves, no goal
+        w->cmdReturn->click();
+        frmverifySaves* warning = ctx().shots->verifySavesWindow();
+        look("shots_warning", warning, warning->Label1);
+        warning->cmdReturn->click();
+        w->GoalieShots[0]->setText(QString());
+        w->cmdReturn->click();
+    };
+    expectBoxesKept(showWarning, [this] { pickTheNames(); });
+}
+
 TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
 {
     pickTheNames();
@@ -525,6 +546,26 @@ TEST_P(TeamNamesFit, TheRecordsKeepTheirBoxesInPlace)
     EXPECT_EQ(w->lblVisitingTeam->text(), visiting());
     for (QLabel* team : {w->lblHomeTeamRecord, w->lblVisitingTeamRecord, w->lblHomeTeam, w->lblVisitingTeam})
         expectShown(team, GetParam().lines);
+}
+
+// A title as long as the case's entry, chosen for the game.
+TEST_P(TeamNamesFit, TheTitleChosenShowsAsItFits)
+{
+    auto open = [this] {
+        menu()->cmdConferences->click();
+        return ctx().setupLists->titlesWindow();
+    };
+    auto controls = [](frmConferences* w) { return listsBoxesAndButtons(w); };
+    frmConferences* w = expectPlacesKept<frmConferences>("titles", open, controls);
+    w->cmdAddConf->click();
+    w->txtNewConf->setText(QString::fromStdString(GetParam().entry));
+    w->cmdAdd->click();
+    const auto title = w->lstConferences->findItems(QString::fromStdString(GetParam().entry), Qt::MatchExactly);
+    ASSERT_EQ(title.size(), 1);
+    w->lstConferences->setCurrentItem(title.front());
+    EXPECT_EQ(w->lblConference->text().toStdString(), GetParam().entry);
+    EXPECT_EQ(test::pastTheScreen(w), "");
+    expectShown(w->lblConference, GetParam().lines);
 }
 
 TEST_P(TeamNamesFit, TheGoalWindowKeepsItsListsAndButtonsInPlace)

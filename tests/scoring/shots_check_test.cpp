@@ -79,7 +79,7 @@ TEST(ShotsCheck, ComparesEachPeriodOrTheTotalsWithTheGoalsAgainst)
     for (const auto& c : cases) {
         ShotsCheck check = VerifyShotsAndSaves(c.cells, c.score, kNames);
         EXPECT_EQ(check.mismatch, !c.message.empty()) << c.name;
-        EXPECT_EQ(check.message, c.message) << c.name;
+        EXPECT_EQ(Joined(check.message), c.message) << c.name;
     }
 }
 

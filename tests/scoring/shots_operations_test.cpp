@@ -95,7 +95,7 @@ TEST_F(ShotsOperations, LeavingSavesOnlyWhenShotsAndSavesMatchTheGoals)
     ShotsLeaving leaving = LeaveGoalieShots(session, store);
     EXPECT_FALSE(leaving.saved);
     EXPECT_EQ(session.scoring.SavesMismatch, 1);
-    EXPECT_EQ(leaving.warning,
+    EXPECT_EQ(Joined(leaving.warning),
         "Please correct the... 'FIRST PERIOD' ...Shots on Goal and Saves for the Wolf Lake Falls goaltender.");
     EXPECT_EQ(file("TFGoalies.dat"),
         quotedLines({"01 Micah Torvik", "30 Ben Sorlie", "", "01 Evan Lindgren", "30 Dylan Moravec", ""}) + "2\r\n")
