@@ -329,7 +329,7 @@ void AnnouncerController::showStatsSlots()
     if (!stats_)
         return;
     for (std::size_t slot = 0; slot < kStatsSlots; ++slot) {
-        stats_->Label2[slot]->setNamedText(namedRosterLine(playerStats_.labels[slot]));
+        stats_->Label2[slot]->setNamedText(RosterLineText(playerStats_.labels[slot]));
         stats_->Text1[slot]->setText(qs(playerStats_.counts[slot]));
     }
 }

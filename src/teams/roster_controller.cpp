@@ -247,7 +247,7 @@ void RosterController::showEditQuestion(const QString& line)
         closeActsAs(editQuestion_.get(), editQuestion_->cmdEdit);
         serveWindow(editQuestion_.get(), rosterWindow());
     }
-    editQuestion_->Label2->setNamedText(namedRosterLine(line.toStdString()));
+    editQuestion_->Label2->setNamedText(RosterLineText(line.toStdString()));
     showFittedCentred(editQuestion_.get());
 }
 

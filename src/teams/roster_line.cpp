@@ -167,17 +167,6 @@ RosterFields splitRosterLine(std::string_view line)
     return fields;
 }
 
-NamedText namedRosterLine(std::string_view line)
-{
-    const RosterFields fields = splitRosterLine(line);
-    // The name follows the number and its blank.
-    const std::size_t at = std::min(fields.number.size() + 1, line.size());
-    if (fields.name.empty() || line.substr(at, fields.name.size()) != fields.name)
-        return {{std::string(line), true}};
-    const std::string_view after = line.substr(at + fields.name.size());
-    return {{std::string(line.substr(0, at))}, {fields.name, true}, {std::string(after)}};
-}
-
 PlayerEntry checkPlayerEntry(std::string_view numberTyped, std::string_view nameTyped,
     std::string_view gradeWord, std::string_view positionWord)
 {

@@ -47,11 +47,6 @@ struct RosterFields {
 };
 RosterFields splitRosterLine(std::string_view line);
 
-// A roster line as shown, with its player's name marked: where the line is
-// too long for its room, the name is shortened and the number, grade and
-// position stay whole. A line whose name cannot be told is marked whole.
-NamedText namedRosterLine(std::string_view line);
-
 // What the add button makes of the typed entry.
 struct PlayerEntry {
     std::optional<std::string> line;    // the roster line to add

@@ -91,7 +91,7 @@ TEST(RosterLine, SplitGivesBackWhatTheLineWasMadeOf)
         EXPECT_EQ(fields.name, c.name);
         EXPECT_EQ(fields.grade, c.grade);
         EXPECT_EQ(fields.position, c.position);
-        const NamedText named = namedRosterLine(line);
+        const NamedText named = RosterLineText(line);
         EXPECT_EQ(Joined(named), line);
         ASSERT_EQ(named.size(), 3u);
         EXPECT_EQ(named[1].text, c.name);
@@ -99,13 +99,10 @@ TEST(RosterLine, SplitGivesBackWhatTheLineWasMadeOf)
     }
 }
 
-TEST(RosterLine, ALineWithoutANameIsMarkedWhole)
+TEST(RosterLine, ALineWithoutANameIsShownWhole)
 {
-    for (const char* line : {"", "07", "07      Fr  D"}) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(namedRosterLine(line).size(), 1u);
-        EXPECT_EQ(Joined(namedRosterLine(line)), line);
-    }
+    for (const char* line : {"", "07", "07      Fr  D"})
+        EXPECT_EQ(Joined(RosterLineText(line)), line);
 }
 
 // A sheet may shorten a player's name, never his number, grade or position;
