@@ -145,12 +145,22 @@ void showInFront(QWidget* w)
 
 namespace {
 
+// The window's frame; while the window manager is still wrapping the window
+// its frame can read smaller than the window, and then the window stands in.
+QRect frameOf(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    if (frame.width() < w->width() || frame.height() < w->height())
+        return w->geometry();
+    return frame;
+}
+
 // The screen's free area less the window's frame, where the window system
 // has told the frame (it has once the window was up).
 QRect freeAreaWithin(QWidget* w)
 {
     const QRect area = w->screen()->availableGeometry();
-    const QRect frame = w->frameGeometry();
+    const QRect frame = frameOf(w);
     const QRect inner = w->geometry();
     return area.adjusted(inner.left() - frame.left(), inner.top() - frame.top(), inner.right() - frame.right(),
         inner.bottom() - frame.bottom());
@@ -238,13 +248,13 @@ void centre(QWidget* w)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame = w->frameGeometry().size();
+    const QSize frame = frameOf(w).size();
     QPoint place = area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
     place.setY(std::max(place.y(), area.top()));
     w->move(place);
     // Where the platform took the place as the inner corner, the frame is off
     // by its own border.
-    const QPoint off = w->frameGeometry().topLeft() - place;
+    const QPoint off = frameOf(w).topLeft() - place;
     if (!off.isNull())
         w->move(place - off);
 }
