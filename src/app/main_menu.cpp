@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "app/ending.h"
 #include "app/main_window.h"
 #include "app/menu_look.h"
 #include "app/new_game.h"
@@ -23,7 +24,7 @@ namespace tf {
 // The hidden print button's face once the teams are applied.
 const QColor kPrintBlue(128, 128, 255);
 
-MainMenu::MainMenu(Context& ctx) : ctx_(ctx) {}
+MainMenu::MainMenu(Context& ctx) : ctx_(ctx), ending_(std::make_unique<Ending>(ctx)) {}
 MainMenu::~MainMenu() = default;
 
 frmMain* MainMenu::window()
@@ -291,20 +292,11 @@ void MainMenu::clockTick()
     window()->lblDate->setText(QString::fromStdString(longDateText(now)));
 }
 
-void MainMenu::cmdEndClick()
-{
-    // The question says everything is saved: it is asked only once it is.
-    if (!ctx_.log->leaveIfUnsaved())
-        return;
-    showConfirmation(1, {{"Everything has been saved.  Are you sure you wish to Quit?"}}, "&End",
-        [this] { ctx_.quit(); }, [this] { showMenu(); });
-}
+void MainMenu::cmdEndClick() { ending_->endAfterQuestion(); }
 
-void MainMenu::endHintClick()
-{
-    if (ctx_.log->leaveIfUnsaved())
-        ctx_.quit();
-}
+void MainMenu::endHintClick() { endAtOnce(); }
+
+void MainMenu::endAtOnce() { ending_->endAtOnce(); }
 
 void MainMenu::periodLightClick(int period)
 {

@@ -20,6 +20,7 @@ class frmBlue;
 class frmRememberLevelandAge;
 class NewGameQuestions;
 class NoticeWindows;
+class Ending;
 
 // The main menu's behaviour: its command handlers and the services other
 // windows use (showing the menu and the backdrop, the period lights, the
@@ -81,6 +82,7 @@ public:
     void cmdStopTimerClick();
     void cmdEndClick();
     void endHintClick();
+    void endAtOnce() override;
     void periodLightClick(int period); // 1..3
     void optOTlightClick();
     void cmdminClick();
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<frmRememberLevelandAge> hint_;
     std::unique_ptr<NoticeWindows> notices_;
     std::unique_ptr<NewGameQuestions> newGame_;
+    std::unique_ptr<Ending> ending_;
 };
 
 } // namespace tf

@@ -159,9 +159,10 @@ void NewGameQuestions::clearPreviousGame()
         ctx.announcer->statsClearClick();
         ctx.announcer->statsReturnClick();
     };
-    windows.powerPlays = [&ctx] { ctx.powerplay->cmdClearClick(); };
+    windows.powerPlays = [&ctx] { ctx.powerplay->gameCleared(); };
     windows.gameRostersReturned = [&rosters] { rosters.startersReturned(); };
     windows.gameRostersEmptied = [&rosters, &ctx] {
+        rosters.lineupsSaved();
         rosters.refreshStarters();
         rosters.copyLineups();
         ctx.shots->refreshNames();

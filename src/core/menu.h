@@ -100,6 +100,10 @@ public:
     virtual void cmdNextClick() = 0;
     virtual void cmdPrintClick() = 0;       // the scoresheet printer
     virtual void cmdPressReportClick() = 0; // the pregame lineups sheet
+
+    // The program ends without a question once the windows that keep typed
+    // values have been left as their Returns leave them (the checklist's End).
+    virtual void endAtOnce() = 0;
 };
 
 } // namespace tf

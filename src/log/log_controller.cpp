@@ -49,13 +49,6 @@ QString selectedText(const QListWidget* list)
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
-// A save refused because its file was left as it is at the start has been
-// reported; leaving goes on, or the log could not be left for the rest of the run.
-bool savedOrRefused(const DataStore& store, bool saved, const char* pathText)
-{
-    return saved || store.refusesSaves(pathText);
-}
-
 } // namespace
 
 CalculatorTarget CalculatorTarget::lists(std::int16_t code, QListWidget* minutes, QListWidget* seconds)
@@ -223,9 +216,9 @@ void LogController::showLogWindows()
 void LogController::showAfterEntry(bool wroteIntoOverflow)
 {
     refreshGrids();
-    // The log holds an entry now: a notice that it holds none no longer stands.
-    if (display_)
-        ctx_.powerplay->closeGorPOver(display_.get());
+    // The log holds an entry now: a notice that it holds none no longer
+    // stands, over the log or over the power plays.
+    ctx_.powerplay->closeGorPAfterEntry();
     showMaximizedInFront(display());
     if (wroteIntoOverflow) {
         display()->cmdOverFlow->setVisible(true);
@@ -363,12 +356,10 @@ bool LogController::cmdReturnClick()
     return finishLeaving(Grid::Main, overtimeLacksLength(s.gameLog));
 }
 
-bool LogController::leaveIfUnsaved()
+KeptWindows LogController::keptWindows()
 {
-    if (LogIsSaved(ctx_.session, ctx_.store))
-        return true;
-    showLogWindows();
-    return cmdReturnClick() && LogIsSaved(ctx_.session, ctx_.store);
+    return {{"the entries of the game log", [this] { return !LogIsSaved(ctx_.session, ctx_.store); },
+        [this] { showLogWindows(); }, [this] { return cmdReturnClick(); }}};
 }
 
 bool LogController::overflowReturnClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 #include "log/log_message_windows.h"
 
 #include <QObject>
@@ -73,10 +74,9 @@ public:
     void cmdClearClick();
     void cmdOverFlowClick();
 
-    // Before the program ends: a log that holds entries its files do not is
-    // shown and left as its Return leaves it. True when nothing of the log
-    // waits unsaved; else the log stays in front with what stopped it.
-    bool leaveIfUnsaved();
+    // The log holds entries its files do not until it is left: confirmed
+    // entries wait in it unsaved.
+    KeptWindows keptWindows();
 
     // The overflow window's buttons.
     bool overflowReturnClick();

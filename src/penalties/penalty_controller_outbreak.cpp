@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tf {
 
 namespace {
@@ -188,7 +190,13 @@ void PenaltyController::outbreakEnterClick()
         s.scoring.LogEntryCell = static_cast<std::int16_t>(TimeCellOf(written.places.back()));
     }
     ctx_.log->display()->setEnabled(true);
-    ctx_.log->showLogWindows();
+    if (written.places.empty()) {
+        ctx_.log->showLogWindows();
+    } else {
+        const bool intoOverflow = std::any_of(
+            written.places.begin(), written.places.end(), [](const LogLine& place) { return place.overflow; });
+        ctx_.log->showAfterEntry(intoOverflow);
+    }
     unloadOutbreakWindow();
     ctx_.menu->ShowCurrentPeriod();
 }

@@ -4,6 +4,7 @@
 #include "core/window_style.h"
 #include "log/game_time.h"
 #include "log/log_controller.h"
+#include "log/log_operations.h"
 #include "powerplay/power_play_files.h"
 #include "powerplay/power_play_window.h"
 #include "powerplay/special_teams_tally.h"
@@ -85,12 +86,38 @@ void PowerPlayController::formLoad()
     w->Label1->setNamedText({{ctx_.session.teamNames.HomeTeamName, true}});
     w->Label2->setNamedText({{ctx_.session.teamNames.VisitingTeamName, true}});
     SpecialTeamsSummary& tally = ctx_.session.powerplay.SpecialTeamsTally;
-    if (LoadPowerPlayTemp(ctx_.store, tally) != LoadOutcome::Read)
-        return; // written anew from memory; the boxes keep what they hold
-    w->txthomePPTime->setText(qs(tally.HomePPTimeText));
-    w->txtvisitingPPTime->setText(qs(tally.VisitingPPTimeText));
-    w->txtHAttptPP->setText(qs(tally.HomePPAttemptsText));
-    w->txtVAttptPP->setText(qs(tally.VisitingPPAttemptsText));
+    if (LoadPowerPlayTemp(ctx_.store, tally) == LoadOutcome::Read) {
+        w->txthomePPTime->setText(qs(tally.HomePPTimeText));
+        w->txtvisitingPPTime->setText(qs(tally.VisitingPPTimeText));
+        w->txtHAttptPP->setText(qs(tally.HomePPAttemptsText));
+        w->txtVAttptPP->setText(qs(tally.VisitingPPAttemptsText));
+    } // else written anew from memory; the boxes keep what they hold
+    boxesFilled();
+}
+
+std::array<std::string, 4> PowerPlayController::boxTexts()
+{
+    frmPowerPlays* w = window();
+    return {text(w->txthomePPTime), text(w->txtvisitingPPTime), text(w->txtHAttptPP), text(w->txtVAttptPP)};
+}
+
+// The boxes hold what their files or the calculator gave them: nothing typed.
+void PowerPlayController::boxesFilled() { boxesAsFilled_ = boxTexts(); }
+
+void PowerPlayController::gameCleared()
+{
+    clearBoxes();
+    boxesFilled();
+}
+
+KeptWindows PowerPlayController::keptWindows()
+{
+    return {{"the power-play times and attempts", [this] { return window_ && boxTexts() != boxesAsFilled_; },
+        [this] {
+            ctx_.menu->showBackdrop();
+            showWindow();
+        },
+        [this] { return cmdReturnClick(); }}};
 }
 
 void PowerPlayController::showWindow()
@@ -132,6 +159,7 @@ void PowerPlayController::TallySpecialTeams()
     } else if (s.UseAutoPPCalculator == 0) {
         w->optmppno->setChecked(true);
     }
+    boxesFilled();
 }
 
 void PowerPlayController::countIntoLabels()
@@ -159,6 +187,7 @@ void PowerPlayController::cmdCalculateClick()
     clearBoxes();
     calculate();
     DisplayPPTimes();
+    boxesFilled();
 }
 
 void PowerPlayController::calculate()
@@ -226,20 +255,25 @@ void PowerPlayController::takeAutoCalculatorChoice()
     SavePowerPlayRunner(ctx_.store, ctx_.session.UseAutoPPCalculator);
 }
 
-void PowerPlayController::cmdReturnClick()
+bool PowerPlayController::cmdReturnClick()
 {
     frmPowerPlays* w = window();
     Session& s = ctx_.session;
+    SaveWatch written(ctx_.store);
     takeSummaryFromWindow();
     SaveSpecialTeamsSummary(ctx_.store, s.powerplay.SpecialTeamsTally);
     SavePowerPlayTemp(ctx_.store, s.powerplay.SpecialTeamsTally);
     SavePeriodLengths(ctx_.store, s.lengths);
     takeAutoCalculatorChoice();
+    if (written.writeFailed())
+        return false; // what could not be written stays in front, to be tried again
+    boxesFilled();
     w->hide();
     closeGorPOver(w);
     ctx_.menu->hideBackdrop();
     ctx_.menu->showMenu();
     ctx_.menu->ShowCurrentPeriod();
+    return true;
 }
 
 void PowerPlayController::cmdChronologyClick()
@@ -329,13 +363,19 @@ void PowerPlayController::closeGorPOver(QWidget* over)
         closeGorP();
 }
 
+void PowerPlayController::closeGorPAfterEntry()
+{
+    if (notice_ && notice_->isVisible())
+        closeGorP();
+}
+
 void PowerPlayController::noticeOK()
 {
-    const bool overLog = ctx_.log->isLogWindow(noticeOver_);
     closeGorP();
-    // An entry confirmed while the notice stood over the log must not stay
-    // only in memory behind the menu.
-    if (overLog && !IsFreeLine(ctx_.session.gameLog, 0)) {
+    // An entry confirmed while the notice stood, over the log or over this
+    // window, must not stay only in memory behind the menu.
+    if (!IsFreeLine(ctx_.session.gameLog, 0) && !LogIsSaved(ctx_.session, ctx_.store)) {
+        ctx_.log->showLogWindows();
         ctx_.log->cmdReturnClick();
         return;
     }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 #include "powerplay/power_play_calculator.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -34,7 +37,8 @@ public:
     // The window's buttons, pressed by the scorekeeper or from code.
     void cmdCalculateClick();
     void cmdClearClick();
-    void cmdReturnClick();
+    // False when the window stays: a file could not be written.
+    bool cmdReturnClick();
     void cmdChronologyClick();
     // Select "Yes" of the hidden questions; as with any option, its handler
     // runs only when it was not selected yet.
@@ -45,6 +49,11 @@ public:
     void storeSummaryAfterGameLog();
     // The period-lengths window opened for overtimes was confirmed.
     void returnFromPeriodLengths();
+    // The previous game was cleared: the boxes emptied, their files left to
+    // the next leaving of the log or of this window.
+    void gameCleared();
+    // The power-play boxes keep what was typed into them until the Return.
+    KeptWindows keptWindows();
     // The notice "No Goals or Penalties have been entered" over a disabled
     // window; its OK enables that window and this part's window again and
     // shows the main menu, or, when the game log it covers holds entries by
@@ -53,6 +62,8 @@ public:
     // A window left from code takes its notice along: the notice goes and
     // the windows it disabled are enabled again.
     void closeGorPOver(QWidget* over);
+    // An entry was written into the log: the notice goes wherever it stands.
+    void closeGorPAfterEntry();
 
 private:
     // Runs the calculator over the log into figures_ and the game length.
@@ -69,12 +80,16 @@ private:
     void autoCalculatorSelected(bool yes);
     void noticeOK();
     void closeGorP();
+    std::array<std::string, 4> boxTexts();
+    void boxesFilled();
 
     Context& ctx_;
     std::unique_ptr<frmPowerPlays> window_;
     std::unique_ptr<frmGorP> notice_;
     QPointer<QWidget> noticeOver_;
     PowerPlayFigures figures_; // the counters of the last calculator run
+    // The boxes as last filled or left: what differs was typed since.
+    std::array<std::string, 4> boxesAsFilled_;
 };
 
 } // namespace tf

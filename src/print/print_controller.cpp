@@ -197,11 +197,7 @@ void PrintController::cmdCancelClick()
     ctx_.menu->showMenu();
 }
 
-void PrintController::cmdEndClick()
-{
-    if (ctx_.log->leaveIfUnsaved())
-        ctx_.quit();
-}
+void PrintController::cmdEndClick() { ctx_.menu->endAtOnce(); }
 
 void PrintController::cmdhelpClick()
 {

@@ -4,6 +4,7 @@
 #include "log/game_time.h"
 #include "scoring/goalie_shots.h"
 #include "scoring/goaltending_files.h"
+#include "store/data_paths.h"
 
 namespace tf {
 
@@ -52,13 +53,15 @@ std::optional<std::string> PeriodAfterQualityChances(const QualityChances& chanc
     return std::nullopt;
 }
 
-void LeaveQualityChances(const DataStore& store, const QualityChances& chances, std::string& CurrentPeriod)
+bool LeaveQualityChances(const DataStore& store, const QualityChances& chances, std::string& CurrentPeriod)
 {
-    SaveQualityChances(store, chances);
+    if (!savedOrRefused(store, SaveQualityChances(store, chances), paths::QualityChancesFile))
+        return false;
     if (auto next = PeriodAfterQualityChances(chances)) {
         CurrentPeriod = *next;
         SaveCurrentPeriod(store, CurrentPeriod);
     }
+    return true;
 }
 
 int QualityChancesFocusCell(const std::string& currentPeriod)

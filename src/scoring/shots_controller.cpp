@@ -103,6 +103,7 @@ void ShotsController::loadShotsWindow()
     paintAutoTimes();
     refreshScores();
     refreshCells();
+    shotsAsLeft_ = ctx_.session.scoring.GoalieShots;
 }
 
 void ShotsController::showShotsWindow()
@@ -135,6 +136,7 @@ void ShotsController::prepareShotsWindow()
     w->Label100->setNamedText({{"Goals scored by "}, {home, true}, {" ---->"}});
     w->Label101->setNamedText({{"Goals scored by "}, {visiting, true}, {" ---->"}});
     w->GoalieShots[opening.focusCell]->setFocus();
+    shotsAsLeft_ = s.scoring.GoalieShots;
 }
 
 void ShotsController::refreshCells()
@@ -229,6 +231,7 @@ void ShotsController::cmdClearClick()
 
 void ShotsController::goaltendingCleared()
 {
+    shotsAsLeft_ = ctx_.session.scoring.GoalieShots; // saved so by the clearing
     if (!shots_)
         return;
     refreshCells();
@@ -255,8 +258,9 @@ void ShotsController::optgtnoClick()
     paintAutoTimes();
 }
 
-void ShotsController::cmdReturnClick()
+bool ShotsController::cmdReturnClick()
 {
+    SaveWatch written(ctx_.store);
     ShotsLeaving leaving = LeaveGoalieShots(ctx_.session, ctx_.store);
     if (!leaving.saved) {
         frmverifySaves* warning = verifySavesWindow();
@@ -265,13 +269,18 @@ void ShotsController::cmdReturnClick()
         showFittedCentred(warning);
         // Enter goes back to the numbers; nothing typed is dropped by it.
         warning->cmdReturn->setFocus();
-        return;
+        return false;
     }
     refreshCells();
     refreshScores();
+    // What could not be written stays in front, to be tried again.
+    if (written.writeFailed())
+        return false;
+    shotsAsLeft_ = ctx_.session.scoring.GoalieShots;
     shots_->hide();
     ctx_.menu->showBackdrop();
     ctx_.menu->showMenu();
+    return true;
 }
 
 void ShotsController::cmdStartingLineupsClick() { ctx_.menu->cmdStartingLineupsClick(); }
@@ -329,6 +338,9 @@ void ShotsController::verifyOkClick()
 void ShotsController::verifyIgnoreClick()
 {
     verify_->hide();
+    // The warning said so: the numbers are not saved, and no ending asks
+    // for them again unless more is typed.
+    shotsAsLeft_ = ctx_.session.scoring.GoalieShots;
     ctx_.menu->showMenu();
 }
 
@@ -360,6 +372,7 @@ void ShotsController::loadQualityChances()
     LoadQualityChances(ctx_.store, s.scoring.qualityChances);
     ComputeQualityTotals(s.scoring.qualityChances);
     refreshQualityCells();
+    qualityAsLeft_ = s.scoring.qualityChances;
 }
 
 void ShotsController::refreshQualityCells()
@@ -388,15 +401,41 @@ void ShotsController::qualityClearClick()
     refreshQualityCells();
 }
 
-void ShotsController::qualityChancesCleared() { refreshQualityCells(); }
+void ShotsController::qualityChancesCleared()
+{
+    qualityAsLeft_ = ctx_.session.scoring.qualityChances; // saved so by the clearing
+    refreshQualityCells();
+}
 
-void ShotsController::qualityReturnClick()
+bool ShotsController::qualityReturnClick()
 {
     Session& s = ctx_.session;
-    LeaveQualityChances(ctx_.store, s.scoring.qualityChances, s.CurrentPeriod);
+    if (!LeaveQualityChances(ctx_.store, s.scoring.qualityChances, s.CurrentPeriod))
+        return false; // what could not be written stays in front, to be tried again
     ctx_.menu->showMenu();
     unloadWindow(quality_);
     ctx_.menu->ShowCurrentPeriod();
+    return true;
+}
+
+KeptWindows ShotsController::keptWindows()
+{
+    return {
+        {"the shots and saves of SOG/Saves",
+            [this] { return shots_ && ctx_.session.scoring.GoalieShots != shotsAsLeft_; },
+            [this] {
+                ctx_.menu->showBackdrop();
+                showShotsWindow();
+            },
+            [this] { return cmdReturnClick(); }},
+        {"the quality chances and face-offs",
+            [this] { return quality_ && ctx_.session.scoring.qualityChances.cells != qualityAsLeft_.cells; },
+            [this] {
+                ctx_.menu->showBackdrop();
+                showFittedCentred(quality_.get());
+            },
+            [this] { return qualityReturnClick(); }},
+    };
 }
 
 } // namespace tf

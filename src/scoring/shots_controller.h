@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 #include "scoring/goalie_shots.h"
+#include "scoring/quality_chances.h"
 
 #include <QObject>
 
@@ -39,7 +41,9 @@ public:
     // SOG/Saves window.
     void cellChanged(int index, const QString& text);
     void cmdClearClick();
-    void cmdReturnClick();
+    // False when the window stays: the warning shown, or the grid's file
+    // could not be written.
+    bool cmdReturnClick();
     void cmdStartingLineupsClick();
     void decisionClick(TeamSide side, int option);
     void optgtyesClick();
@@ -61,8 +65,13 @@ public:
     bool isQualityChancesLoaded() const { return quality_ != nullptr; }
     void qualityCellChanged(int index, const QString& text);
     void qualityClearClick();
-    void qualityReturnClick();
+    // False when the window stays: its file could not be written.
+    bool qualityReturnClick();
     void qualityChancesCleared();
+
+    // The shots and the quality chances windows, which keep typed cells
+    // until their Returns.
+    KeptWindows keptWindows();
 
 private:
     void loadShotsWindow();
@@ -79,6 +88,10 @@ private:
     std::unique_ptr<frmverifySaves> verify_;
     std::unique_ptr<frmQualityChances> quality_;
     bool refreshing_ = false; // the view is being written from the model
+    // The cells as each window was last filled or left: what differs was
+    // typed since and is not in the files yet.
+    GoalieShotsCells shotsAsLeft_;
+    QualityChances qualityAsLeft_;
 };
 
 } // namespace tf

@@ -32,6 +32,8 @@ struct CoachLists {
     SortedList lstHomeCoach;
     SortedList lstVisitingAssistants;
     SortedList lstHomeAssistants;
+
+    bool operator==(const CoachLists&) const = default;
 };
 
 enum class CoachList { VisitingHead, HomeHead, VisitingAssistants, HomeAssistants };

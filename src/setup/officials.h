@@ -26,6 +26,8 @@ struct OfficialsLists {
     SortedList lstGameReferees;
     SortedList lstGameLinesmen;
     SortedList List1;           // the game's officials, each with its role prefix
+
+    bool operator==(const OfficialsLists&) const = default;
 };
 
 enum class OfficialRole { Referee, Linesman };

@@ -8,6 +8,7 @@
 #include "powerplay/power_play_controller.h"
 #include "setup/game_setup_window.h"
 #include "setup/period_lengths_window.h"
+#include "store/data_paths.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -289,6 +290,7 @@ void SetupController::showPeriodLengths(const std::string& caller, QWidget* open
     HighlightPeriodLengthOption();
     readPeriodLengths();
     w->showLengths(ctx_.session.lengths);
+    lengthsAsFilled_ = w->boxTexts();
 }
 
 void SetupController::showPeriodLengthsForOvertime()
@@ -298,11 +300,13 @@ void SetupController::showPeriodLengthsForOvertime()
         gameSetup_->setEnabled(false);
 }
 
-void SetupController::cmdEnterClick()
+bool SetupController::cmdEnterClick()
 {
     PeriodLengthsEntry entry = EnterPeriodLengths(periodLengths()->boxTexts());
     ctx_.session.lengths = entry.lengths;
-    SavePeriodLengths(ctx_.store, ctx_.session.lengths);
+    // Lengths that could not be written stay in front, to be tried again.
+    if (!savedOrRefused(ctx_.store, SavePeriodLengths(ctx_.store, ctx_.session.lengths), paths::PeriodLengthsFile))
+        return false;
     if (entry.currentPeriod) {
         ctx_.session.CurrentPeriod = *entry.currentPeriod;
         SaveCurrentPeriod(ctx_.store, ctx_.session.CurrentPeriod);
@@ -330,6 +334,14 @@ void SetupController::cmdEnterClick()
     }
     menu.LoadPeriodLengths();
     menu.ShowCurrentPeriod();
+    return true;
+}
+
+KeptWindows SetupController::keptWindows()
+{
+    return {{"the lengths of periods and overtimes",
+        [this] { return lenPer_ && lenPer_->boxTexts() != lengthsAsFilled_; }, [this] { showCentred(lenPer_.get()); },
+        [this] { return cmdEnterClick(); }}};
 }
 
 void SetupController::ResetOvertimes()
@@ -341,6 +353,7 @@ void SetupController::ResetOvertimes()
     for (int n = 1; n <= 11; ++n)
         ctx_.session.lengths.minutes[static_cast<std::size_t>(n + 2)] = 0;
     periodLengths()->showLengths(ctx_.session.lengths);
+    lengthsAsFilled_ = periodLengths()->boxTexts();
     PeriodOption fixed = optionOfMinutes(ctx_.session.lengths.period(1));
     if (fixed != PeriodOption::None)
         selectPeriodOption(fixed);

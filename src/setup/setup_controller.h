@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 #include "setup/game_setup.h"
+#include "setup/period_lengths.h"
 #include "setup/rink_setup.h"
 
 #include <QObject>
@@ -60,7 +62,12 @@ public:
     // disabled game setup window, which its Enter enables again.
     void showPeriodLengthsForOvertime();
     frmLenPer* periodLengthsWindow() const { return lenPer_.get(); } // null unless loaded
-    void cmdEnterClick();
+    // False when the window stays: the lengths could not be written.
+    bool cmdEnterClick();
+
+    // The period-lengths window keeps typed lengths until its Enter; the
+    // Game Setup window saves every change at once.
+    KeptWindows keptWindows();
 
     // Every overtime back to 0 (clearing the previous game).
     void ResetOvertimes();
@@ -83,6 +90,8 @@ private:
     std::unique_ptr<frmAttendance> gameSetup_;
     std::unique_ptr<frmLenPer> lenPer_;
     bool filling_ = false; // the window is being filled from its file
+    // The lengths' boxes as last filled: what differs was typed since.
+    std::array<std::string, PeriodLengths::kCount> lengthsAsFilled_;
 };
 
 } // namespace tf

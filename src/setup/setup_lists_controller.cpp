@@ -106,6 +106,7 @@ void SetupListsController::showOfficials()
 void SetupListsController::LoadOfficials()
 {
     tf::LoadOfficials(ctx_.store, officialsLists_);
+    officialsAsLeft_ = officialsLists_;
     showOfficials();
 }
 
@@ -127,9 +128,13 @@ void SetupListsController::officialsMoved(const std::string& message)
         return;
     }
     showOfficials();
-    SaveGameReferees();
-    SaveGameLinesmen();
-    SaveGameOfficials();
+    // A move is saved at once but for the master list, which waits for the Return.
+    if (tf::SaveGameReferees(ctx_.store, officialsLists_))
+        officialsAsLeft_.lstGameReferees = officialsLists_.lstGameReferees;
+    if (tf::SaveGameLinesmen(ctx_.store, officialsLists_))
+        officialsAsLeft_.lstGameLinesmen = officialsLists_.lstGameLinesmen;
+    if (tf::SaveGameOfficials(ctx_.store, officialsLists_))
+        officialsAsLeft_.List1 = officialsLists_.List1;
     officials_->cmdReturn->setFocus();
 }
 
@@ -149,7 +154,8 @@ void SetupListsController::cmdAddOfficialClick()
     auto add = [this](const std::string& typed) { return AddOfficial(officialsLists_, typed); };
     if (addFromBox(officials_->txtNewOfficial, add)) {
         showOfficials();
-        SaveOfficials();
+        if (tf::SaveOfficials(ctx_.store, officialsLists_))
+            officialsAsLeft_.lstOfficials = officialsLists_.lstOfficials;
     }
 }
 
@@ -161,16 +167,22 @@ void SetupListsController::cmdDeleteClick()
 
 void SetupListsController::cmdResetOfficialsClick() { ResetGameOfficials(); }
 
-void SetupListsController::cmdReturnOfficialsClick()
+bool SetupListsController::cmdReturnOfficialsClick()
 {
+    SaveWatch written(ctx_.store);
     SaveOfficials();
     SaveGameReferees();
     SaveGameLinesmen();
     SaveGameOfficials();
+    // What could not be written stays in front, to be tried again.
+    if (written.writeFailed())
+        return false;
+    officialsAsLeft_ = officialsLists_;
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Officials);
     unloadWindow(officials_);
     ctx_.menu->ShowCurrentPeriod();
+    return true;
 }
 
 // ---- Coaches ---------------------------------------------------------------
@@ -233,13 +245,17 @@ void SetupListsController::openCoaches()
 void SetupListsController::LoadCoaches()
 {
     tf::LoadCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
+    coachesAsLeft_ = coachLists_;
     showCoaches();
     ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
 }
 
 void SetupListsController::SaveCoaches()
 {
+    SaveWatch written(ctx_.store);
     tf::SaveCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
+    if (!written.writeFailed())
+        coachesAsLeft_ = coachLists_;
     const HeadCoaches& heads = ctx_.session.headCoaches;
     ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
     ctx_.announcer->setPAHeadCoaches(heads.HomeHeadCoach, heads.VisitingHeadCoach);
@@ -255,6 +271,8 @@ void SetupListsController::cmdImportCoachesClick()
 {
     const GameTeams& teams = ctx_.session.gameTeams;
     ImportCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches, teams.HomeTeam, teams.VisitingTeam);
+    // The teams' own files win; nothing was typed in bringing them in.
+    coachesAsLeft_ = coachLists_;
     showCoaches();
 }
 
@@ -313,15 +331,19 @@ void SetupListsController::cmdRemoveCoachClick()
 
 void SetupListsController::cmdResetCoachesClick() { ResetGameCoaches(); }
 
-void SetupListsController::cmdReturnCoachesClick()
+bool SetupListsController::cmdReturnCoachesClick()
 {
+    SaveWatch written(ctx_.store);
     SaveCoaches();
+    if (written.writeFailed())
+        return false; // what could not be written stays in front, to be tried again
     coachesWindow()->hide(); // stays loaded with its lists
     ctx_.menu->showBackdrop();
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Coaches);
     cmdUploadCoachesClick();
     ctx_.menu->ShowCurrentPeriod();
+    return true;
 }
 
 // ---- Scoresheet title ------------------------------------------------------
@@ -337,6 +359,8 @@ void SetupListsController::openTitles()
     titles_->lblConference->setNamedText({{ctx_.session.ScoresheetTitle, true}});
     titleList_ = LoadTitleList(ctx_.store);
     setupui::show(titles_->lstConferences, titleList_);
+    titlesAsLeft_ = titleList_;
+    titleAsLeft_ = ctx_.session.ScoresheetTitle;
 }
 
 void SetupListsController::connectTitles()
@@ -376,7 +400,8 @@ void SetupListsController::cmdAddConfClick()
 void SetupListsController::cmdAddTitleClick()
 {
     if (addFromBox(titles_->txtNewConf, [this](const std::string& typed) { return AddTitle(titleList_, typed); })) {
-        SaveTitleList(ctx_.store, titleList_);
+        if (SaveTitleList(ctx_.store, titleList_))
+            titlesAsLeft_ = titleList_;
         setupui::show(titles_->lstConferences, titleList_);
     }
 }
@@ -387,15 +412,19 @@ void SetupListsController::cmdDelConfClick()
         setupui::show(titles_->lstConferences, titleList_);
 }
 
-void SetupListsController::cmdReturnTitlesClick()
+bool SetupListsController::cmdReturnTitlesClick()
 {
+    SaveWatch written(ctx_.store);
     SaveTitleList(ctx_.store, titleList_);
     ctx_.session.ScoresheetTitle = titles_->lblConference->text().toStdString();
     SaveCurrentConference(ctx_.store, ctx_.session.ScoresheetTitle);
+    if (written.writeFailed())
+        return false; // what could not be written stays in front, to be tried again
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Conferences);
     unloadWindow(titles_);
     ctx_.menu->ShowCurrentPeriod();
+    return true;
 }
 
 // ---- Records ---------------------------------------------------------------
@@ -434,6 +463,7 @@ void SetupListsController::openRecords()
 void SetupListsController::LoadRecords()
 {
     tf::LoadRecords(ctx_.store, ctx_.session.RecordsBuffer, ctx_.session.records);
+    recordsAsLeft_ = ctx_.session.records;
     showRecords();
 }
 
@@ -446,18 +476,50 @@ void SetupListsController::ClearRecords()
 void SetupListsController::SaveRecords()
 {
     ctx_.menu->paintStepDone(MenuStep::Next);
+    SaveWatch written(ctx_.store);
     tf::SaveRecords(ctx_.store, ctx_.session.records);
+    if (!written.writeFailed())
+        recordsAsLeft_ = ctx_.session.records;
 }
 
 void SetupListsController::cmdClearRecordsClick() { ClearRecords(); }
 
-void SetupListsController::cmdReturnRecordsClick()
+bool SetupListsController::cmdReturnRecordsClick()
 {
+    SaveWatch written(ctx_.store);
     SaveRecords();
+    if (written.writeFailed())
+        return false; // what could not be written stays in front, to be tried again
     records_->hide();
     ctx_.menu->showBackdrop();
     ctx_.menu->showMenu();
     ctx_.menu->ShowCurrentPeriod();
+    return true;
+}
+
+// ---- What the windows keep until their Returns -------------------------------
+
+KeptWindows SetupListsController::keptWindows()
+{
+    auto showOver = [this](QWidget* window) {
+        ctx_.menu->showBackdrop();
+        showFittedCentred(window);
+    };
+    return {
+        {"the records and next opponents",
+            [this] { return records_ && ctx_.session.records.boxes != recordsAsLeft_.boxes; },
+            [this, showOver] { showOver(records_.get()); }, [this] { return cmdReturnRecordsClick(); }},
+        {"the coaches", [this] { return coaches_ && !(coachLists_ == coachesAsLeft_); },
+            [this, showOver] { showOver(coaches_.get()); }, [this] { return cmdReturnCoachesClick(); }},
+        {"the officials", [this] { return officials_ && !(officialsLists_ == officialsAsLeft_); },
+            [this, showOver] { showOver(officials_.get()); }, [this] { return cmdReturnOfficialsClick(); }},
+        {"the scoresheet title and the list of titles",
+            [this] {
+                return titles_
+                    && (!(titleList_ == titlesAsLeft_) || titles_->lblConference->text().toStdString() != titleAsLeft_);
+            },
+            [this, showOver] { showOver(titles_.get()); }, [this] { return cmdReturnTitlesClick(); }},
+    };
 }
 
 // ---- Team names ------------------------------------------------------------

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 #include "setup/coaches.h"
 #include "setup/officials.h"
+#include "setup/records.h"
+#include "setup/sorted_list.h"
 
 #include <QObject>
 
@@ -49,7 +52,8 @@ public:
     void ResetGameCoaches();
     void cmdImportCoachesClick();
     void cmdUploadCoachesClick();
-    void cmdReturnCoachesClick();
+    // False when the window stays: a file could not be written.
+    bool cmdReturnCoachesClick();
 
     // Scoresheet title: the window lives from its command to its return.
     frmConferences* titlesWindow() const { return titles_.get(); } // nullptr while closed
@@ -66,6 +70,9 @@ public:
     // Applying the teams: the team names into the coaches and records windows.
     void ShowTeamNames();
 
+    // The four windows keep what was typed or moved until their Returns.
+    KeptWindows keptWindows();
+
 private:
     void connectOfficials();
     void showOfficials();
@@ -74,7 +81,7 @@ private:
     void cmdAddOfficialClick();
     void cmdDeleteClick();
     void cmdResetOfficialsClick();
-    void cmdReturnOfficialsClick();
+    bool cmdReturnOfficialsClick();
 
     void connectCoaches();
     void showCoaches();
@@ -90,13 +97,13 @@ private:
     void cmdAddConfClick();
     void cmdAddTitleClick();
     void cmdDelConfClick();
-    void cmdReturnTitlesClick();
+    bool cmdReturnTitlesClick();
 
     void showRecords();
     void showRecordTeamNames();
     void showCoachTeamNames();
     void cmdClearRecordsClick();
-    void cmdReturnRecordsClick();
+    bool cmdReturnRecordsClick();
 
     // The add and remove buttons of the three master lists.
     bool addFromBox(QLineEdit* box, const std::function<std::string(const std::string&)>& add);
@@ -111,6 +118,14 @@ private:
     std::unique_ptr<frmConferences> titles_;
     std::unique_ptr<frmRecord> records_;
     bool teamNamesShown_ = false; // the teams were applied since the start
+
+    // Each window's lists and boxes as they were last read from or written to
+    // their files: what differs was typed or moved since.
+    OfficialsLists officialsAsLeft_;
+    CoachLists coachesAsLeft_;
+    SortedList titlesAsLeft_;
+    std::string titleAsLeft_;
+    TeamRecords recordsAsLeft_;
 };
 
 } // namespace tf

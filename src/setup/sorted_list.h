@@ -39,6 +39,8 @@ public:
     // Adds every entry that is not empty.
     void addNonEmpty(const std::vector<std::string>& entries);
 
+    bool operator==(const SortedList&) const = default;
+
 private:
     std::vector<std::string> items_;
 };

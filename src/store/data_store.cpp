@@ -1,5 +1,6 @@
 #include "store/data_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -102,8 +103,7 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
 {
     auto path = folder_.resolve(pathText);
     if (path && leftAsTheyAre_.count(*path)) {
-        if (onRefusedSave_)
-            onRefusedSave_(std::string(pathText));
+        reportFailure(std::string(pathText), true);
         return false;
     }
     // A file that already holds these very bytes is left as it is: nothing
@@ -116,9 +116,40 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
             return true;
     }
     bool ok = path && replaceFile(*files_, *path, values.bytes());
-    if (!ok && onSaveFailure_)
-        onSaveFailure_(std::string(pathText));
+    if (!ok)
+        reportFailure(std::string(pathText), false);
     return ok;
+}
+
+void DataStore::reportFailure(const std::string& pathText, bool refused) const
+{
+    bool quiet = false;
+    for (SaveWatch* watch : watches_) {
+        watch->failures_.push_back({pathText, refused});
+        quiet = quiet || watch->quiet();
+    }
+    if (quiet)
+        return;
+    const FailureHandler& handler = refused ? onRefusedSave_ : onSaveFailure_;
+    if (handler)
+        handler(pathText);
+}
+
+bool savedOrRefused(const DataStore& store, bool saved, std::string_view pathText)
+{
+    return saved || store.refusesSaves(pathText);
+}
+
+SaveWatch::SaveWatch(const DataStore& store, Reports reports) : store_(store), reports_(reports)
+{
+    store_.watches_.push_back(this);
+}
+
+SaveWatch::~SaveWatch() { std::erase(store_.watches_, this); }
+
+bool SaveWatch::writeFailed() const
+{
+    return std::any_of(failures_.begin(), failures_.end(), [](const Failure& f) { return !f.refused; });
 }
 
 bool DataStore::keepAside(std::string_view pathText) const

@@ -8,8 +8,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tf {
+
+class SaveWatch;
 
 // The few file operations a store performs, so that a test can make one of
 // them fail (a full disk, a file that cannot be read).
@@ -63,6 +66,9 @@ public:
     bool refusesSaves(std::string_view pathText) const;
 
 private:
+    friend class SaveWatch;
+    void reportFailure(const std::string& pathText, bool refused) const;
+
     DataFolder folder_;
     const FileSystem* files_;
     FailureHandler onSaveFailure_;
@@ -71,6 +77,41 @@ private:
     // Mutable: the stores are handed round as const, and the files left as
     // they are belong to the run, not to any caller.
     mutable std::set<std::filesystem::path> leftAsTheyAre_;
+    mutable std::vector<SaveWatch*> watches_; // innermost last
+};
+
+// A save done, or refused because its file is left as it is for the run
+// (reported, and no later try would bring it through): either way whoever
+// saved goes on.
+bool savedOrRefused(const DataStore& store, bool saved, std::string_view pathText);
+
+// Learns of every save that fails or is refused while it lives, so that
+// whoever saves several files can tell what was not written. A quiet watch
+// takes the failures in place of their handlers' messages: its owner says
+// in one word what is not saved.
+class SaveWatch {
+public:
+    struct Failure {
+        std::string pathText;
+        bool refused = false; // the file is left as it is for the whole run
+    };
+    enum class Reports { AsUsual, Quiet };
+
+    explicit SaveWatch(const DataStore& store, Reports reports = Reports::AsUsual);
+    ~SaveWatch();
+    SaveWatch(const SaveWatch&) = delete;
+    SaveWatch& operator=(const SaveWatch&) = delete;
+
+    const std::vector<Failure>& failures() const { return failures_; }
+    // A save failed that a later try may bring through (not a refused one).
+    bool writeFailed() const;
+    bool quiet() const { return reports_ == Reports::Quiet; }
+
+private:
+    friend class DataStore;
+    const DataStore& store_;
+    Reports reports_;
+    std::vector<Failure> failures_;
 };
 
 } // namespace tf

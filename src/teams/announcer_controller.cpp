@@ -195,8 +195,8 @@ frmAnnouncements* AnnouncerController::scriptWindow()
 void AnnouncerController::connectScript()
 {
     frmAnnouncements* w = script_.get();
-    auto on = [this](QPushButton* button, void (AnnouncerController::*handler)()) {
-        connect(button, &QPushButton::clicked, this, handler);
+    auto on = [this](QPushButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
     on(w->cmdhsscript, &AnnouncerController::cmdhsscriptClick);
     on(w->cmdTournamentScript, &AnnouncerController::cmdTournamentScriptClick);
@@ -219,6 +219,7 @@ bool AnnouncerController::readScriptIntoWindow()
     if (!LoadAnnouncements(ctx_.store, ctx_.session.AnnouncerScript))
         return false;
     scriptWindow()->Text1->setPlainText(qs(ScriptForWindow(ctx_.session.AnnouncerScript)));
+    scriptAsLeft_ = script_->Text1->toPlainText();
     return true;
 }
 
@@ -279,24 +280,36 @@ void AnnouncerController::cmdfontsClick()
     text->setFont(font);
 }
 
-void AnnouncerController::saveScript()
+// False when the script could not be written: the window stays with it, to
+// be tried again.
+bool AnnouncerController::saveScript()
 {
-    ctx_.session.AnnouncerScript = ScriptForFile(scriptWindow()->Text1->toPlainText().toStdString());
+    const QString shown = scriptWindow()->Text1->toPlainText();
+    ctx_.session.AnnouncerScript = ScriptForFile(shown.toStdString());
+    SaveWatch written(ctx_.store);
     SaveAnnouncements(ctx_.store, ctx_.session.AnnouncerScript);
+    if (written.writeFailed())
+        return false;
+    scriptAsLeft_ = shown;
+    return true;
 }
 
-void AnnouncerController::Command1Click()
+bool AnnouncerController::Command1Click()
 {
-    saveScript();
+    if (!saveScript())
+        return false;
     ShowAnnouncerLineups(kScriptPAStartersTwips);
     script_->hide(); // loaded, with its font, under the lineups screen
+    return true;
 }
 
-void AnnouncerController::scriptReturnClick()
+bool AnnouncerController::scriptReturnClick()
 {
-    saveScript();
+    if (!saveScript())
+        return false;
     unloadWindow(script_);
     ctx_.menu->showMenu();
+    return true;
 }
 
 // ---- Player statistics -----------------------------------------------------
@@ -308,6 +321,7 @@ frmStats* AnnouncerController::statsWindow()
     stats_ = std::make_unique<frmStats>();
     connectStats();
     showStatsSlots();
+    countsAsLeft_ = playerStats_.counts;
     return stats_.get();
 }
 
@@ -343,6 +357,7 @@ void AnnouncerController::openStats()
     w->lblVisitingTeam->setNamedText({{ctx_.session.teamNames.VisitingTeamName, true}});
     FillPlayerStats(ctx_.store, playerStats_);
     showStatsSlots();
+    countsAsLeft_ = playerStats_.counts;
 }
 
 void AnnouncerController::copyLineupToStats(TeamSide side, const std::vector<std::string>& starters,
@@ -358,9 +373,13 @@ void AnnouncerController::statsClearClick()
     showStatsSlots();
 }
 
-void AnnouncerController::statsReturnClick()
+bool AnnouncerController::statsReturnClick()
 {
+    SaveWatch written(ctx_.store);
     SavePlayerStats(ctx_.store, playerStats_);
+    if (written.writeFailed())
+        return false; // what could not be written stays in front, to be tried again
+    countsAsLeft_ = playerStats_.counts;
     ctx_.menu->hideHint();
     if (stats_)
         stats_->hide();
@@ -368,6 +387,25 @@ void AnnouncerController::statsReturnClick()
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Stats);
     ctx_.menu->ShowCurrentPeriod();
+    return true;
+}
+
+KeptWindows AnnouncerController::keptWindows()
+{
+    return {
+        {"the player statistics", [this] { return stats_ && playerStats_.counts != countsAsLeft_; },
+            [this] {
+                ctx_.menu->showBackdrop();
+                showMaximizedInFront(stats_.get());
+            },
+            [this] { return statsReturnClick(); }},
+        {"the announcer's script", [this] { return script_ && script_->Text1->toPlainText() != scriptAsLeft_; },
+            [this] {
+                ctx_.menu->showBackdrop();
+                showScriptWindow();
+            },
+            [this] { return scriptReturnClick(); }},
+    };
 }
 
 } // namespace tf

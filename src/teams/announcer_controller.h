@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 #include "teams/player_stats.h"
 
 #include <QFont>
 #include <QObject>
+#include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,8 +66,9 @@ public:
     void cmdTournamentScriptClick();
     void scriptClearClick();
     void cmdfontsClick();
-    void Command1Click();
-    void scriptReturnClick();
+    // Both false when the window stays: the script could not be written.
+    bool Command1Click();
+    bool scriptReturnClick();
     // The font chooser, preset with the script's font; nullopt when
     // cancelled. A test answers it in place of the dialog.
     using FontChooser = std::function<std::optional<QFont>(QWidget* parent, const QFont& preset)>;
@@ -80,7 +84,12 @@ public:
     void copyLineupToStats(TeamSide side, const std::vector<std::string>& starters,
         const std::vector<std::string>& alternates);
     void statsClearClick();
-    void statsReturnClick();
+    // False when the window stays: a file could not be written.
+    bool statsReturnClick();
+
+    // The script and the statistics windows keep typed text until their
+    // Returns.
+    KeptWindows keptWindows();
 
 private:
     void connectStats();
@@ -88,7 +97,7 @@ private:
     void connectScript();
     bool readScriptIntoWindow();
     void showScriptWindow();
-    void saveScript();
+    bool saveScript();
     std::string readyMadeScript(std::string (*script)(const ScriptFacts&));
     void showStatsSlots();
 
@@ -98,6 +107,9 @@ private:
     std::unique_ptr<frmAnnouncements> script_;
     FontChooser chooseFont_;
     std::unique_ptr<frmStats> stats_;
+    // The script and the counts as last read or saved: what differs was typed since.
+    QString scriptAsLeft_;
+    std::array<std::string, kStatsSlots> countsAsLeft_;
 };
 
 } // namespace tf

@@ -325,7 +325,12 @@ frmStarters* RosterController::startersWindow()
         return starters_.get();
     starters_ = std::make_unique<frmStarters>();
     connectStarters();
-    EnsureGameRostersLoaded(ctx_.store, ctx_.session.teams.gameRosters);
+    // Built anew after an unloading, it shows the lineups kept in memory,
+    // changed or not since they were last left.
+    if (!ctx_.session.teams.gameRosters.loaded) {
+        EnsureGameRostersLoaded(ctx_.store, ctx_.session.teams.gameRosters);
+        lineupsSaved();
+    }
     refreshStarters();
     return starters_.get();
 }
@@ -509,14 +514,19 @@ void RosterController::addPlayerClick(bool home)
     other->setNamedText({{home ? s.teamNames.VisitingTeamName : s.teamNames.HomeTeamName, true}});
 }
 
-void RosterController::startersReturnClick()
+bool RosterController::startersReturnClick()
 {
+    SaveWatch written(ctx_.store);
     ReturnFromGameRosters(ctx_.store, ctx_.session.teams.gameRosters, ctx_.session.goalies);
+    if (written.writeFailed())
+        return false; // what could not be written stays in front, to be tried again
     startersReturned();
+    return true;
 }
 
 void RosterController::startersReturned()
 {
+    lineupsSaved();
     copyLineups();
     ctx_.menu->hideHint();
     if (starters_)
@@ -534,6 +544,23 @@ void RosterController::startersHint(QLabel* area)
         ctx_.menu->showHint("Select the Starters in the correct order.  The Goaltender must be selected first.", starters_.get());
     else
         ctx_.menu->showHint("Select the Alternates.  They will be automatically sorted into numerical order.", starters_.get());
+}
+
+KeptWindows RosterController::keptWindows()
+{
+    auto changed = [](const TeamLineup& now, const TeamLineup& left) {
+        return now.starters != left.starters || !(now.alternates == left.alternates);
+    };
+    return {{"the game rosters and the goaltenders of the game",
+        [this, changed] {
+            const GameRosterState& now = ctx_.session.teams.gameRosters;
+            return now.loaded && (changed(now.home, lineupsAsLeft_.home) || changed(now.visitor, lineupsAsLeft_.visitor));
+        },
+        [this] {
+            ctx_.menu->showBackdrop();
+            showStartersWindow();
+        },
+        [this] { return startersReturnClick(); }}};
 }
 
 // ---- First run -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 #include "teams/game_roster.h"
 #include "teams/roster_editor.h"
 
@@ -63,9 +64,12 @@ public:
     // The copies each save makes of a team's players into the announcer's
     // windows (both teams: the return's and the clear's saves).
     void copyLineups();
-    void startersReturnClick();
+    // False when the window stays: a file could not be written.
+    bool startersReturnClick();
     // The return's window part, after the goaltenders and lineups are saved.
     void startersReturned();
+    // The goaltenders and lineups were saved from code as the return saves them.
+    void lineupsSaved() { lineupsAsLeft_ = ctx_.session.teams.gameRosters; }
     // The window is destroyed; the game rosters stay in the session and the
     // next opening builds it anew from them.
     void unloadStartersWindow();
@@ -77,6 +81,11 @@ public:
     // sample game rosters, saved through the window's return.
     void WriteSampleRosters();
     void FillSampleLineups();
+
+    // The game rosters window writes each move at once, but the goaltenders
+    // of the game only at its Return: lineups changed since wait for it. The
+    // team roster window writes every change at once and keeps nothing.
+    KeptWindows keptWindows();
 
 private:
     void connectRosters();
@@ -96,6 +105,8 @@ private:
     std::unique_ptr<frmRosters> rosters_;
     std::unique_ptr<frmEditRoster> editQuestion_;
     std::unique_ptr<frmStarters> starters_;
+    // The game rosters as the window was last loaded or left.
+    GameRosterState lineupsAsLeft_;
 };
 
 } // namespace tf

@@ -140,6 +140,44 @@ TEST_F(StoreFaults, AFileLeftAsItIsRefusesEverySaveOfTheRun)
     EXPECT_EQ(work.read("app.path TF02/Game/TFPerLen.dat"), next.bytes());
 }
 
+TEST_F(StoreFaults, AWatchLearnsWhatWasNotWrittenAndAQuietOneTakesTheMessages)
+{
+    work.write(kDiskFile, quotedLines({"kept"}));
+    files.unreadable.insert(disk(kDiskFile));
+    std::vector<std::string> refused;
+    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
+    std::string a;
+    ASSERT_EQ(loadOrCreate(store, kFile, {textField(a)}), LoadOutcome::Unreadable);
+    const char* other = "app.path TF02\\Game\\TFPerLen.dat";
+    DataWriter next;
+    next.text("typed");
+
+    {
+        SaveWatch outer(store, SaveWatch::Reports::Quiet);
+        {
+            SaveWatch inner(store);
+            EXPECT_FALSE(store.save(kFile, next));
+            files.failAtWrite = 1;
+            files.writes = 0;
+            EXPECT_FALSE(store.save(other, next));
+            files.failAtWrite = 0;
+            EXPECT_TRUE(inner.writeFailed());
+            ASSERT_EQ(inner.failures().size(), 2u);
+            EXPECT_TRUE(inner.failures()[0].refused);
+            EXPECT_EQ(inner.failures()[1].pathText, other);
+            EXPECT_FALSE(inner.failures()[1].refused);
+        }
+        EXPECT_TRUE(store.save(other, next));
+        EXPECT_EQ(outer.failures().size(), 2u) << "a save that succeeds is no failure";
+        EXPECT_TRUE(refused.empty() && saveFailures.empty()) << "the quiet watch's owner says it";
+    }
+
+    SaveWatch usual(store);
+    EXPECT_FALSE(store.save(kFile, next));
+    EXPECT_FALSE(usual.writeFailed()) << "a refusal is no failed write";
+    EXPECT_EQ(refused, std::vector<std::string>{kFile}) << "with no quiet watch the message is given";
+}
+
 TEST_F(StoreFaults, AFileWithoutReadPermissionIsNotOverwritten)
 {
     const std::string bytes = quotedLines({"Goal", "lines"});
