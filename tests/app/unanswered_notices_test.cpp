@@ -2,11 +2,17 @@
 
 #include "app/new_game.h"
 #include "app/new_game_windows.h"
+#include "penalties/outbreak_window.h"
+#include "penalties/penalty_controller.h"
 #include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
 #include "scoring/verify_goal_window.h"
 #include "teams/teams_controller.h"
 #include "teams/teams_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 
 #include <cctype>
 #include <string>
@@ -93,6 +99,76 @@ TEST_F(EmptyLogNotice, EndAsksWhetherToQuitOnlyOnceTheLogIsSaved)
     EXPECT_EQ(quits, 0);
     app.menu().endHintClick();
     EXPECT_EQ(quits, 0) << "the hint's end does not drop the line either";
+}
+
+// The notice raised over the power plays by their command on an empty log:
+// a goal confirmed meanwhile closes it, and the log comes up for the goal.
+TEST_F(EmptyLogNotice, AGoalConfirmedWhileTheNoticeStandsOverThePowerPlaysClosesIt)
+{
+    menu()->cmdPowerPlays->click();
+    QWidget* notice = ctx().powerplay->notice();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+
+    confirmAGoal();
+    EXPECT_FALSE(notice->isVisible()) << "the log holds an entry now";
+    EXPECT_TRUE(ctx().powerplay->window()->isEnabled());
+    EXPECT_TRUE(takesTheKeyboard(ctx().log->display()));
+    answerWhatIsInFront();
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{});
+    EXPECT_NE(work.read(kGameLogFile).find(scorer), std::string::npos) << "the goal is in the log's file";
+}
+
+// Its OK over the power plays, when the log holds an entry only in memory by
+// then, leaves the log as its Return does.
+TEST_F(EmptyLogNotice, ItsOKOverThePowerPlaysLeavesNoEntryOnlyInMemory)
+{
+    menu()->cmdPowerPlays->click();
+    QWidget* notice = ctx().powerplay->notice();
+    ASSERT_TRUE(notice && notice->isVisible());
+    session.gameLog.cell(0, logcol::LogPeriod) = "1";
+    session.gameLog.cell(0, logcol::ExpiredTime) = "2:30";
+    session.gameLog.cell(0, logcol::GoalTeam) = session.teamCodes.HomeTeamCode;
+    session.gameLog.cell(0, logcol::GoalType) = "ES";
+    session.gameLog.cell(0, logcol::GoalScorer) = "07 Hunter Voss";
+    notice->findChild<QPushButton*>("Command1")->click();
+
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_NE(work.read(kGameLogFile).find("07 Hunter Voss"), std::string::npos);
+    EXPECT_TRUE(takesTheKeyboard(menu()));
+}
+
+// Three penalties entered while the notice stands over the log: the log
+// comes up with them and without the notice.
+TEST_F(EmptyLogNotice, ThreeOrMorePenaltiesCloseTheNoticeOverTheLog)
+{
+    menu()->cmdDisplay->click();
+    QWidget* notice = ctx().powerplay->notice();
+    ASSERT_TRUE(notice && notice->isVisible());
+
+    menu()->cmd3Penalties->click();
+    frmPenaltyOutbreak* w = ctx().penalties->outbreakWindow();
+    ASSERT_NE(w, nullptr);
+    choose(w->lstGoalMin, "6");
+    choose(w->lstGoalSec, "15");
+    for (std::size_t n = 0; n < 3; ++n) {
+        const OutbreakLineControls& line = w->lines[n];
+        line.select->click();
+        (n == 1 ? line.visiting : line.home)->click();
+        ASSERT_GT(line.players->count(), 1);
+        line.players->setCurrentIndex(1);
+        line.penalties->setEditText("Roughing");
+    }
+    w->cmdEnter->click();
+    ASSERT_EQ(session.gameLog.cell(2, logcol::ExpiredTime), "6:15");
+
+    EXPECT_FALSE(notice->isVisible());
+    frmDisplay* log = ctx().log->display();
+    EXPECT_TRUE(log->isEnabled());
+    EXPECT_TRUE(takesTheKeyboard(log));
+    ASSERT_TRUE(ctx().log->cmdReturnClick());
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{});
+    EXPECT_NE(work.read(kGameLogFile).find("Roughing (2)"), std::string::npos);
 }
 
 // The runs that press windows' buttons from code, each ending at the main

@@ -4,8 +4,12 @@
 #include "core/prompts.h"
 #include "store/data_store.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,9 +54,15 @@ public:
 class RecordingFiles : public UnsyncedFiles {
 public:
     mutable std::map<std::string, std::vector<std::string>> saves;
+    // Files of these names (whatever their case) find the disk full.
+    std::set<std::string> failingWrites;
 
     long writeSome(int fd, const char* data, std::size_t size) const override
     {
+        if (!failingWrites.empty() && failsWrite(nameOf(fd))) {
+            errno = ENOSPC;
+            return -1;
+        }
         // A save writes its temporary file from its start.
         bool newSave = ::lseek(fd, 0, SEEK_CUR) == 0;
         long n = UnsyncedFiles::writeSome(fd, data, size);
@@ -68,6 +78,17 @@ public:
     const std::vector<std::string>& savesOf(const std::string& fileName) const { return saves[fileName]; }
 
 private:
+    bool failsWrite(const std::string& name) const
+    {
+        return std::any_of(failingWrites.begin(), failingWrites.end(),
+            [&](const std::string& failing) { return lower(failing) == lower(name); });
+    }
+    static std::string lower(std::string text)
+    {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
     static std::string nameOf(int fd)
     {
         char target[4096] = {};
