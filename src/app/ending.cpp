@@ -33,26 +33,56 @@ KeptWindows keptWindowsOf(Context& ctx)
     return all;
 }
 
+// What stays unsaved, and the files that could not take it.
 struct Unwritten {
     std::string what;
-    std::vector<SaveWatch::Failure> files;
+    std::vector<SaveFailure> files;
 };
 
-std::string unwrittenText(const std::vector<Unwritten>& unwritten)
+std::string whyNotWritten(const SaveFailure& file)
+{
+    return file.refused ? "could not be read at the start, so it is left as it is" : "could not be written";
+}
+
+// One line a file: what it would hold, and why it does not.
+std::string unwrittenText(const std::vector<Unwritten>& unwritten, const std::vector<SaveFailure>& others)
 {
     std::string text;
-    for (const Unwritten& u : unwritten) {
-        std::vector<std::string> named;
-        for (const SaveWatch::Failure& f : u.files) {
+    std::vector<std::string> named;
+    for (const Unwritten& u : unwritten)
+        for (const SaveFailure& f : u.files) {
             if (std::find(named.begin(), named.end(), f.pathText) != named.end())
                 continue;
             named.push_back(f.pathText);
-            text += "Not saved: " + u.what + " (the file \"" + f.pathText + "\" "
-                + (f.refused ? "could not be read at the start, so it is left as it is" : "could not be written")
-                + ").\n";
+            text += "Not saved: " + u.what + " (the file \"" + f.pathText + "\" " + whyNotWritten(f) + ").\n";
         }
-    }
+    for (const SaveFailure& f : others)
+        text += "Not saved: the last change meant for the file \"" + f.pathText + "\", which " + whyNotWritten(f)
+            + ".\n";
     return text;
+}
+
+// Path texts name one file whatever the case of their names.
+bool sameFile(const DataStore& store, const std::string& a, const std::string& b)
+{
+    const auto onDisk = store.folder().resolve(a);
+    return a == b || (onDisk && onDisk == store.folder().resolve(b));
+}
+
+// The files written at each change whose last save failed, which no window
+// named already.
+std::vector<SaveFailure> otherUnwrittenFiles(const DataStore& store, const std::vector<Unwritten>& named)
+{
+    std::vector<SaveFailure> others;
+    for (const SaveFailure& file : store.unwrittenFiles()) {
+        bool isNamed = false;
+        for (const Unwritten& u : named)
+            for (const SaveFailure& f : u.files)
+                isNamed = isNamed || sameFile(store, f.pathText, file.pathText);
+        if (!isNamed)
+            others.push_back(file);
+    }
+    return others;
 }
 
 } // namespace
@@ -78,16 +108,20 @@ Ending::Pass Ending::leaveKeptWindows()
         if (!left) {
             // Its checks keep it in front with their message.
             if (!unwritten.empty())
-                ctx_.prompts.notice(unwrittenText(unwritten));
+                ctx_.prompts.notice(unwrittenText(unwritten, {}));
             return Pass::Stopped;
         }
     }
-    if (unwritten.empty())
+    const std::vector<SaveFailure> others = otherUnwrittenFiles(ctx_.store, unwritten);
+    if (unwritten.empty() && others.empty())
         return Pass::Saved;
-    if (ctx_.prompts.ask(unwrittenText(unwritten) + "\nDo you wish to Quit anyway?  What is not saved will be lost.")) {
+    if (ctx_.prompts.ask(
+            unwrittenText(unwritten, others) + "\nDo you wish to Quit anyway?  What is not saved will be lost.")) {
         ctx_.quit();
-    } else {
+    } else if (firstUnwritten) {
         firstUnwritten->show();
+    } else {
+        ctx_.menu->showMenu();
     }
     return Pass::Answered;
 }

@@ -102,8 +102,9 @@ bool replaceFile(const FileSystem& files, const fs::path& target, const std::str
 bool DataStore::save(std::string_view pathText, const DataWriter& values) const
 {
     auto path = folder_.resolve(pathText);
+    const std::string key = path ? path->string() : std::string(pathText);
     if (path && leftAsTheyAre_.count(*path)) {
-        reportFailure(std::string(pathText), true);
+        reportFailure(key, std::string(pathText), true);
         return false;
     }
     // A file that already holds these very bytes is left as it is: nothing
@@ -112,17 +113,30 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
     std::error_code ec;
     if (path && fs::file_size(*path, ec) == values.bytes().size()) {
         auto current = files_->readFile(*path);
-        if (current && *current == values.bytes())
+        if (current && *current == values.bytes()) {
+            unwritten_.erase(key);
             return true;
+        }
     }
     bool ok = path && replaceFile(*files_, *path, values.bytes());
-    if (!ok)
-        reportFailure(std::string(pathText), false);
+    if (ok)
+        unwritten_.erase(key);
+    else
+        reportFailure(key, std::string(pathText), false);
     return ok;
 }
 
-void DataStore::reportFailure(const std::string& pathText, bool refused) const
+std::vector<SaveFailure> DataStore::unwrittenFiles() const
 {
+    std::vector<SaveFailure> files;
+    for (const auto& [key, failure] : unwritten_)
+        files.push_back(failure);
+    return files;
+}
+
+void DataStore::reportFailure(const std::string& key, const std::string& pathText, bool refused) const
+{
+    unwritten_[key] = {pathText, refused};
     bool quiet = false;
     for (SaveWatch* watch : watches_) {
         watch->failures_.push_back({pathText, refused});

@@ -4,6 +4,7 @@
 #include "store/data_folder.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +14,13 @@
 namespace tf {
 
 class SaveWatch;
+
+// A save that failed, or was refused because its file is left as it is for
+// the whole run.
+struct SaveFailure {
+    std::string pathText;
+    bool refused = false;
+};
 
 // The few file operations a store performs, so that a test can make one of
 // them fail (a full disk, a file that cannot be read).
@@ -65,9 +73,13 @@ public:
     // True for a file left as it is, whose saves are refused.
     bool refusesSaves(std::string_view pathText) const;
 
+    // The files whose last save failed or was refused: what was last meant
+    // for them is not on the disk.
+    std::vector<SaveFailure> unwrittenFiles() const;
+
 private:
     friend class SaveWatch;
-    void reportFailure(const std::string& pathText, bool refused) const;
+    void reportFailure(const std::string& key, const std::string& pathText, bool refused) const;
 
     DataFolder folder_;
     const FileSystem* files_;
@@ -78,6 +90,7 @@ private:
     // they are belong to the run, not to any caller.
     mutable std::set<std::filesystem::path> leftAsTheyAre_;
     mutable std::vector<SaveWatch*> watches_; // innermost last
+    mutable std::map<std::string, SaveFailure> unwritten_; // by the file's place on the disk
 };
 
 // A save done, or refused because its file is left as it is for the run
@@ -91,10 +104,7 @@ bool savedOrRefused(const DataStore& store, bool saved, std::string_view pathTex
 // in one word what is not saved.
 class SaveWatch {
 public:
-    struct Failure {
-        std::string pathText;
-        bool refused = false; // the file is left as it is for the whole run
-    };
+    using Failure = SaveFailure;
     enum class Reports { AsUsual, Quiet };
 
     explicit SaveWatch(const DataStore& store, Reports reports = Reports::AsUsual);

@@ -393,6 +393,34 @@ TEST_F(Ending, AFileThatCannotBeWrittenIsNamedAndTheProgramCanStillEnd)
     EXPECT_EQ(file("TFRecords.dat"), saved) << "the file left as it was";
 }
 
+// A window that saves at each change and whose last save failed: the ending
+// names its file, since what was entered for it is not on the disk.
+TEST_F(Ending, AChangeSavedAtOnceThatCouldNotBeWrittenIsNamed)
+{
+    menu()->cmdRinkTimeAtt->click();
+    files.failingWrites = {"TFAttendance.dat"};
+    type(ctx().setup->gameSetup()->RinkTimeAtt[1], "X");
+    EXPECT_FALSE(prompts.notices.empty()) << "the failed save is told at once";
+    bringTheMenuForward();
+
+    menu()->cmdEnd->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_NE(prompts.questions.front().find("Not saved: the last change meant for the file "
+                                             "\"app.path TF02\\Game\\TFAttendance.dat\", which could not be written."),
+        std::string::npos)
+        << prompts.questions.front();
+    EXPECT_FALSE(questionShown());
+
+    // Written at the next change: all is saved again.
+    files.failingWrites.clear();
+    type(ctx().setup->gameSetup()->RinkTimeAtt[1], "Y");
+    menu()->cmdEnd->click();
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    ASSERT_TRUE(questionShown());
+    question()->cmdOK->click();
+    EXPECT_EQ(quits, 1);
+}
+
 // A Return whose file cannot be written says so and keeps its window with
 // what was typed, to be tried again.
 TEST_F(Ending, AReturnWhoseFileCannotBeWrittenKeepsItsWindow)

@@ -167,9 +167,13 @@ TEST_F(StoreFaults, AWatchLearnsWhatWasNotWrittenAndAQuietOneTakesTheMessages)
             EXPECT_EQ(inner.failures()[1].pathText, other);
             EXPECT_FALSE(inner.failures()[1].refused);
         }
+        ASSERT_EQ(store.unwrittenFiles().size(), 2u) << "both hold less than was last meant for them";
         EXPECT_TRUE(store.save(other, next));
         EXPECT_EQ(outer.failures().size(), 2u) << "a save that succeeds is no failure";
         EXPECT_TRUE(refused.empty() && saveFailures.empty()) << "the quiet watch's owner says it";
+        ASSERT_EQ(store.unwrittenFiles().size(), 1u) << "a later save brought the other through";
+        EXPECT_EQ(store.unwrittenFiles().front().pathText, kFile);
+        EXPECT_TRUE(store.unwrittenFiles().front().refused);
     }
 
     SaveWatch usual(store);
