@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/page.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -235,6 +237,17 @@ struct PdfRule {
     int page = 0; // from 0
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+
+// The rules of a drawn document, where the PDF has them.
+inline std::vector<PdfRule> rulesOf(const PrintedDocument& document)
+{
+    std::vector<PdfRule> rules;
+    for (std::size_t page = 0; page < document.pages.size(); ++page)
+        for (const PrintedLine& l : document.pages[page].lines())
+            rules.push_back({static_cast<int>(page), pdfPoints(l.x1), pdfPoints(l.y1), pdfPoints(l.x2),
+                pdfPoints(l.y2)});
+    return rules;
+}
 
 // The words a rule of their page runs through, as "\"a\" across the rule at
 // (x1, y1) on page n; "; empty when none. A rule that only touches a word's
