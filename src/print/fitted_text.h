@@ -42,10 +42,25 @@ void printFitted(Printer& printer, double x, double y, const NamedText& line, do
 // the printer's.
 void printFittedOn(Printer& printer, const NamedText& line, double room);
 
+// A line holds some room above its letters: in the sheets' face the
+// capitals begin about a fifth of a line below its top.
+inline constexpr double kRoomAboveLetters = 0.19;
+// Where the letters of a text whose line's top is at y, in the printer's
+// font at `points`, begin: a list above it may end there.
+double lettersTop(const Printer& printer, double y, double points);
+
 // Each text typed whole.
 std::vector<NamedText> typedTexts(const std::vector<std::string>& texts);
 // Prints each line fitted into `room` at x, one line of the printer's font
 // below the last, the first at y, as Printer::printLines places its texts.
 void printFittedLines(Printer& printer, double x, double y, const std::vector<NamedText>& lines, double room);
+// Prints the lines as printFittedLines does while they all end above
+// `bottom` in the printer's own size. A longer list takes the layout in
+// which its lines are printed largest: in smaller type, down to
+// kSmallestFitPoints, or in columns side by side within `room`, the first
+// at x, each filled from the top; of equal ones, that of the fewest columns.
+// The font size stays the printer's.
+void printFittedList(
+    Printer& printer, double x, double y, const std::vector<NamedText>& lines, double room, double bottom);
 
 } // namespace tf

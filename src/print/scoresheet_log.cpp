@@ -58,15 +58,25 @@ std::string AbbreviateLongName(const std::string& text)
     // A name in capitals has no initial to cut at.
     if (head == n)
         return text;
-    // The tail starts one before the last capital: as a rule the blank before the surname.
-    std::size_t scanned = 0;
-    for (std::size_t i = n; i-- > 0;) {
-        ++scanned;
-        if (isOwnUpperCase(chars[i]) && chars[i] != " ")
+    // The surname is the word that holds the last capital (or digit or sign),
+    // whatever it holds besides: "Castellanos-Vega", "McDonald", "O'Donnell".
+    std::size_t last = n;
+    for (std::size_t i = n; i-- > 0;)
+        if (isOwnUpperCase(chars[i]) && chars[i] != " ") {
+            last = i;
             break;
-    }
-    std::size_t tail = std::min(scanned + 1, n);
-    return joinCharacters(chars, 0, head) + ". " + joinCharacters(chars, n - tail, n);
+        }
+    // With no capital at all the whole text follows the full stop.
+    if (last == n)
+        return joinCharacters(chars, 0, head) + ". " + text;
+    std::size_t word = last;
+    while (word > 0 && chars[word - 1] != " ")
+        --word;
+    // A surname that is the first word has no initial before it to stand for the rest.
+    if (word == 0)
+        return text;
+    // The tail starts at the blank before the surname.
+    return joinCharacters(chars, 0, head) + ". " + joinCharacters(chars, word - 1, n);
 }
 
 std::string ShortenPenaltyText(const std::string& text, bool overflow)

@@ -8,9 +8,11 @@
 namespace tf {
 
 // A name of more than 20 characters shortened to its number and initial, a
-// full stop, and the surname: "17 Bartholomew Quillfeather" gives
-// "17 B.  Quillfeather". Shorter texts, and texts without a small letter,
-// come back unchanged.
+// full stop, and the surname whole, the word that holds the last capital:
+// "17 Bartholomew Quillfeather" gives "17 B.  Quillfeather", "05 Rafael
+// Castellanos-Vega" gives "05 R.  Castellanos-Vega". Shorter texts, texts
+// without a small letter, and texts whose last capital is in their first
+// word come back unchanged.
 std::string AbbreviateLongName(const std::string& text);
 
 // A penalty text over the limit of its grid (21 characters in the main log,

@@ -26,6 +26,7 @@ constexpr double kOfficialsHeadingX = 6300, kOfficialsX = 6550;
 // The left edges of the two team columns, and of their texts further in.
 constexpr double kVisitingColumnX = 350, kHomeColumnX = 6150;
 constexpr double kVisitingNextGameX = 750, kHomeNextGameX = 6550;
+constexpr double kNextGameY = 7250;
 constexpr double kVisitingRowsX = 550, kHomeRowsX = 6300;
 constexpr double kHomeSectionsX = 5800;
 
@@ -270,18 +271,21 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     };
     constexpr double kVisitingNextGameRoom = roomBefore(kVisitingNextGameX, kHomeNextGameX);
     constexpr double kHomeNextGameRoom = roomToEdge(kHomeNextGameX);
-    printFitted(p, kVisitingNextGameX, 7250, nextOpponent(r[17]), kVisitingNextGameRoom);
-    printFitted(p, kHomeNextGameX, 7250, nextOpponent(r[14]), kHomeNextGameRoom);
+    printFitted(p, kVisitingNextGameX, kNextGameY, nextOpponent(r[17]), kVisitingNextGameRoom);
+    printFitted(p, kHomeNextGameX, kNextGameY, nextOpponent(r[14]), kHomeNextGameRoom);
     printFitted(p, kVisitingNextGameX, 7520, nextGame(r[15], r[16]), kVisitingNextGameRoom);
     printFitted(p, kHomeNextGameX, 7520, nextGame(r[12], r[13]), kHomeNextGameRoom);
 
     printFittedLines(p, kHomeRowsX, 10750, lineupLines(d.homeAlternates), kHomeRowsRoom);
     printFittedLines(p, kVisitingRowsX, 10750, lineupLines(d.visitingAlternates), kVisitingRowsRoom);
 
+    // The assistant coaches end above the next game's letters.
+    const double assistantsBottom = lettersTop(p, kNextGameY, 12);
     p.setFontSize(10);
-    printFittedLines(
-        p, kVisitingColumnX, 5600, typedTexts(d.visitingAssistants), roomBefore(kVisitingColumnX, kHomeColumnX));
-    printFittedLines(p, kHomeColumnX, 5600, typedTexts(d.homeAssistants), roomToEdge(kHomeColumnX));
+    printFittedList(p, kVisitingColumnX, 5600, typedTexts(d.visitingAssistants),
+        roomBefore(kVisitingColumnX, kHomeColumnX), assistantsBottom);
+    printFittedList(
+        p, kHomeColumnX, 5600, typedTexts(d.homeAssistants), roomToEdge(kHomeColumnX), assistantsBottom);
 
     p.setFontSize(16);
     p.setFontUnderline(true);

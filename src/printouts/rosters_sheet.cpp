@@ -144,9 +144,13 @@ void PrintRostersSheet(Printer& printer, const RostersSheetData& d)
     printFitted(printer, kRightSideX, 1600, {{"Head Coach: "}, {d.HomeHeadCoach, true}}, kRightRoom);
     printer.printAt(kRightSideX, 1900, "Assist Coaches:");
     printer.printAt(kLeftX, 1900, "Assist Coaches:");
-    printFittedLines(printer, kLeftAssistantsX, 1900, typedTexts(d.visitingAssistants),
-        roomBefore(kLeftAssistantsX, kRightSideX));
-    printFittedLines(printer, kRightAssistantsX, 1900, typedTexts(d.homeAssistants), roomToEdge(kRightAssistantsX));
+    // The assistant coaches end above the records' letters.
+    constexpr double kRecordsY = 2700;
+    const double assistantsBottom = lettersTop(printer, kRecordsY, 12);
+    printFittedList(printer, kLeftAssistantsX, 1900, typedTexts(d.visitingAssistants),
+        roomBefore(kLeftAssistantsX, kRightSideX), assistantsBottom);
+    printFittedList(printer, kRightAssistantsX, 1900, typedTexts(d.homeAssistants), roomToEdge(kRightAssistantsX),
+        assistantsBottom);
 
     // Records lines 1 to 6 are the home team's, 7 to 12 the visitors'; then
     // each team's next game, home first.
@@ -155,10 +159,10 @@ void PrintRostersSheet(Printer& printer, const RostersSheetData& d)
     auto nextGame = [](const std::string& homeOrAway, const std::string& date) {
         return NamedText{{"H/A ("}, {homeOrAway, true}, {")      Date: "}, {date, true}};
     };
-    printFitted(printer, kLeftX, 2700, recordLine(d.records, 7), kLeftRoom);
+    printFitted(printer, kLeftX, kRecordsY, recordLine(d.records, 7), kLeftRoom);
     printFitted(printer, kLeftX, 3000, nextOpponent(r[17]), kLeftRoom);
     printFitted(printer, kLeftX, 3300, nextGame(r[15], r[16]), kLeftRoom);
-    printFitted(printer, kRightSideX, 2700, recordLine(d.records, 1), kRightRoom);
+    printFitted(printer, kRightSideX, kRecordsY, recordLine(d.records, 1), kRightRoom);
     printFitted(printer, kRightSideX, 3000, nextOpponent(r[14]), kRightRoom);
     printFitted(printer, kRightSideX, 3300, nextGame(r[12], r[13]), kRightRoom);
 

@@ -96,6 +96,62 @@ TEST(PrintFitted, OnTheLineLeavesThePositionAtItsEnd)
     EXPECT_EQ(printer.currentY(), 1910);
 }
 
+// A list printed at (2500, 1900) in 12 points above a text whose letters
+// begin 855 twips lower. With FixedFontMetrics a line is 23 twips a point
+// high (276 at 12 points) and a character 10 twips a point wide; the columns
+// of a room r stand (r + 100) / n apart.
+TEST(PrintFittedList, OwnPlacesWhileTheyFitThenTheLayoutOfTheLargestType)
+{
+    struct Placed {
+        double x, y, size;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        double room, height;
+        std::vector<Placed> placed; // in the order of the lines
+    };
+    std::vector<std::string> ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.push_back("Coach " + std::to_string(i));
+    const std::string tooLong(60, 'x');
+    const double small = 9.2 * 23; // four rows of 9.2 points end within 855 twips
+    const Case cases[] = {
+        {"three fit in their own places", {"Coach 1", "Coach 2", "Coach 3"}, 3650, 855,
+            {{2500, 1900, 12}, {2500, 2176, 12}, {2500, 2452, 12}}},
+        // Two columns of two would hold 12 points, but "Coach Anne" in a
+        // column of 700 only 8.
+        {"four in smaller type", {"Coach Anne", "Coach Bert", "Coach Carl", "Coach Dirk"}, 1500, 855,
+            {{2500, 1900, 9.2}, {2500, 1900 + small, 9.2}, {2500, 1900 + 2 * small, 9.2},
+                {2500, 1900 + 3 * small, 9.2}}},
+        // Four columns of three hold 12 points ("Coach 10" 11.2 in its 900),
+        // three columns of four only 9.2, two of five none.
+        {"ten in columns", ten, 3900, 855,
+            {{2500, 1900, 12}, {2500, 2176, 12}, {2500, 2452, 12}, {3500, 1900, 12}, {3500, 2176, 12},
+                {3500, 2452, 12}, {4500, 1900, 12}, {4500, 2176, 12}, {4500, 2452, 12}, {5500, 1900, 11.2}}},
+        {"names too long for any layout: the fewest columns", {tooLong, tooLong, tooLong, tooLong}, 1500, 855,
+            {{2500, 1900, 8}, {2500, 1900 + small, 8}, {2500, 1900 + 2 * small, 8}, {2500, 1900 + 3 * small, 8}}},
+        {"no room for a line: the list as it stands", {"Coach 1", "Coach 2"}, 3650, 100,
+            {{2500, 1900, 12}, {2500, 2176, 12}}},
+    };
+    const FixedFontMetrics metrics;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Printer printer(metrics);
+        printer.setFontSize(12);
+        printFittedList(printer, 2500, 1900, typedTexts(c.lines), c.room, 1900 + c.height);
+        EXPECT_EQ(printer.font().size, 12);
+        const std::vector<PrintedText> texts = printer.document().pages[0].texts();
+        ASSERT_EQ(texts.size(), c.placed.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(c.lines[i]);
+            EXPECT_DOUBLE_EQ(texts[i].x, c.placed[i].x);
+            EXPECT_NEAR(texts[i].y, c.placed[i].y, 1e-6);
+            EXPECT_DOUBLE_EQ(texts[i].font.size, c.placed[i].size);
+        }
+    }
+}
+
 TEST(FixedFontMetrics, MeasuresCharactersNotBytes)
 {
     const FixedFontMetrics metrics;

@@ -12,17 +12,6 @@
 namespace tf {
 namespace {
 
-// The rules of a drawn document, where the PDF has them.
-std::vector<test::PdfRule> rulesOf(const PrintedDocument& document)
-{
-    std::vector<test::PdfRule> rules;
-    for (std::size_t page = 0; page < document.pages.size(); ++page)
-        for (const PrintedLine& l : document.pages[page].lines())
-            rules.push_back({static_cast<int>(page), test::pdfPoints(l.x1), test::pdfPoints(l.y1),
-                test::pdfPoints(l.x2), test::pdfPoints(l.y2)});
-    return rules;
-}
-
 class LongEntriesPdf : public test::PrintRunFixture {};
 
 // The scoresheet with the sample game's entries, the ordinary long ones and
@@ -47,7 +36,7 @@ TEST_F(LongEntriesPdf, TheScoresheetKeepsEveryEntryInItsRoomAndThePageAtItsSize)
         EXPECT_EQ(test::offTheLetterPage(pdf), "");
         const std::vector<test::PdfWord> words = test::pdfWords(pdf);
         EXPECT_EQ(test::wordsOverEachOther(words), "");
-        EXPECT_EQ(test::wordsAcrossRules(words, rulesOf(drawn)), "");
+        EXPECT_EQ(test::wordsAcrossRules(words, test::rulesOf(drawn)), "");
         if (!entries.others.empty()) {
             const bool shortened = std::any_of(words.begin(), words.end(),
                 [](const test::PdfWord& w) { return w.text.find("\u2026") != std::string::npos; });

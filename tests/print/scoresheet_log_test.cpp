@@ -18,15 +18,23 @@ using test::SampleGameData;
 using test::setLog;
 using test::textsOf;
 
+// The surname is kept whole: the word that holds the last capital, whatever
+// capitals and signs it holds inside.
 TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"17 Bartholomew Quill", "17 Bartholomew Quill"}, // 20 characters
         {"17 Bartholomew Quillfeather", "17 B.  Quillfeather"},
         {"Bartholomew Quillfeathers", "B.  Quillfeathers"},
-        {"8 Anne-Marie Van Der Berg", "8 A.  Berg"},
+        {"05 Rafael Castellanos-Vega", "05 R.  Castellanos-Vega"},
+        {"07 Christopher McDonald", "07 C.  McDonald"},
+        {"09 Alexander O'Donnell", "09 A.  O'Donnell"},
+        {"11 Jean-Baptiste DeMarco", "11 J.  DeMarco"},
+        {"8 Anne-Marie Van Der Berg", "8 A.  Berg"}, // a surname of words: its last
         {"17 BARTHOLOMEW QUILLFEATHER", "17 BARTHOLOMEW QUILLFEATHER"}, // no small letter to cut at
-        {"bartholomew quillfeath", ". bartholomew quillfeath"},
+        {"bartholomew quillfeath", ". bartholomew quillfeath"},        // no capital at all
+        {"17 bartholomew quillfeather", "17 bartholomew quillfeather"}, // the last capital in the first word
+        {"McDonald-fitzgerald sr", "McDonald-fitzgerald sr"},
         {"07 Émile Quillfeatherson", "07 É.  Quillfeatherson"},
     };
     for (auto [text, shortened] : cases)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace tf {
 namespace {
@@ -72,6 +73,71 @@ TEST_F(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
     std::vector<std::string> embedded = test::embeddedFonts(pdf);
     std::sort(embedded.begin(), embedded.end());
     EXPECT_EQ(embedded, (std::vector<std::string>{"LiberationSerif", "LiberationSerif-Bold"}));
+}
+
+// Long names in the log's player cells, on page 1, on page 2 and in the
+// overflow rows: each prints its surname whole, or, in capitals, whole or
+// shortened with "\u2026" by the fitting rule, and no cell runs into the next.
+TEST_F(ScoresheetPdf, LongNamesInTheLogKeepTheirSurnamesWholeOnEveryPage)
+{
+    struct Name {
+        std::string typed;
+        std::string printed; // as pdftotext reads the words; empty: capitals, fitted
+    };
+    const Name names[] = {
+        {"05 Rafael Castellanos-Vega", "05 R. Castellanos-Vega"},
+        {"07 Christopher McDonald", "07 C. McDonald"},
+        {"09 Alexander O'Donnell", "09 A. O'Donnell"},
+        {"8 Anne-Marie Van Der Berg", "8 A. Berg"},
+        {"17 Bartholomew Quillfeather", "17 B. Quillfeather"},
+        {"12 " + test::inCapitals(test::kLongPlayers[1]), ""},
+    };
+    // 43 main lines and 5 overflow lines; the names fill every player's cell
+    // of one row on page 1, one on page 2 and one in the overflow.
+    std::vector<GameLogLine> log = test::LogOfLines(48);
+    const struct {
+        std::size_t line;
+        int page;
+    } rows[] = {{3, 0}, {39, 1}, {45, 1}};
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        auto name = [&](std::size_t k) { return names[(r * 4 + k) % std::size(names)].typed; };
+        GameLogLine& line = log[rows[r].line];
+        line = test::goalLogLine("MR", "ES", "3", "4:10", name(0), name(1), name(2));
+        line[logcol::PenaltyTeam] = "WLF";
+        line[logcol::PenaltyPlayer] = name(3);
+        line[logcol::PenaltyTypeLength] = "Tripping (2)";
+    }
+    ScoresheetData data = test::SampleGameData();
+    test::setLog(data, log);
+
+    ASSERT_EQ(run([&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
+    test::keepPictures(pdf, "scoresheet-long-log-names");
+    ASSERT_EQ(test::pdfPageCount(pdf), 2);
+    EXPECT_EQ(test::offTheLetterPage(pdf), "");
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    EXPECT_EQ(test::wordsOverEachOther(words), "");
+
+    // Each name as often on its page as the rows put it there.
+    std::map<std::pair<int, std::string>, int> expected;
+    for (std::size_t r = 0; r < std::size(rows); ++r)
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Name& n = names[(r * 4 + k) % std::size(names)];
+            ++expected[{rows[r].page, n.printed.empty() ? "12 MAXIMILIAN" : n.printed}];
+        }
+    for (const auto& [where, count] : expected) {
+        const auto& [page, printed] = where;
+        SCOPED_TRACE(printed + " on page " + std::to_string(page + 1));
+        const std::vector<const test::PdfWord*> found = test::findAllWords(words, printed, page);
+        EXPECT_EQ(found.size(), static_cast<std::size_t>(count));
+        // The capitals are fitted: their number whole, then their words whole,
+        // the last perhaps shortened with the mark.
+        if (printed == "12 MAXIMILIAN")
+            for (const test::PdfWord* w : found) {
+                ASSERT_LT(w + 2, words.data() + words.size());
+                const std::string& last = (w + 2)->text;
+                EXPECT_TRUE(last == "OYELARAN-DIAZ" || last.ends_with("\u2026")) << last;
+            }
+    }
 }
 
 } // namespace

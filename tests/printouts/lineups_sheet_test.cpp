@@ -184,10 +184,10 @@ TEST_F(LineupsSheet, LongTablesPrintUpToTheirLimitsAndSkipEmptyLines)
         starters.push_back((i < 10 ? "0" : "") + std::to_string(i) + " Player " + std::to_string(i) + "  Jr  F");
     starters.insert(starters.begin() + 2, "");
     write("TFHomeStarters.dat", lines(starters));
-    std::vector<std::string> assistants;
+    std::vector<std::string> coaches;
     for (int i = 1; i <= 12; ++i)
-        assistants.push_back("Coach " + std::to_string(i));
-    write("TFVAssistC.dat", lines(assistants));
+        coaches.push_back("Coach " + std::to_string(i));
+    write("TFVAssistC.dat", lines(coaches));
     write("TFGameOfficials.dat", quotedLines({"", "(Lin) A", "(Lin) B", "(Ref) C", "(Ref) D", "(Ref) E"}));
     ASSERT_EQ(print(), std::nullopt);
 
@@ -204,9 +204,37 @@ TEST_F(LineupsSheet, LongTablesPrintUpToTheirLimitsAndSkipEmptyLines)
     EXPECT_NE(page().findText("20 Player 20  Jr  F"), nullptr);
     EXPECT_EQ(page().findText("21 Player 21  Jr  F"), nullptr);
     EXPECT_DOUBLE_EQ(page().findText("03 Player 3  Jr  F")->y, 8620 + 2 * 276) << "the empty line takes no room";
-    EXPECT_EQ(count(350, 5600, 8000), 11);
+    int assistants = 0;
+    for (const PrintedText& t : page().texts())
+        assistants += t.text.starts_with("Coach ");
+    EXPECT_EQ(assistants, 11);
+    EXPECT_EQ(page().findText("Coach 12"), nullptr);
     EXPECT_EQ(count(6550, 2860, 4000), 4);
     EXPECT_EQ(page().findText("(Ref) E"), nullptr);
+}
+
+// Seven assistant coaches of a team stand in their own places above "Next
+// Opponent:" (10-point lines of 230 twips from 5600); ten, as many as the
+// coaches window allows, in two columns of five, the second halfway across
+// the visitors' room up to the home column.
+TEST_F(LineupsSheet, AssistantCoachesEndAboveTheNextGame)
+{
+    for (const int count : {7, 10}) {
+        SCOPED_TRACE(std::to_string(count) + " assistant coaches");
+        std::vector<std::string> coaches;
+        for (int i = 1; i <= count; ++i)
+            coaches.push_back("Coach " + std::to_string(i));
+        write("TFVAssistC.dat", lines(coaches));
+        ASSERT_EQ(print(), std::nullopt);
+        const int rows = count == 10 ? 5 : count;
+        for (int i = 0; i < count; ++i) {
+            const PrintedText* coach = page().findText(coaches[static_cast<std::size_t>(i)]);
+            ASSERT_NE(coach, nullptr) << coaches[static_cast<std::size_t>(i)];
+            EXPECT_DOUBLE_EQ(coach->x, i < rows ? 350 : 350 + (6150 - 350) / 2) << coach->text;
+            EXPECT_DOUBLE_EQ(coach->y, 5600 + (i % rows) * 230) << coach->text;
+            EXPECT_EQ(coach->font.size, 10) << coach->text;
+        }
+    }
 }
 
 TEST_F(LineupsSheet, AFileThatCannotBeReadPrintsNothingAndIsNamed)

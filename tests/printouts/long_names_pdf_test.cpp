@@ -4,6 +4,7 @@
 #include "printouts/lineups_sheet.h"
 #include "printouts/rosters_sheet.h"
 #include "printouts/worksheet.h"
+#include "setup/coaches.h"
 #include "teams/roster_line.h"
 #include "teams/sample_data.h"
 
@@ -19,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <sstream>
 
 namespace tf {
 namespace {
@@ -224,6 +226,15 @@ Entries longEntries()
     return e;
 }
 
+// A game whose teams each have the first `count` of the assistant coaches
+// given, in the order of the window's sorted lists.
+Entries withAssistants(Entries e, const char* what, std::size_t count, const std::string (&names)[10])
+{
+    e.what = what;
+    e.homeAssistants = e.visitingAssistants = std::vector<std::string>(names, names + count);
+    return e;
+}
+
 // Every box the sheets print at a hundred characters.
 Entries hundredEntries()
 {
@@ -241,58 +252,119 @@ Entries hundredEntries()
     return e;
 }
 
-// A box the sheet draws, in twips: a text that starts in it ends in it.
+// A box the sheet draws, or the room its layout gives a block of texts, in
+// twips: a text that starts in it ends in it. It may reach below it into
+// the line of the next text as far as the room above that text's capitals,
+// where no letter stands (`below`: that text's size in points).
 struct Box {
     double left, top, right, bottom;
+    double below = 0;
 };
 
-// The words that start inside one of the boxes and reach out of it.
+// In Liberation Serif the capitals begin some 0.23 em below the top of their
+// line: a fifth of an em (in twips a point) keeps clear of them.
+constexpr double kAboveCapitals = 0.2 * 20;
+// How far down a sheet's texts may reach on Letter paper.
+constexpr double kLetterPrintableHeight = (11 - kPageMarginInches - kEdgeClearanceInches) * kTwipsPerInch;
+
+// The words that start inside one of the boxes and reach out of it. A word
+// that starts within half a point of a box's left or top edge starts in it;
+// one as near its right or bottom edge starts in the next.
 std::string wordsOutOfTheirBox(const std::vector<test::PdfWord>& words, const std::vector<Box>& boxes)
 {
+    constexpr double kOnTheEdge = 0.5; // points
     std::string out;
     for (const Box& twips : boxes) {
-        const Box b{test::pdfPoints(twips.left), test::pdfPoints(twips.top), test::pdfPoints(twips.right),
-            test::pdfPoints(twips.bottom)};
+        const Box b{test::pdfPoints(twips.left) - kOnTheEdge, test::pdfPoints(twips.top) - kOnTheEdge,
+            test::pdfPoints(twips.right), test::pdfPoints(twips.bottom), twips.below * kAboveCapitals / 20};
         for (const test::PdfWord& w : words)
-            if (w.xMin > b.left && w.xMin < b.right && w.yMin > b.top && w.yMin < b.bottom
-                && (w.xMax > b.right || w.yMax > b.bottom))
-                out += "\"" + w.text + "\"; ";
+            if (w.xMin > b.left && w.xMin < b.right - kOnTheEdge && w.yMin > b.top && w.yMin < b.bottom - kOnTheEdge
+                && (w.xMax > b.right || w.yMax > b.bottom + b.below)) {
+                std::ostringstream word;
+                word << "\"" << w.text << "\" of the box at (" << twips.left << ", " << twips.top << "); ";
+                out += word.str();
+            }
     }
     return out;
 }
+
+// The rooms of the lineups sheet: the officials down to the home team's
+// heading; each team's heading, coaches and assistant coaches down to
+// "Next Opponent:", its next game down to the starters' heading, its
+// starters down to the alternates' heading, its alternates down to the foot
+// of the page. The visitors' texts end where the home team's begin.
+constexpr double kEdge = kLetterPrintableWidth;
+const std::vector<Box> kLineupsRooms = {
+    {6550, 2860, kEdge, 3900, 16},
+    {350, 3900, 6150, 7250, 12},
+    {6150, 3900, kEdge, 7250, 12},
+    {350, 5600, 6150, 7250, 12},
+    {6150, 5600, kEdge, 7250, 12},
+    {750, 7250, 6550, 8100, 16},
+    {6550, 7250, kEdge, 8100, 16},
+    {550, 8620, 5800, 10250, 16},
+    {6300, 8620, kEdge, 10250, 16},
+    {550, 10750, 5800, kLetterPrintableHeight},
+    {6300, 10750, kEdge, kLetterPrintableHeight},
+};
+// The rooms of the rosters sheet: each side's coaches, records and next
+// game down to the rule, its assistant coaches down to the records line,
+// its roster rows down to the foot of the page; the visitors' texts end
+// where the home side's begin.
+const std::vector<Box> kRostersRooms = {
+    {750, 1600, 6250, 3600},
+    {6250, 1600, kEdge, 3600},
+    {2500, 1900, 6250, 2700, 12},
+    {8000, 1900, kEdge, 2700, 12},
+    {750, 4200, 6250, kLetterPrintableHeight},
+    {6250, 4200, kEdge, kLetterPrintableHeight},
+};
 
 struct PregameSheet {
     const char* name;
     std::string fixedText; // printed the same whatever the entries
     std::vector<Box> boxes;
+    // No word across a rule; the worksheet's charts print their period number
+    // on the centre line.
+    bool apartFromRules;
     std::function<void(Printer&, const Entries&)> layout;
 };
 const PregameSheet kPregameSheets[] = {
-    {"lineups", "Pregame Lineups", {},
+    {"lineups", "Pregame Lineups", kLineupsRooms, true,
         [](Printer& p, const Entries& e) {
             layoutLineupsSheet(p, lineupsData(e), Classification{}, TeamNames{e.home, e.visiting});
         }},
-    {"rosters", "Tallyforge Pregame Rosters", {},
+    {"rosters", "Tallyforge Pregame Rosters", kRostersRooms, true,
         [](Printer& p, const Entries& e) { PrintRostersSheet(p, rostersData(e)); }},
-    {"worksheet", "Tallyforge Worksheet -", {{450, 1550, 11400, 6550}, {6800, 7000, 11500, 15000}},
+    {"worksheet", "Tallyforge Worksheet -", {{450, 1550, 11400, 6550}, {6800, 7000, 11500, 15000}}, false,
         [](Printer& p, const Entries& e) { PrintWorksheet(p, worksheetData(e)); }},
 };
 
 // The pregame sheets and the worksheet with the sample game's entries, with
-// ordinary long ones and with every entry at a hundred characters: every
-// text on the page and in its box, no text of a line over another, and the
-// page at its full size on Letter.
+// ordinary long ones, with every entry at a hundred characters, and with no
+// assistant coaches, four or as many as the coaches window allows a team,
+// with ordinary and long names: every text on the page and in its room, none
+// across a rule, no text of a line over another, and the page at its full
+// size on Letter.
 TEST_F(LongNamesPdf, ThePregameSheetsKeepLongEntriesApartAndTheirSize)
 {
-    const Entries table[] = {Entries{}, longEntries(), hundredEntries()};
+    static_assert(std::size(test::kAssistantCoaches) == kMaxAssistantCoaches);
+    const Entries table[] = {Entries{}, longEntries(), hundredEntries(),
+        withAssistants(Entries{}, "no assistant coaches", 0, test::kAssistantCoaches),
+        withAssistants(Entries{}, "four assistant coaches a team", 4, test::kAssistantCoaches),
+        withAssistants(Entries{}, "ten assistant coaches a team", 10, test::kAssistantCoaches),
+        withAssistants(longEntries(), "four long-named assistant coaches a team", 4, test::kLongAssistantCoaches),
+        withAssistants(longEntries(), "ten long-named assistant coaches a team", 10, test::kLongAssistantCoaches)};
     for (const PregameSheet& sheet : kPregameSheets) {
         double fullWidth = 0;
         for (std::size_t i = 0; i < std::size(table); ++i) {
             const Entries& entries = table[i];
             SCOPED_TRACE(std::string(sheet.name) + ", " + entries.what);
             std::filesystem::remove(pdf);
+            PrintedDocument drawn;
             ASSERT_EQ(run([&](Printer& p) {
                 sheet.layout(p, entries);
+                drawn = p.document();
                 return LayoutFailure();
             }),
                 PrintOutcome::Printed);
@@ -301,6 +373,8 @@ TEST_F(LongNamesPdf, ThePregameSheetsKeepLongEntriesApartAndTheirSize)
             const std::vector<test::PdfWord> words = test::pdfWords(pdf);
             EXPECT_EQ(test::wordsOverEachOther(words), "");
             EXPECT_EQ(wordsOutOfTheirBox(words, sheet.boxes), "");
+            if (sheet.apartFromRules)
+                EXPECT_EQ(test::wordsAcrossRules(words, test::rulesOf(drawn)), "");
 
             const test::PdfWord* fixed = test::findWords(words, sheet.fixedText);
             ASSERT_NE(fixed, nullptr);

@@ -16,6 +16,15 @@ inline const std::string kLongPlayers[] = {"Liam Kowalczyk-Brandt", "Maximilian 
     "Alessandro Fitzgerald-Rao"};
 inline const std::string kLongOfficial = "(Ref) Delgado-Fitzpatrick, Rosalind";
 
+// As many assistant coaches as the coaches window lets a team have, with
+// ordinary names and with long ones.
+inline const std::string kAssistantCoaches[] = {"Amundsen, Erik", "Berg, Lena", "Cole, Ray", "Dahl, Sven",
+    "Engstrom, Karin", "Fisk, Dana", "Gunderson, Tom", "Haugen, Per", "Iverson, Nils", "Jorgensen, Ada"};
+inline const std::string kLongAssistantCoaches[] = {"Abernathy-Lindqvist, Christopher",
+    "Bartholomew-Okafor, Maximiliana", "Castellanos-Vega, Rafael Antonio", "Delacroix-Fitzgerald, Genevieve",
+    "Esterhuizen-MacGregor, Alasdair", "Fitzpatrick-O'Sullivan, Mary Katherine", "Gunnarsdottir-Haugen, Solveig",
+    "Hernandez-Whitfield, Jonathan Paul", "Ivanovskaya-Brennan, Anastasia", "Jorgensen-Van der Berg, Frederik"};
+
 // The pair of team names that crowds the instruction boxes of the penalty
 // windows (visiting, home).
 inline const std::string kCrowdingBoxVisiting = "North Shore Consolidated Amateur Hockey Club";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/page.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -61,11 +63,8 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf)
     return words;
 }
 
-// The words of a text as printed one after another on a page, its first
-// word within `tolerance` points of (x, y) when x is given; the first word of
-// the first match, or nullptr.
-inline const PdfWord* findWords(const std::vector<PdfWord>& words, const std::string& text, int page = 0,
-    double x = -1, double y = -1, double tolerance = 1)
+// A text's words, split at its blanks.
+inline std::vector<std::string> wordsOfText(const std::string& text)
 {
     std::vector<std::string> parts;
     for (std::size_t start = 0; start < text.size();) {
@@ -76,16 +75,46 @@ inline const PdfWord* findWords(const std::vector<PdfWord>& words, const std::st
             parts.push_back(text.substr(start, end - start));
         start = end + 1;
     }
+    return parts;
+}
+
+// Whether the words from `at` on are the given ones, on the page.
+inline bool wordsAt(const std::vector<PdfWord>& words, std::size_t at, const std::vector<std::string>& parts, int page)
+{
+    if (at + parts.size() > words.size())
+        return false;
+    for (std::size_t j = 0; j < parts.size(); ++j)
+        if (words[at + j].page != page || words[at + j].text != parts[j])
+            return false;
+    return true;
+}
+
+// The words of a text as printed one after another on a page, its first
+// word within `tolerance` points of (x, y) when x is given; the first word of
+// the first match, or nullptr.
+inline const PdfWord* findWords(const std::vector<PdfWord>& words, const std::string& text, int page = 0,
+    double x = -1, double y = -1, double tolerance = 1)
+{
+    const std::vector<std::string> parts = wordsOfText(text);
     for (std::size_t i = 0; i + parts.size() <= words.size(); ++i) {
-        bool all = true;
-        for (std::size_t j = 0; j < parts.size() && all; ++j)
-            all = words[i + j].page == page && words[i + j].text == parts[j];
+        bool all = wordsAt(words, i, parts, page);
         if (all && x >= 0)
             all = std::abs(words[i].xMin - x) <= tolerance && std::abs(words[i].yMin - y) <= tolerance;
         if (all)
             return &words[i];
     }
     return nullptr;
+}
+
+// The first word of every place where a text is printed on a page.
+inline std::vector<const PdfWord*> findAllWords(const std::vector<PdfWord>& words, const std::string& text, int page)
+{
+    const std::vector<std::string> parts = wordsOfText(text);
+    std::vector<const PdfWord*> found;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (wordsAt(words, i, parts, page))
+            found.push_back(&words[i]);
+    return found;
 }
 
 // The fonts of a PDF as pdffonts lists them, each with whether it is embedded.
@@ -208,6 +237,17 @@ struct PdfRule {
     int page = 0; // from 0
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+
+// The rules of a drawn document, where the PDF has them.
+inline std::vector<PdfRule> rulesOf(const PrintedDocument& document)
+{
+    std::vector<PdfRule> rules;
+    for (std::size_t page = 0; page < document.pages.size(); ++page)
+        for (const PrintedLine& l : document.pages[page].lines())
+            rules.push_back({static_cast<int>(page), pdfPoints(l.x1), pdfPoints(l.y1), pdfPoints(l.x2),
+                pdfPoints(l.y2)});
+    return rules;
+}
 
 // The words a rule of their page runs through, as "\"a\" across the rule at
 // (x1, y1) on page n; "; empty when none. A rule that only touches a word's
