@@ -84,8 +84,14 @@ protected:
     // keyboard, until the main menu does; `press` types it.
     void answerWhatIsInFront(const std::function<void()>& press = [] { pressEnter(); })
     {
+        // The backdrop is active only between a window's leaving and the
+        // menu's coming: nothing there to answer.
+        auto answerable = [] {
+            QWidget* w = QApplication::activeWindow();
+            return w && w->objectName() != "frmBlue";
+        };
         for (int answer = 0; answer < 6; ++answer) {
-            waitFor([] { return QApplication::activeWindow() != nullptr; });
+            waitFor(answerable);
             QWidget* front = QApplication::activeWindow();
             ASSERT_NE(front, nullptr);
             if (front == menu())
