@@ -22,6 +22,7 @@
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
 #include "setup/titles_window.h"
+#include "log/game_log.h"
 #include "teams/announcements_window.h"
 #include "teams/announcer_controller.h"
 #include "teams/roster_controller.h"
@@ -309,6 +310,38 @@ std::string wayName(Way way)
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryEnding, ::testing::Combine(::testing::ValuesIn(kKept), ::testing::ValuesIn(kWays)),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + wayName(std::get<1>(info.param)); });
+
+// Windows opened and filled, by the scorekeeper or from code, with nothing
+// typed: End leaves none of them and asks its question at once. The shots
+// window that Print Scoresheet fills holds an empty-net shot its file does
+// not, and a grid that does not add up with the score.
+TEST_F(Ending, WindowsFilledWithNothingTypedAreNotLeftAgain)
+{
+    const char* goals[][3] = {{"1", "4:00", "ES"}, {"3", "16:30", "EN"}};
+    for (int line = 0; line < 2; ++line) {
+        session.gameLog.cell(line, logcol::LogPeriod) = goals[line][0];
+        session.gameLog.cell(line, logcol::ExpiredTime) = goals[line][1];
+        session.gameLog.cell(line, logcol::GoalTeam) = session.teamCodes.HomeTeamCode;
+        session.gameLog.cell(line, logcol::GoalType) = goals[line][2];
+        session.gameLog.cell(line, logcol::GoalScorer) = "07 Hunter Voss";
+    }
+    ASSERT_TRUE(ctx().log->cmdReturnClick());
+    menu()->cmdCallRemember->click();
+    ctx().print->checklist()->cmdCancel->click();
+    for (QPushButton* command : {menu()->cmdNext, menu()->cmdCoaches, menu()->cmdOfficials, menu()->cmdConferences,
+             menu()->cmdScoringChances, menu()->cmdStats, menu()->cmdAnnouncements, menu()->cmdPowerPlays})
+        command->click();
+    bringTheMenuForward();
+    files.saves.clear();
+    ASSERT_EQ(ctx().shots->shotsWindow()->GoalieShots[50]->text(), "1") << "the empty-net shot, not on file";
+
+    menu()->cmdEnd->click();
+    ASSERT_TRUE(questionShown());
+    EXPECT_FALSE(ctx().shots->verifySavesWindow()->isVisible());
+    EXPECT_TRUE(files.saves.empty()) << "no window was left: " << files.saves.begin()->first;
+    question()->cmdOK->click();
+    EXPECT_EQ(quits, 1);
+}
 
 // The shots and saves typed do not add up with the score: End leaves the
 // window in front with its warning and ends nothing; "Ignore", which says
