@@ -22,7 +22,7 @@
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
 #include "setup/titles_window.h"
-#include "log/game_log.h"
+#include "log/log_lines.h"
 #include "teams/announcements_window.h"
 #include "teams/announcer_controller.h"
 #include "teams/roster_controller.h"
@@ -317,14 +317,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryEnding, ::testing::Combine(::testing::Val
 // not, and a grid that does not add up with the score.
 TEST_F(Ending, WindowsFilledWithNothingTypedAreNotLeftAgain)
 {
-    const char* goals[][3] = {{"1", "4:00", "ES"}, {"3", "16:30", "EN"}};
-    for (int line = 0; line < 2; ++line) {
-        session.gameLog.cell(line, logcol::LogPeriod) = goals[line][0];
-        session.gameLog.cell(line, logcol::ExpiredTime) = goals[line][1];
-        session.gameLog.cell(line, logcol::GoalTeam) = session.teamCodes.HomeTeamCode;
-        session.gameLog.cell(line, logcol::GoalType) = goals[line][2];
-        session.gameLog.cell(line, logcol::GoalScorer) = "07 Hunter Voss";
-    }
+    setGoal(session.gameLog, 0, "1", "4:00", session.teamCodes.HomeTeamCode, "ES", "07 Hunter Voss");
+    setGoal(session.gameLog, 1, "3", "16:30", session.teamCodes.HomeTeamCode, "EN", "07 Hunter Voss");
     ASSERT_TRUE(ctx().log->cmdReturnClick());
     menu()->cmdCallRemember->click();
     ctx().print->checklist()->cmdCancel->click();

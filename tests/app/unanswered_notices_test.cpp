@@ -2,6 +2,7 @@
 
 #include "app/new_game.h"
 #include "app/new_game_windows.h"
+#include "log/log_lines.h"
 #include "penalties/outbreak_window.h"
 #include "penalties/penalty_controller.h"
 #include "powerplay/power_play_controller.h"
@@ -59,11 +60,7 @@ TEST_F(EmptyLogNotice, ItsOKLeavesALogThatHoldsEntriesByThenAsItsReturnDoes)
     EXPECT_FALSE(ctx().log->display()->isEnabled());
 
     // An entry reaches the log while the notice still stands over it.
-    session.gameLog.cell(0, logcol::LogPeriod) = "1";
-    session.gameLog.cell(0, logcol::ExpiredTime) = "2:30";
-    session.gameLog.cell(0, logcol::GoalTeam) = session.teamCodes.HomeTeamCode;
-    session.gameLog.cell(0, logcol::GoalType) = "ES";
-    session.gameLog.cell(0, logcol::GoalScorer) = "07 Hunter Voss";
+    setGoal(session.gameLog, 0, "1", "2:30", session.teamCodes.HomeTeamCode, "ES", "07 Hunter Voss");
     notice->findChild<QPushButton*>("Command1")->click();
 
     EXPECT_FALSE(notice->isVisible());
@@ -75,11 +72,7 @@ TEST_F(EmptyLogNotice, ItsOKLeavesALogThatHoldsEntriesByThenAsItsReturnDoes)
 TEST_F(EmptyLogNotice, EndAsksWhetherToQuitOnlyOnceTheLogIsSaved)
 {
     // Lines that only the program's memory holds, as a goal's before the log is left.
-    session.gameLog.cell(0, logcol::LogPeriod) = "1";
-    session.gameLog.cell(0, logcol::ExpiredTime) = "2:30";
-    session.gameLog.cell(0, logcol::GoalTeam) = session.teamCodes.HomeTeamCode;
-    session.gameLog.cell(0, logcol::GoalType) = "ES";
-    session.gameLog.cell(0, logcol::GoalScorer) = "07 Hunter Voss";
+    setGoal(session.gameLog, 0, "1", "2:30", session.teamCodes.HomeTeamCode, "ES", "07 Hunter Voss");
 
     menu()->cmdEnd->click();
     EXPECT_NE(work.read(kGameLogFile).find("07 Hunter Voss"), std::string::npos);
@@ -126,11 +119,7 @@ TEST_F(EmptyLogNotice, ItsOKOverThePowerPlaysLeavesNoEntryOnlyInMemory)
     menu()->cmdPowerPlays->click();
     QWidget* notice = ctx().powerplay->notice();
     ASSERT_TRUE(notice && notice->isVisible());
-    session.gameLog.cell(0, logcol::LogPeriod) = "1";
-    session.gameLog.cell(0, logcol::ExpiredTime) = "2:30";
-    session.gameLog.cell(0, logcol::GoalTeam) = session.teamCodes.HomeTeamCode;
-    session.gameLog.cell(0, logcol::GoalType) = "ES";
-    session.gameLog.cell(0, logcol::GoalScorer) = "07 Hunter Voss";
+    setGoal(session.gameLog, 0, "1", "2:30", session.teamCodes.HomeTeamCode, "ES", "07 Hunter Voss");
     notice->findChild<QPushButton*>("Command1")->click();
 
     EXPECT_FALSE(notice->isVisible());
