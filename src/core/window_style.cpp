@@ -113,13 +113,26 @@ FittingLabel* nameLabel(QWidget* parent, const char* objectName, double points, 
     return label;
 }
 
+namespace {
+
+// The room words take wrapped at `width`, as a label draws them.
+QRectF wrappedRoom(const QFontMetricsF& metrics, double width, const QString& text)
+{
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+}
+
+} // namespace
+
 FittingLabel* wrappedNameLabel(QWidget* parent, const char* objectName, double points, const QColor& color,
     int lines)
 {
     FittingLabel* label = nameLabel(parent, objectName, points, color);
     label->setWordWrap(true);
-    // Wrapped lines stand a line's spacing apart, the last without it.
-    label->setFixedHeight(static_cast<int>(std::ceil(lines * QFontMetricsF(label->font(), label).lineSpacing())));
+    // As high as `lines` lines measure where the fitting measures them: the
+    // line spacing times `lines` is less at some sizes, which drew a text of
+    // that many lines smaller than its own type.
+    const QString rows = QStringList(lines, QStringLiteral("X")).join('\n');
+    label->setFixedHeight(static_cast<int>(std::ceil(wrappedRoom(QFontMetricsF(label->font(), label), 1e6, rows).height())));
     return label;
 }
 
@@ -200,7 +213,7 @@ FittedLine fitLine(const NamedText& line, const QFont& own, double room, const Q
 FittedLine fitWrapped(const NamedText& line, const QFont& own, const QSizeF& room, const QPaintDevice* device)
 {
     auto fits = [room](const QFontMetricsF& metrics, const QString& text) {
-        const QRectF needed = metrics.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
+        const QRectF needed = wrappedRoom(metrics, room.width(), text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
     return shownIn(fittedText(line, own.pointSizeF(), windowRoom(own, device, fits, std::nullopt)), own);

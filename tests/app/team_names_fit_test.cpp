@@ -290,13 +290,16 @@ protected:
 
     // Shows each box with the sample teams, then with the case's names
     // (brought in as `bringIn` brings them): each keeps its size and place,
-    // and shows its label as the case has it.
+    // and shows its label whole in its own type with the sample teams, as
+    // the case has it with the case's names.
     void expectBoxesKept(const std::function<void(const LookAt&)>& showEach, const std::function<void()>& bringIn)
     {
         std::map<std::string, QRect> places;
-        showEach([&](const char* box, QWidget* window, QLabel*) {
+        showEach([&](const char* box, QWidget* window, QLabel* label) {
+            SCOPED_TRACE(std::string(box) + " with the sample teams");
             waitUntilUp(window);
             places[box] = window->geometry();
+            expectShown(label, Fit::Own);
         });
         bringIn();
         showEach([&](const char* box, QWidget* window, QLabel* label) {
@@ -350,7 +353,9 @@ TEST_P(TeamNamesFit, TheShotsCellsStandWhereTheyStandForTheSampleTeams)
 }
 
 // The warning of shots and saves that do not agree with the goals names
-// the team whose goaltender's figures are wrong, and keeps its size.
+// the team whose goaltender's figures are wrong, and keeps its size: with a
+// period's figures wrong, and with a shot on the empty net too many, its
+// longest message.
 TEST_P(TeamNamesFit, TheShotsWarningKeepsItsSize)
 {
     auto showWarning = [this](const LookAt& look) {
@@ -362,6 +367,11 @@ TEST_P(TeamNamesFit, TheShotsWarningKeepsItsSize)
         look("shots_warning", warning, warning->Label1);
         warning->cmdReturn->click();
         w->GoalieShots[0]->setText(QString());
+        w->GoalieShots[shotcell::HomeEmptyNetShots]->setText("1"); // and no empty-net goal
+        w->cmdReturn->click();
+        look("shots_warning_empty_net", warning, warning->Label1);
+        warning->cmdReturn->click();
+        w->GoalieShots[shotcell::HomeEmptyNetShots]->setText(QString());
         w->cmdReturn->click();
     };
     expectBoxesKept(showWarning, [this] { pickTheNames(); });
