@@ -14,12 +14,16 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemView>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tf::ui {
 
@@ -320,6 +324,80 @@ void FittingButton::paintEvent(QPaintEvent* event)
 {
     if (!paintFitted(this, QStyle::CE_PushButton, buttonOption(), shown()))
         QPushButton::paintEvent(event);
+}
+
+NamedText wholeName(const std::string& text) { return {{text, true}}; }
+
+FittingRows::FittingRows(Marking marking, QObject* parent) : QStyledItemDelegate(parent), marking_(std::move(marking))
+{
+}
+
+FittedLine FittingRows::shown(const QString& text, const QFont& own, double room, const QPaintDevice* device) const
+{
+    return fitLine(marking_(text.toStdString()), own, room, device);
+}
+
+void FittingRows::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = item.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The style draws an entry's text a margin inside its room on either side.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const QPaintDevice* device = widget ? static_cast<const QPaintDevice*>(widget) : painter->device();
+    const FittedLine fitted = shown(item.text, item.font, room.width() - 2 * margin, device);
+    item.text = fitted.text;
+    item.font = fitted.font;
+    item.fontMetrics = QFontMetrics(fitted.font, device);
+    // Fitted, the text needs no cut of the style's, which would take the position off its end.
+    item.textElideMode = Qt::ElideNone;
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+}
+
+QSize FittingRows::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+}
+
+void fitRows(QAbstractItemView* list, Marking marking)
+{
+    list->setItemDelegate(new FittingRows(std::move(marking), list));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+FittingBox::FittingBox(Marking marking, QWidget* parent) : QLineEdit(parent), marking_(std::move(marking))
+{
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QRect FittingBox::textRoom() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    // A line edit keeps its text two pixels off its contents' sides.
+    constexpr int kSide = 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins())
+        .adjusted(kSide, 0, -kSide, 0);
+}
+
+FittedLine FittingBox::shown() const { return fitLine(marking_(text().toStdString()), font(), textRoom().width(), this); }
+
+void FittingBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const FittedLine fitted = shown();
+    painter.setFont(fitted.font);
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    style()->drawItemText(&painter, textRoom(), horizontal | Qt::AlignVCenter, palette(), isEnabled(), fitted.text,
+        QPalette::Text);
 }
 
 void styleBlackWindow(QWidget* window, const char* objectName)
