@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -13,10 +14,9 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QStylePainter>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
-#include <QAbstractItemView>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
@@ -332,11 +332,6 @@ FittingRows::FittingRows(Marking marking, QObject* parent) : QStyledItemDelegate
 {
 }
 
-FittedLine FittingRows::shown(const QString& text, const QFont& own, double room, const QPaintDevice* device) const
-{
-    return fitLine(marking_(text.toStdString()), own, room, device);
-}
-
 void FittingRows::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem item = option;
@@ -347,7 +342,7 @@ void FittingRows::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
     const QPaintDevice* device = widget ? static_cast<const QPaintDevice*>(widget) : painter->device();
-    const FittedLine fitted = shown(item.text, item.font, room.width() - 2 * margin, device);
+    const FittedLine fitted = fitLine(marking_(item.text.toStdString()), item.font, room.width() - 2 * margin, device);
     item.text = fitted.text;
     item.font = fitted.font;
     item.fontMetrics = QFontMetrics(fitted.font, device);

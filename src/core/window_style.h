@@ -196,8 +196,6 @@ public:
     FittingRows(Marking marking, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // The type and the text an entry is drawn in, in a row `room` wide.
-    FittedLine shown(const QString& text, const QFont& own, double room, const QPaintDevice* device) const;
 
 private:
     Marking marking_;
