@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -13,6 +14,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QStylePainter>
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tf::ui {
 
@@ -113,13 +117,26 @@ FittingLabel* nameLabel(QWidget* parent, const char* objectName, double points, 
     return label;
 }
 
+namespace {
+
+// The room words take wrapped at `width`, as a label draws them.
+QRectF wrappedRoom(const QFontMetricsF& metrics, double width, const QString& text)
+{
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+}
+
+} // namespace
+
 FittingLabel* wrappedNameLabel(QWidget* parent, const char* objectName, double points, const QColor& color,
     int lines)
 {
     FittingLabel* label = nameLabel(parent, objectName, points, color);
     label->setWordWrap(true);
-    // Wrapped lines stand a line's spacing apart, the last without it.
-    label->setFixedHeight(static_cast<int>(std::ceil(lines * QFontMetricsF(label->font(), label).lineSpacing())));
+    // As high as `lines` lines measure where the fitting measures them: the
+    // line spacing times `lines` is less at some sizes, which drew a text of
+    // that many lines smaller than its own type.
+    const QString rows = QStringList(lines, QStringLiteral("X")).join('\n');
+    label->setFixedHeight(static_cast<int>(std::ceil(wrappedRoom(QFontMetricsF(label->font(), label), 1e6, rows).height())));
     return label;
 }
 
@@ -200,7 +217,7 @@ FittedLine fitLine(const NamedText& line, const QFont& own, double room, const Q
 FittedLine fitWrapped(const NamedText& line, const QFont& own, const QSizeF& room, const QPaintDevice* device)
 {
     auto fits = [room](const QFontMetricsF& metrics, const QString& text) {
-        const QRectF needed = metrics.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
+        const QRectF needed = wrappedRoom(metrics, room.width(), text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
     return shownIn(fittedText(line, own.pointSizeF(), windowRoom(own, device, fits, std::nullopt)), own);
@@ -307,6 +324,75 @@ void FittingButton::paintEvent(QPaintEvent* event)
 {
     if (!paintFitted(this, QStyle::CE_PushButton, buttonOption(), shown()))
         QPushButton::paintEvent(event);
+}
+
+NamedText wholeName(const std::string& text) { return {{text, true}}; }
+
+FittingRows::FittingRows(Marking marking, QObject* parent) : QStyledItemDelegate(parent), marking_(std::move(marking))
+{
+}
+
+void FittingRows::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = item.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The style draws an entry's text a margin inside its room on either side.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const QPaintDevice* device = widget ? static_cast<const QPaintDevice*>(widget) : painter->device();
+    const FittedLine fitted = fitLine(marking_(item.text.toStdString()), item.font, room.width() - 2 * margin, device);
+    item.text = fitted.text;
+    item.font = fitted.font;
+    item.fontMetrics = QFontMetrics(fitted.font, device);
+    // Fitted, the text needs no cut of the style's, which would take the position off its end.
+    item.textElideMode = Qt::ElideNone;
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+}
+
+QSize FittingRows::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+}
+
+void fitRows(QAbstractItemView* list, Marking marking)
+{
+    list->setItemDelegate(new FittingRows(std::move(marking), list));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+FittingBox::FittingBox(Marking marking, QWidget* parent) : QLineEdit(parent), marking_(std::move(marking))
+{
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QRect FittingBox::textRoom() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    // A line edit keeps its text two pixels off its contents' sides.
+    constexpr int kSide = 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins())
+        .adjusted(kSide, 0, -kSide, 0);
+}
+
+FittedLine FittingBox::shown() const { return fitLine(marking_(text().toStdString()), font(), textRoom().width(), this); }
+
+void FittingBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const FittedLine fitted = shown();
+    painter.setFont(fitted.font);
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    style()->drawItemText(&painter, textRoom(), horizontal | Qt::AlignVCenter, palette(), isEnabled(), fitted.text,
+        QPalette::Text);
 }
 
 void styleBlackWindow(QWidget* window, const char* objectName)

@@ -3,14 +3,20 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSizeF>
 #include <QStyleOptionButton>
 #include <QString>
+#include <QStyledItemDelegate>
 
 #include "core/named_text.h"
 
+#include <functional>
+#include <string>
+
+class QAbstractItemView;
 class QWidget;
 
 namespace tf::ui {
@@ -172,6 +178,45 @@ protected:
 private:
     // The width of the button less its caption's.
     int edges() const;
+};
+
+// Which parts of an entry a control shows are names, given its text: a
+// roster line's player, an official's name, or the whole text.
+using Marking = std::function<NamedText(const std::string& text)>;
+// A text that is one name as a whole (a team, a coach, a title).
+NamedText wholeName(const std::string& text);
+
+// Draws the entries of a list (or of a combo box's list) as `fitLine` fits
+// each into its row, with the parts `marking` names as its names: so a
+// roster line too long for its row keeps its number, grade and position
+// whole and shortens only the name. The entries keep their texts, and a row
+// asks for no width of its own, so that the list never scrolls sideways.
+class FittingRows : public QStyledItemDelegate {
+public:
+    FittingRows(Marking marking, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    Marking marking_;
+};
+// Lets a list draw its entries so, without a sideways scroll bar.
+void fitRows(QAbstractItemView* list, Marking marking = wholeName);
+
+// A box that shows a name which is not typed into it (such as a goaltender's,
+// which the game rosters give): read-only, it shows its text from the first
+// character, as `fitLine` fits it, with the parts `marking` names as names.
+class FittingBox : public QLineEdit {
+public:
+    explicit FittingBox(Marking marking, QWidget* parent = nullptr);
+    FittedLine shown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect textRoom() const;
+    Marking marking_;
 };
 
 // A control named as the other windows and the tests look it up.

@@ -5,6 +5,7 @@
 #include "penalties/penalty_text.h"
 #include "penalties/pointer_areas.h"
 #include "scoring/entry_lists.h"
+#include "teams/roster_line.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,6 +176,7 @@ frmPenaltyOutbreak::frmPenaltyOutbreak(QWidget* parent) : QWidget(parent)
             QString("optVTeam%1").arg(n), "Visitors");
         l.players = entryBox(this, indexed("cboPlayers", i), kSelectPlayerText);
         l.players->setMinimumWidth(200);
+        ui::fitRows(l.players->view(), PlayerLine);
         l.lengths = optionPair(this, indexed("fraLength", i), l.minor, indexed("opt2Min", i), "2 Min", l.five,
             indexed("opt5Min", i), "5 Min");
         l.penalties = entryBox(this, indexed("cboPenalties", i), "");

@@ -5,6 +5,7 @@
 #include "penalties/penalty_text.h"
 #include "penalties/pointer_areas.h"
 #include "scoring/entry_lists.h"
+#include "teams/roster_line.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -107,6 +108,7 @@ frmPenalties::frmPenalties(QWidget* parent) : QWidget(parent)
     lstPenPlayer = ui::entryList(this, "lstPenPlayer", {}, 13.8);
     lstPenPlayer->setFixedWidth(260);
     lstPenPlayer->setMinimumHeight(200);
+    ui::fitRows(lstPenPlayer, PlayerLine);
 
     fraType = optionFrame(this, "fraType", "Type of Penalty(s)");
     optMinor = option(fraType, "optMinor", "Minor Penalty (Default)");

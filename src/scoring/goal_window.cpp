@@ -3,6 +3,7 @@
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "scoring/entry_lists.h"
+#include "teams/roster_line.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -72,8 +73,10 @@ frmGoal::frmGoal(QWidget* parent) : QWidget(parent)
     lstGoal = ui::entryList(this, "lstGoal", {}, 13);
     lstAssist1 = ui::entryList(this, "lstAssist1", {}, 13);
     lstAssist2 = ui::entryList(this, "lstAssist2", {}, 13);
-    for (QListWidget* list : {lstGoal, lstAssist1, lstAssist2})
+    for (QListWidget* list : {lstGoal, lstAssist1, lstAssist2}) {
         list->setMinimumWidth(190);
+        ui::fitRows(list, PlayerLine);
+    }
 
     fraGoalType = new QGroupBox("  Goal Type", this);
     fraGoalType->setObjectName("fraGoalType");

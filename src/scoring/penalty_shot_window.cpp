@@ -3,6 +3,7 @@
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "scoring/entry_lists.h"
+#include "teams/roster_line.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -63,6 +64,7 @@ frmPenaltyShot::frmPenaltyShot(QWidget* parent) : QWidget(parent)
     lblTeamRoster->setText("Team Roster");
     lstGoal = ui::entryList(this, "lstGoal", {});
     lstGoal->setFixedSize(250, 260);
+    ui::fitRows(lstGoal, PlayerLine);
 
     Label9 = ui::named(ui::label(this, "Shootout Goals Scored by:", 12, ui::kWhite), "Label9");
     lblhgoals = ui::nameLabel(this, "lblhgoals", 12, ui::kYellow);

@@ -3,6 +3,7 @@
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "scoring/goalie_decisions.h"
+#include "teams/roster_line.h"
 #include "teams/teams_state.h"
 
 #include <QEvent>
@@ -66,15 +67,12 @@ QLineEdit* gridCell(QWidget* parent, int index)
     return cell;
 }
 
-QLineEdit* nameEdit(QWidget* parent, const char* name)
+// The names come from the game rosters; they are shown, not typed here.
+ui::FittingBox* nameEdit(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto* box = ui::named(new ui::FittingBox(PlayerLine, parent), name);
     box->setFont(ui::timesFont(kCellPoints, true));
     box->setFixedSize(kNameWidth, kCellHeight);
-    // The names come from the game rosters; they are shown, not typed here.
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
     ui::paint(box, ui::kBlack, ui::kYellow);
     return box;
 }
@@ -248,7 +246,7 @@ QWidget* frmShots::buildSection(TeamSide side)
         }
 
         grid->addWidget(ui::label(section, rowCaptions[g - 1], 11, ui::kWhite), row + 2, kCaptionColumn);
-        QLineEdit* name = nameBox(side, g);
+        ui::FittingBox* name = nameBox(side, g);
         name->setParent(section);
         grid->addWidget(name, row + 2, kNameColumn);
         watchHint(name, ShotsHint::Names);
@@ -328,9 +326,9 @@ QWidget* frmShots::decisionFrame(TeamSide side)
     return frame;
 }
 
-QLineEdit* frmShots::nameBox(TeamSide side, int goalie) const
+ui::FittingBox* frmShots::nameBox(TeamSide side, int goalie) const
 {
-    QLineEdit* const boxes[] = {txtHomeGoalie1, txtHomeGoalie2, txtHomeGoalie3, txtVisitingGoalie1,
+    ui::FittingBox* const boxes[] = {txtHomeGoalie1, txtHomeGoalie2, txtHomeGoalie3, txtVisitingGoalie1,
         txtVisitingGoalie2, txtVisitingGoalie3};
     return boxes[(side == TeamSide::Home ? 0 : 3) + goalie - 1];
 }

@@ -33,13 +33,14 @@ public:
 
     // Cell i carries the object name "GoalieShots(i)".
     std::array<QLineEdit*, kGoalieShotsCellCount> GoalieShots{};
-    QLineEdit* txtHomeGoalie1;
-    QLineEdit* txtHomeGoalie2;
-    QLineEdit* txtHomeGoalie3;
-    QLineEdit* txtVisitingGoalie1;
-    QLineEdit* txtVisitingGoalie2;
-    QLineEdit* txtVisitingGoalie3;
-    QLineEdit* nameBox(TeamSide side, int goalie) const;
+    // The goaltenders' names, each shown from its number on.
+    ui::FittingBox* txtHomeGoalie1;
+    ui::FittingBox* txtHomeGoalie2;
+    ui::FittingBox* txtHomeGoalie3;
+    ui::FittingBox* txtVisitingGoalie1;
+    ui::FittingBox* txtVisitingGoalie2;
+    ui::FittingBox* txtVisitingGoalie3;
+    ui::FittingBox* nameBox(TeamSide side, int goalie) const;
 
     // Goals: home periods 1, 2, 3, overtimes, total, then the visitors'.
     std::array<QLabel*, 10> lblScores{};

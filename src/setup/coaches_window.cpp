@@ -31,6 +31,7 @@ frmCoaches::frmCoaches(QWidget* parent) : QWidget(parent)
     auto* left = new QVBoxLayout();
     lstCoaches = setupui::list(this, "lstCoaches");
     lstCoaches->setMinimumHeight(380);
+    ui::fitRows(lstCoaches);
     Label3 = ui::label(this, "Select a Coach to be Removed and Click Below", 12, ui::kWhite);
     Label3->setObjectName("Label3");
     Label3->setAlignment(Qt::AlignCenter);
@@ -108,6 +109,7 @@ void frmCoaches::addGameList(QVBoxLayout* column, QLabel* caption, QListWidget*&
     box = setupui::list(this, boxName);
     box->setMinimumWidth(340);
     box->setFixedHeight(height);
+    ui::fitRows(box);
     auto* block = new QGridLayout();
     block->setHorizontalSpacing(12);
     block->setVerticalSpacing(2);

@@ -35,6 +35,7 @@ frmOfficials::frmOfficials(QWidget* parent) : QWidget(parent)
     left->setSpacing(6);
     lstOfficials = setupui::list(this, "lstOfficials");
     lstOfficials->setMinimumHeight(200);
+    ui::fitRows(lstOfficials);
     Label2 = ui::label(this, "Select an Official to be Removed and Click Below", 12, ui::kWhite);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
@@ -81,6 +82,7 @@ frmOfficials::frmOfficials(QWidget* parent) : QWidget(parent)
         box = setupui::list(this, boxName);
         box->setMinimumWidth(300);
         box->setFixedHeight(90);
+        ui::fitRows(box);
         auto* block = new QGridLayout();
         block->setHorizontalSpacing(14);
         block->addWidget(caption, 0, 1);

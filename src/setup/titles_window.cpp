@@ -49,6 +49,7 @@ frmConferences::frmConferences(QWidget* parent) : QWidget(parent)
     auto* select = ui::label(this, "Select a Title", 13.8, ui::kWhite);
     lstConferences = setupui::list(this, "lstConferences");
     lstConferences->setMinimumSize(340, 380);
+    ui::fitRows(lstConferences);
     cmdDelConf = ui::button(this, "cmdDelConf", "Remove Title from List", ui::kLightBlue);
     left->addWidget(title);
     left->addWidget(select);

@@ -17,6 +17,7 @@
 
 #include <QFontDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -24,6 +25,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tf {
 
@@ -50,6 +53,27 @@ void fitWidth(QListWidget* list, int least)
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()) + kListPadding);
     list->setMinimumWidth(widest);
+}
+
+// Lists as wide as their longest entries may ask for more room than the
+// screen has: then, two side by side, each gives up half of what is too
+// much, down to its least, and draws its entries as they fit.
+void keepToScreen(QWidget* window, const std::vector<std::pair<QListWidget*, int>>& lists)
+{
+    const int screen = window->screen()->availableGeometry().width();
+    for (bool gave = true; gave;) {
+        window->layout()->activate();
+        const int excess = window->minimumSizeHint().width() - screen;
+        if (excess <= 0)
+            return;
+        gave = false;
+        for (const auto& [list, least] : lists) {
+            if (list->minimumWidth() > least) {
+                list->setMinimumWidth(std::max(least, list->minimumWidth() - (excess + 1) / 2));
+                gave = true;
+            }
+        }
+    }
 }
 
 const QColor kBrightGreen(0, 255, 0);
@@ -96,7 +120,6 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
     fill(w->lstOfficials, shown.officials, kOfficialsShown, Qt::AlignCenter);
     w->lstOfficials->setFixedHeight(std::max(OfficialsListTwips(shown.officials.size()) / ui::kTwipsPerPixel,
         rowsHeight(w->lstOfficials, static_cast<int>(std::min(shown.officials.size(), kOfficialsShown)))));
-    fitWidth(w->lstOfficials, 300);
 
     w->lblHCoach->setNamedText({{shown.HomeHeadCoach, true}});
     w->lblVCoach->setNamedText({{shown.VisitingHeadCoach, true}});
@@ -118,16 +141,17 @@ void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
 }
 
 // The screen is of fixed size: as large as what it shows needs, up to the
-// whole screen, past which long team names are drawn smaller.
+// whole screen, past which long names are drawn as they fit.
 void AnnouncerController::fitLineups()
 {
     frmPAStarters* w = lineups_.get();
-    for (QListWidget* list : {w->lstHPAStarters, w->lstVPAStarters})
-        fitWidth(list, 320);
-    for (QListWidget* list : {w->lstHAssistants, w->lstVAssistants})
-        fitWidth(list, 240);
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const std::vector<std::pair<QListWidget*, int>> lists = {{w->lstHPAStarters, 320}, {w->lstVPAStarters, 320},
+        {w->lstHAssistants, 240}, {w->lstVAssistants, 240}, {w->lstOfficials, 300}};
+    for (const auto& [list, least] : lists)
+        fitWidth(list, least);
+    keepToScreen(w, lists);
     w->resize(w->sizeHint().boundedTo(w->screen()->availableGeometry().size()).expandedTo(w->minimumSizeHint()));
     showCentred(w);
     w->setFixedSize(w->size());

@@ -1,7 +1,9 @@
 #include "teams/pa_starters_window.h"
 
 #include "core/window_style.h"
+#include "setup/officials.h"
 #include "teams/game_roster.h"
+#include "teams/roster_line.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,6 +84,7 @@ Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
         visitors ? record(w, "Conference Record", 8, 7, 6) : record(w, "Conference Record", 11, 10, 9));
     grid->addLayout(records, 2, column);
     h.starters = shownList(w, visitors ? "lstVPAStarters" : "lstHPAStarters", kStartersPoints, ui::kWhite);
+    ui::fitRows(h.starters, RosterLineText);
     grid->addWidget(h.starters, 3, column);
 
     h.coaches = new QVBoxLayout();
@@ -93,6 +96,7 @@ Half buildHalf(frmPAStarters* w, QGridLayout* grid, int column, bool visitors)
     h.coaches->addSpacing(8);
     h.coaches->addWidget(heading(w, "Assistant Coaches"), 0, Qt::AlignHCenter);
     h.assistants = shownList(w, visitors ? "lstVAssistants" : "lstHAssistants", 16, ui::kYellow);
+    ui::fitRows(h.assistants);
     h.coaches->addWidget(h.assistants, 0, Qt::AlignHCenter);
     h.coaches->addStretch();
     return h;
@@ -155,6 +159,7 @@ frmPAStarters::frmPAStarters(QWidget* parent) : QWidget(parent)
     middle->setSpacing(2);
     middle->addWidget(heading(this, "Officials"), 0, Qt::AlignHCenter);
     lstOfficials = shownList(this, "lstOfficials", kOfficialsPoints, ui::kWhite);
+    ui::fitRows(lstOfficials, OfficialLine);
     middle->addWidget(lstOfficials, 0, Qt::AlignHCenter);
     middle->addSpacing(14);
     cmdAnnouncements = ui::button(this, "cmdAnnouncements", "&Show PA Announcements", kLightCyan, 13.8);

@@ -172,6 +172,7 @@ frmRosters::frmRosters(QWidget* parent) : HintAreaWindow(parent)
     Label6->setTextFormat(Qt::PlainText);
     lstRoster = setupui::list(this, "lstRoster");
     lstRoster->setMinimumSize(400, 300);
+    ui::fitRows(lstRoster, RosterLineText);
     auto* editArea = new QHBoxLayout();
     editArea->setContentsMargins(14, 8, 14, 8);
     cmdEdit = ui::button(this, "cmdEdit", "&Edit Selected Player", ui::kLightBlue);

@@ -3,6 +3,7 @@
 #include "core/window_style.h"
 #include "setup/list_window_style.h"
 #include "teams/game_roster.h"
+#include "teams/roster_line.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -70,6 +71,7 @@ QVBoxLayout* buildHalf(HintAreaWindow* w, Half& h, bool visitors)
     grid->addWidget(ui::label(w, "Team Roster", 13.8, ui::kGreen), 0, 0);
     h.master = setupui::list(w, visitors ? "lstVisitorMaster" : "lstHomeMaster");
     h.master->setMinimumWidth(250);
+    ui::fitRows(h.master, RosterLineText);
     grid->addWidget(h.master, 1, 0, 4, 1);
 
     auto moveButtons = [w](QPushButton*& to, const QByteArray& toName, QPushButton*& from,
@@ -102,6 +104,7 @@ QVBoxLayout* buildHalf(HintAreaWindow* w, Half& h, bool visitors)
     auto* startersRow = new QHBoxLayout();
     h.starters = setupui::list(w, visitors ? "lstVisitorStarters" : "lstHomeStarters");
     h.starters->setMinimumWidth(250);
+    ui::fitRows(h.starters, RosterLineText);
     startersRow->addWidget(positionColumn(w, h.starters), 0, Qt::AlignTop);
     startersRow->addWidget(h.starters);
     startersColumn->addLayout(startersRow);
@@ -109,6 +112,7 @@ QVBoxLayout* buildHalf(HintAreaWindow* w, Half& h, bool visitors)
 
     grid->addWidget(ui::label(w, visitors ? "Game Alternates" : "GameAlternates", 13.8, ui::kGreen), 2, 2);
     h.alternates = setupui::list(w, visitors ? "lstVisitorAlternates" : "lstHomeAlternates");
+    ui::fitRows(h.alternates, RosterLineText);
     grid->addWidget(h.alternates, 3, 2);
     h.reset = ui::button(w, reset.constData(),
         visitors ? "Clear Starters /Alternates" : "Clear Starters/Alternates", setupui::kLightRed);

@@ -156,6 +156,7 @@ frmTeams::frmTeams(QWidget* parent) : QWidget(parent)
     lstSelectTeams->setObjectName("lstSelectTeams");
     lstSelectTeams->setGeometry(560, 95, 250, 380);
     lstSelectTeams->setFont(ui::timesFont(12, true));
+    ui::fitRows(lstSelectTeams);
     lstSelectTeams->setStyleSheet("QListWidget { background: rgb(255,255,192); color: black; }"
                                   "QListWidget::item:selected { background: rgb(0,0,128); color: white; }");
 

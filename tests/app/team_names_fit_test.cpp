@@ -21,6 +21,7 @@
 #include "core/text_fit.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
+#include "penalties/outbreak_window.h"
 #include "penalties/pair_windows.h"
 #include "penalties/penalty_controller.h"
 #include "penalties/penalty_window.h"
@@ -44,10 +45,12 @@
 #include "teams/first_run_fixture.h"
 #include "teams/pa_starters_window.h"
 #include "setup/coaches_window.h"
+#include "setup/officials.h"
 #include "setup/records_window.h"
 #include "setup/setup_lists_controller.h"
 #include "setup/titles_window.h"
 #include "teams/roster_controller.h"
+#include "teams/roster_line.h"
 #include "teams/roster_window.h"
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
@@ -56,6 +59,7 @@
 #include "teams/teams_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +75,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -117,13 +122,34 @@ protected:
     void writeGameRosters()
     {
         const std::string starters = test::quotedLines({kPlayerNumber + GetParam().entry + "  Sr  G",
-            "12 Ann Lee  Jr  LD", "04 Eve Moss  So  RD", "05 Al Berg  Sr  LW", "06 Cy Dahl  Fr  RW"});
+            "12 Ann Lee  Jr  LD", "04 Eve Moss  So  RD", "05 Al Berg  Sr  LW", "06 Cy Dahl  Fr  RW",
+            "17 Lou Park  Jr  C"});
         const std::string alternates = test::quotedLines(
             {"21 Kit Roe  So  C", "07 Bo Park  Jr  LW", "09 Ray Dunn  Sr  RW", "14 Cal Ives  Sr  RW"});
         for (const char* side : {"Home", "Visitor"}) {
             work.write(test::kGame + "TF" + side + "Starters.dat", starters);
             work.write(test::kGame + "TF" + side + "Alternates.dat", alternates);
         }
+    }
+
+    // The rosters of the game's teams, each with two players named as the
+    // case's entry: a goaltender numbered 30 and a defenceman numbered 31.
+    void writeTeamRosters()
+    {
+        const std::string roster = test::quotedLines({"02 Ann Lee    Jr  D", kPlayerNumber + GetParam().entry + "    Sr  G",
+            "31 " + GetParam().entry + "    Jr  D"});
+        for (const std::string& team : {session.gameTeams.HomeTeam, session.gameTeams.VisitingTeam})
+            work.write(test::kTeamsHS + "TF" + team + " Roster.dat", roster);
+    }
+
+    // The goaltenders of the game, each named as the case's entry, as the
+    // game rosters leave them: the player's text of his roster line, with
+    // the blanks it ends in.
+    void writeGoaltenders()
+    {
+        const std::string goaltender = PlayerText(kPlayerNumber + GetParam().entry + "    Sr  G");
+        work.write(test::kGame + "TFGoalies.dat",
+            test::quotedLines({goaltender, goaltender, goaltender, goaltender, goaltender, goaltender}) + "0\r\n");
     }
 
     // Once the window system has put the window up, framed it and laid it
@@ -198,6 +224,51 @@ protected:
             EXPECT_DOUBLE_EQ(shown.font.pointSizeF(), kSmallestFitPoints) << "shortened before its type is smallest";
         EXPECT_EQ(test::textOffTheScreen(control), "");
         return shown;
+    }
+
+    // Checks the type an entry is drawn in, `drawn` of its text `whole`:
+    // its own where the case's lines are drawn in their own, else no larger;
+    // the smallest where it is shortened.
+    void expectTypeOf(const QString& drawn, const QString& whole, const QFont& font, double own) const
+    {
+        if (GetParam().lines == Fit::Own) {
+            EXPECT_EQ(drawn.toStdString(), whole.toStdString());
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), own) << "its own type";
+        }
+        EXPECT_LE(font.pointSizeF(), own);
+        if (drawn != whole)
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), kSmallestFitPoints) << "shortened before its type is smallest";
+    }
+
+    // Checks what a list draws of the entries it shows whole, and that it
+    // shows at least `whole` of them so (all, when it holds fewer): each
+    // entry whole, or only in the smallest type with its names, as
+    // `marking` marks them, shortened; its other parts whole, its name
+    // begun.
+    void expectRowsShown(QAbstractItemView* list, const ui::Marking& marking, int whole = 0) const
+    {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const std::vector<test::DrawnRow> rows = test::drawnRows(list, marking);
+        EXPECT_GE(static_cast<int>(rows.size()), std::min(whole, list->model()->rowCount())) << "rows shown whole";
+        for (const test::DrawnRow& row : rows) {
+            SCOPED_TRACE(row.entry.toStdString());
+            if (!row.text.isEmpty())
+                expectTypeOf(row.text, row.entry, row.font, list->font().pointSizeF());
+        }
+    }
+
+    // Checks a box that shows a player: drawn within the box from his
+    // number and the first letter of his name on, as a list draws him.
+    void expectPlayerShown(QLineEdit* box) const
+    {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString player = box->text();
+        ASSERT_FALSE(player.isEmpty());
+        const test::DrawnLine drawn = test::drawnLine(box);
+        EXPECT_TRUE(test::keepsWordsAndShortensNames(drawn.text.toStdString(), PlayerLine(player.toStdString())))
+            << drawn.text.toStdString();
+        expectTypeOf(drawn.text, player, drawn.font, box->font().pointSizeF());
+        EXPECT_EQ(test::textOffTheScreen(box), "");
     }
 
     void save(QWidget* w, const char* window)
@@ -290,13 +361,16 @@ protected:
 
     // Shows each box with the sample teams, then with the case's names
     // (brought in as `bringIn` brings them): each keeps its size and place,
-    // and shows its label as the case has it.
+    // and shows its label whole in its own type with the sample teams, as
+    // the case has it with the case's names.
     void expectBoxesKept(const std::function<void(const LookAt&)>& showEach, const std::function<void()>& bringIn)
     {
         std::map<std::string, QRect> places;
-        showEach([&](const char* box, QWidget* window, QLabel*) {
+        showEach([&](const char* box, QWidget* window, QLabel* label) {
+            SCOPED_TRACE(std::string(box) + " with the sample teams");
             waitUntilUp(window);
             places[box] = window->geometry();
+            expectShown(label, Fit::Own);
         });
         bringIn();
         showEach([&](const char* box, QWidget* window, QLabel* label) {
@@ -337,6 +411,7 @@ TEST_P(TeamNamesFit, TheMenuKeepsToTheScreenAndShowsTheWholeScore)
 TEST_P(TeamNamesFit, TheShotsCellsStandWhereTheyStandForTheSampleTeams)
 {
     auto open = [this] {
+        writeGoaltenders();
         menu()->cmdShotsOnGoal->click();
         return ctx().shots->shotsWindow();
     };
@@ -347,10 +422,16 @@ TEST_P(TeamNamesFit, TheShotsCellsStandWhereTheyStandForTheSampleTeams)
     for (ui::FittingLabel* name :
         {w->lblHome, w->lblVisitors, w->Label101, w->Label100, w->Label1, w->Label72, w->Label76, w->Label77})
         expectShown(name, GetParam().lines);
+    EXPECT_EQ(w->txtVisitingGoalie3->text().toStdString(), kPlayerNumber + GetParam().entry + "  ");
+    for (QLineEdit* goaltender : {w->txtHomeGoalie1, w->txtHomeGoalie2, w->txtHomeGoalie3, w->txtVisitingGoalie1,
+             w->txtVisitingGoalie2, w->txtVisitingGoalie3})
+        expectPlayerShown(goaltender);
 }
 
 // The warning of shots and saves that do not agree with the goals names
-// the team whose goaltender's figures are wrong, and keeps its size.
+// the team whose goaltender's figures are wrong, and keeps its size: with a
+// period's figures wrong, and with a shot on the empty net too many, its
+// longest message.
 TEST_P(TeamNamesFit, TheShotsWarningKeepsItsSize)
 {
     auto showWarning = [this](const LookAt& look) {
@@ -362,16 +443,29 @@ TEST_P(TeamNamesFit, TheShotsWarningKeepsItsSize)
         look("shots_warning", warning, warning->Label1);
         warning->cmdReturn->click();
         w->GoalieShots[0]->setText(QString());
+        w->GoalieShots[shotcell::HomeEmptyNetShots]->setText("1"); // and no empty-net goal
+        w->cmdReturn->click();
+        look("shots_warning_empty_net", warning, warning->Label1);
+        warning->cmdReturn->click();
+        w->GoalieShots[shotcell::HomeEmptyNetShots]->setText(QString());
         w->cmdReturn->click();
     };
     expectBoxesKept(showWarning, [this] { pickTheNames(); });
 }
 
+// The lineups screen with the case's entry as each team's goaltender, head
+// coach and one of its assistants, and as a referee and a linesman.
 TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
 {
     pickTheNames();
     writeFullLineups();
-    work.write(test::kGame + "TFGameCoaches.dat", test::quotedLines({GetParam().entry, GetParam().entry}));
+    writeGameRosters();
+    const std::string& entry = GetParam().entry;
+    work.write(test::kGame + "TFGameCoaches.dat", test::quotedLines({entry, entry}));
+    for (const char* file : {"TFHAssistC.dat", "TFVAssistC.dat"})
+        work.write(test::kGame + file, test::quotedLines({"Aune, Peter", entry, "Dahl, Kari"}));
+    work.write(test::kGame + "TFGameOfficials.dat", test::quotedLines({std::string(kLinesmanMark) + entry,
+                                                        "(Lin) Fairbanks, Neil", std::string(kRefereeMark) + entry}));
     menu()->cmdStarters->click();
     frmPAStarters* w = ctx().announcer->lineupsWindow();
     waitUntilUp(w);
@@ -387,11 +481,20 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
     EXPECT_EQ(w->lblHCoach->text().toStdString(), GetParam().entry);
     for (QLabel* coach : std::initializer_list<QLabel*>{w->lblHCoach, w->lblVCoach})
         expectShown(coach, GetParam().lines);
+    EXPECT_TRUE(w->lstHPAStarters->item(0)->text().startsWith(player()));
+    for (QListWidget* starters : {w->lstHPAStarters, w->lstVPAStarters})
+        expectRowsShown(starters, RosterLineText, 6);
+    for (QListWidget* assistants : {w->lstHAssistants, w->lstVAssistants})
+        expectRowsShown(assistants, ui::wholeName, 3);
+    expectRowsShown(w->lstOfficials, OfficialLine, 3);
 }
 
+// The game rosters, with the case's players made the last starter and an
+// alternate of each team.
 TEST_P(TeamNamesFit, TheGameRostersKeepTheirListsAndButtonsInPlace)
 {
     auto open = [this] {
+        writeTeamRosters();
         menu()->cmdStartingLineups->click();
         return ctx().rosters->startersWindow();
     };
@@ -411,6 +514,32 @@ TEST_P(TeamNamesFit, TheGameRostersKeepTheirListsAndButtonsInPlace)
     for (ui::FittingLabel* team : {w->lblHomeStarters, w->lblVisitingStarters}) {
         expectShown(team, GetParam().lines);
     }
+
+    const std::vector<QRect> before = places(w, controls(w));
+    const std::string goaltender = kPlayerNumber + GetParam().entry + "    Sr  G";
+    const std::string defenceman = "31 " + GetParam().entry + "    Jr  D";
+    for (const auto& [master, starters, alternates, home] :
+        {std::tuple(w->lstHomeMaster, w->lstHomeStarters, w->lstHomeAlternates, true),
+            std::tuple(w->lstVisitorMaster, w->lstVisitorStarters, w->lstVisitorAlternates, false)}) {
+        // Room made first: the sample's lineups are full.
+        starters->setCurrentRow(0);
+        (home ? w->cmdFromHStarters : w->cmdFromVStarters)->click();
+        alternates->setCurrentRow(0);
+        (home ? w->cmdFromHAlternates : w->cmdFromVAlternates)->click();
+        choose(master, goaltender.c_str());
+        (home ? w->cmdToHStarters : w->cmdToVStarters)->click();
+        choose(master, defenceman.c_str());
+        (home ? w->cmdToHAlternates : w->cmdToVAlternates)->click();
+        ASSERT_EQ(starters->count(), 6);
+        EXPECT_EQ(starters->item(5)->text().toStdString(), goaltender);
+        EXPECT_EQ(alternates->findItems(QString::fromStdString(defenceman), Qt::MatchExactly).size(), 1);
+    }
+    save(w, "game_rosters_players");
+    EXPECT_EQ(moved(controls(w), before, places(w, controls(w))), "") << "moved by the case's players";
+    for (QListWidget* starters : {w->lstHomeStarters, w->lstVisitorStarters})
+        expectRowsShown(starters, RosterLineText, 6);
+    for (QListWidget* list : {w->lstHomeMaster, w->lstVisitorMaster, w->lstHomeAlternates, w->lstVisitorAlternates})
+        expectRowsShown(list, RosterLineText, 1);
 }
 
 TEST_P(TeamNamesFit, ThePlayerStatsKeepTheirRowsAndButtonsInPlace)
@@ -451,6 +580,8 @@ TEST_P(TeamNamesFit, TheTeamsWindowShowsEachIdentityWithItsCodesWhole)
     const Fit fit = GetParam().lines == Fit::Own ? Fit::Own : Fit::Shortened;
     for (QLabel* box : {w->lblVisitingTeam, w->lblHomeTeam, w->lblshortvname, w->lblshorthname})
         expectShown(box, fit);
+    choose(w->lstSelectTeams, GetParam().home.c_str());
+    expectRowsShown(w->lstSelectTeams, ui::wholeName, 1);
 }
 
 // The questions that name a team or a player keep the size they have with
@@ -509,6 +640,7 @@ TEST_P(TeamNamesFit, TheQuestionsKeepTheirSize)
 TEST_P(TeamNamesFit, TheTeamRostersKeepTheirListAndButtonsInPlace)
 {
     auto open = [this] {
+        writeTeamRosters();
         menu()->cmdRosters->click();
         return ctx().rosters->rosterWindow();
     };
@@ -520,6 +652,7 @@ TEST_P(TeamNamesFit, TheTeamRostersKeepTheirListAndButtonsInPlace)
     expectShown(w->optHomeRoster, GetParam().lines);
     expectShown(w->Label5, GetParam().lines);
     expectShown(w->lblAddPlayer, GetParam().lines);
+    expectRowsShown(w->lstRoster, RosterLineText, 3);
 }
 
 TEST_P(TeamNamesFit, TheCoachesKeepTheirListsAndButtonsInPlace)
@@ -533,6 +666,14 @@ TEST_P(TeamNamesFit, TheCoachesKeepTheirListsAndButtonsInPlace)
     EXPECT_TRUE(w->Label1->text().startsWith(home() + " Head Coach"));
     for (QLabel* caption : {w->Label1, w->Label2})
         expectShown(caption, GetParam().lines);
+
+    w->cmdAddCoach->click();
+    w->txtAddCoach->setText(QString::fromStdString(GetParam().entry));
+    w->cmdAdd->click();
+    choose(w->lstCoaches, GetParam().entry.c_str());
+    w->cmdToHCoach->click();
+    expectRowsShown(w->lstCoaches, ui::wholeName, 1);
+    expectRowsShown(w->lstHomeCoach, ui::wholeName, 1);
 }
 
 TEST_P(TeamNamesFit, TheRecordsKeepTheirBoxesInPlace)
@@ -566,6 +707,7 @@ TEST_P(TeamNamesFit, TheTitleChosenShowsAsItFits)
     EXPECT_EQ(w->lblConference->text().toStdString(), GetParam().entry);
     EXPECT_EQ(test::pastTheScreen(w), "");
     expectShown(w->lblConference, GetParam().lines);
+    expectRowsShown(w->lstConferences, ui::wholeName, 1);
 }
 
 TEST_P(TeamNamesFit, TheGoalWindowKeepsItsListsAndButtonsInPlace)
@@ -593,6 +735,34 @@ TEST_P(TeamNamesFit, ThePenaltyShotWindowKeepsItsListsAndButtonsInPlace)
     EXPECT_EQ(w->optVisitingTeam->text().toStdString(), "(V) " + GetParam().visiting);
     for (QRadioButton* side : {w->optHomeTeam, w->optVisitingTeam})
         expectShown(side, GetParam().lines);
+
+    writeGameRosters();
+    w->cmdYesPenaltyShot->click();
+    w->optVisitingTeam->click(); // the side chosen anew reads its players
+    w->optHomeTeam->click();
+    choose(w->lstGoal, player().toStdString().c_str());
+    save(w, "penalty_shot_scorer");
+    expectRowsShown(w->lstGoal, PlayerLine, 1);
+}
+
+// The three-or-more window's list of a side's players, dropped down.
+TEST_P(TeamNamesFit, TheThreeOrMorePenaltiesListThePlayersAsTheyFit)
+{
+    pickTheNames();
+    writeGameRosters();
+    menu()->cmd3Penalties->click();
+    frmPenaltyOutbreak* w = ctx().penalties->outbreakWindow();
+    waitUntilUp(w);
+    EXPECT_EQ(test::pastTheScreen(w), "");
+    QComboBox* players = w->lines[0].players;
+    w->lines[0].home->click();
+    ASSERT_GT(players->count(), 0);
+    players->showPopup();
+    QAbstractItemView* list = players->view();
+    list->scrollTo(list->model()->index(players->findText(player(), Qt::MatchStartsWith), 0));
+    save(list->window(), "three_or_more_players");
+    expectRowsShown(list, PlayerLine, 1);
+    players->hidePopup();
 }
 
 TEST_P(TeamNamesFit, ThePenaltyWindowKeepsItsListsAndButtonsInPlace)
@@ -641,6 +811,7 @@ TEST_P(TeamNamesFit, TheConfirmationsShowThePlayersAndTheTeamsAsTheyFit)
     PenaltyController& penalties = *ctx().penalties;
     auto enterPenalty = [&] {
         choose(penalties.penaltyWindow()->lstPenPlayer, player().toStdString().c_str());
+        expectRowsShown(penalties.penaltyWindow()->lstPenPlayer, PlayerLine, 1);
         choose(penalties.penaltyWindow()->lstPenalty, "Holding");
         penalties.penaltyWindow()->cmdReturn->click();
     };
@@ -675,8 +846,10 @@ TEST_P(TeamNamesFit, TheConfirmationsShowThePlayersAndTheTeamsAsTheyFit)
 
     menu()->cmdGoalScored->click();
     frmGoal* goal = ctx().scoring->goalWindow();
-    for (QListWidget* list : {goal->lstGoal, goal->lstAssist1, goal->lstAssist2})
+    for (QListWidget* list : {goal->lstGoal, goal->lstAssist1, goal->lstAssist2}) {
         choose(list, player().toStdString().c_str());
+        expectRowsShown(list, PlayerLine, 1);
+    }
     goal->cmdReturn->click();
     frmVerifyGoal* verifyGoal = ctx().scoring->verifyGoalWindow();
     look(verifyGoal, "goal_confirmed");

@@ -1,7 +1,8 @@
 // Every window the program shows lies wholly on the scorekeeper's laptop
 // screen, 1366 x 768, its frame included, and asks for no more room than
 // the screen has: the start windows, every window a main-menu command
-// opens, with the sample teams and with long team names, and the dialogs.
+// opens, with the sample teams, with long team names and with players of
+// long names, and the dialogs.
 // Run offscreen with frames of a fixed width, and on the virtual desktop
 // with the window manager's own. A picture of the screen with each case's
 // windows is kept in the pictures folder beside the test program
@@ -36,6 +37,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tf {
@@ -51,11 +53,15 @@ struct Case {
     std::string name;
     std::function<void(class WindowsFit&)> open;
     std::optional<Teams> teams; // long names, in place of the sample teams
+    // A long name given to a player of each team's roster and game roster,
+    // to its goaltenders, its coaches and two of the game's officials.
+    std::optional<std::string> player;
 };
 
 class WindowsFit : public test::FirstRunFixture, public ::testing::WithParamInterface<Case> {
 public:
-    // The first start, then the game's teams named as the case has them.
+    // The first start, then the game's teams and players named as the case
+    // has them.
     void startTheGame()
     {
         firstStart();
@@ -63,6 +69,36 @@ public:
             pickNewTeams(teams->home, teams->visiting);
             prompts.notices.clear();
         }
+        writePlayers();
+    }
+
+    // The case's player among each team's players, his goaltenders, coaches
+    // and officials.
+    void writePlayers()
+    {
+        const std::optional<std::string>& player = GetParam().player;
+        if (!player)
+            return;
+        const std::string goaltender = "31 " + *player;
+        for (const auto& [team, roster] : {std::pair(session.gameTeams.HomeTeam, test::kWolfLakeFalls),
+                 std::pair(session.gameTeams.VisitingTeam, test::kMooseRiver)}) {
+            std::vector<std::string> lines = roster;
+            lines.push_back(goaltender + "    Sr  G");
+            work.write(test::kTeamsHS + "TF" + team + " Roster.dat", test::lines(lines));
+        }
+        const std::string starters = test::quotedLines({goaltender + "  Sr  G", "12 Ann Lee  Jr  LD",
+            "04 Eve Moss  So  RD", "05 Al Berg  Sr  LW", "06 Cy Dahl  Fr  RW", "17 Lou Park  Jr  C"});
+        const std::string alternates = test::quotedLines({"21 Kit Roe  So  C", "32 " + *player + "  Jr  D"});
+        for (const char* side : {"Home", "Visitor"}) {
+            work.write(test::kGame + "TF" + side + "Starters.dat", starters);
+            work.write(test::kGame + "TF" + side + "Alternates.dat", alternates);
+        }
+        work.write(test::kGame + "TFGoalies.dat", test::repeatLine("\"" + goaltender + "\"", 6) + "0\r\n");
+        work.write(test::kGame + "TFGameCoaches.dat", test::quotedLines({*player, *player}));
+        for (const char* file : {"TFHAssistC.dat", "TFVAssistC.dat"})
+            work.write(test::kGame + file, test::quotedLines({"Aune, Peter", *player}));
+        work.write(test::kGame + "TFGameOfficials.dat",
+            test::quotedLines({"(Lin) " + *player, "(Lin) Fairbanks, Neil", "(Ref) " + *player}));
     }
 
     // Presses a main-menu command after the first start.
@@ -97,6 +133,7 @@ public:
     {
         startTheGame();
         writeFullLineups();
+        writePlayers();
         menu()->cmdStarters->click();
     }
     void chooseAFont()
@@ -297,10 +334,33 @@ std::vector<Case> withLongNames()
     return cases;
 }
 
+// The windows that show players, with a player of ordinary long name and
+// with one of a hundred characters.
+std::vector<Case> withLongPlayers()
+{
+    const std::vector<std::string> showingPlayers = {"rosters", "game_rosters", "player_stats", "penalty", "goal",
+        "coincidental", "three_or_more", "penalty_shot", "shootout", "shots", "lineups"};
+    std::vector<Case> cases;
+    const struct {
+        const char* suffix;
+        std::string player;
+    } players[] = {{"_25_character_players", test::kLongPlayers[2]},
+        {"_hundred_character_players", test::kHundredCharacterEntry}};
+    for (const auto& player : players)
+        for (Case c : commands())
+            if (std::find(showingPlayers.begin(), showingPlayers.end(), c.name) != showingPlayers.end()) {
+                c.name += player.suffix;
+                c.player = player.player;
+                cases.push_back(c);
+            }
+    return cases;
+}
+
 std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Program, WindowsFit, ::testing::ValuesIn(program()), caseName);
 INSTANTIATE_TEST_SUITE_P(LongNames, WindowsFit, ::testing::ValuesIn(withLongNames()), caseName);
+INSTANTIATE_TEST_SUITE_P(LongPlayers, WindowsFit, ::testing::ValuesIn(withLongPlayers()), caseName);
 
 } // namespace
 } // namespace tf

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QRectF>
 #include <QScreen>
+#include <QScrollBar>
 #include <QString>
 #include <QTransform>
 #include <QWidget>
 
+#include "core/named_text.h"
+#include "support/fitted_names.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +175,51 @@ inline std::string textOffTheScreen(QWidget* widget)
                 + std::to_string(onScreen.width()) + " wide; ";
     }
     return off;
+}
+
+// A list's entry as the list draws it in its row: the entry's text, the
+// runs drawn in the row joined, and the type of the first.
+struct DrawnRow {
+    QString entry;
+    QString text;
+    QFont font;
+};
+
+// The rows a list shows whole, as it draws them. The list must not scroll
+// sideways, nor show a bar to scroll so; and each row must draw its entry
+// within the list, with the parts `marking` marks as names whole or cut to
+// a head of one letter at the least and "…", every other part whole (a
+// roster line's number, grade and position).
+inline std::vector<DrawnRow> drawnRows(QAbstractItemView* list, const std::function<NamedText(const std::string&)>& marking)
+{
+    const std::string name = list->objectName().toStdString();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << name << " shows a bar to scroll sideways";
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << name << " scrolls sideways";
+    const std::vector<DrawnText> runs = drawnTexts(list);
+    const QRect viewport = list->viewport()->geometry();
+    const QRectF room = QRectF(viewport).adjusted(-0.5, -0.5, 0.5, 0.5);
+    std::vector<DrawnRow> rows;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QModelIndex index = list->model()->index(r, 0);
+        const QRect row = list->visualRect(index).translated(viewport.topLeft());
+        if (row.top() < viewport.top() || row.bottom() > viewport.bottom())
+            continue;
+        DrawnRow drawn{index.data().toString(), QString(), list->font()};
+        for (const DrawnText& run : runs) {
+            if (!row.contains(QPoint(static_cast<int>(run.box.center().x()), static_cast<int>(run.box.center().y()))))
+                continue;
+            if (drawn.text.isEmpty())
+                drawn.font = run.font;
+            drawn.text += run.text;
+            EXPECT_GE(run.box.left(), room.left()) << name << ": " << run.text.toStdString();
+            EXPECT_LE(run.box.right(), room.right()) << name << ": " << run.text.toStdString();
+        }
+        const NamedText line = marking(drawn.entry.toStdString());
+        EXPECT_TRUE(keepsWordsAndShortensNames(drawn.text.toStdString(), line))
+            << name << " draws \"" << drawn.entry.toStdString() << "\" as \"" << drawn.text.toStdString() << "\"";
+        rows.push_back(drawn);
+    }
+    return rows;
 }
 
 } // namespace tf::test

@@ -13,7 +13,9 @@
 #include "setup/game_setup_window.h"
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
+#include "support/drawn_text.h"
 #include "teams/first_run_fixture.h"
+#include "teams/roster_line.h"
 
 #include <QApplication>
 #include <QFontDialog>
@@ -130,14 +132,17 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
     EXPECT_EQ(entries(w->lstOfficials).size(), 3u);
     const int shortOfficials = w->lstOfficials->height();
 
-    // Laid out whole: every starter's line fits its list, left to right in
-    // the order visitors, positions, home team.
+    // Laid out whole: every starter's line shows whole in its list (smaller
+    // where the screen is narrower than the screen is built for), left to
+    // right in the order visitors, positions, home team.
     QImage shot = w->grab().toImage();
     EXPECT_EQ(shot.size(), w->size());
-    for (QListWidget* list : {w->lstVPAStarters, w->lstHPAStarters})
-        for (int i = 0; i < list->count(); ++i)
-            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), list->viewport()->width())
-                << list->item(i)->text().toStdString();
+    for (QListWidget* list : {w->lstVPAStarters, w->lstHPAStarters}) {
+        const std::vector<test::DrawnRow> rows = test::drawnRows(list, RosterLineText);
+        EXPECT_EQ(rows.size(), 6u);
+        for (const test::DrawnRow& row : rows)
+            EXPECT_EQ(row.text.toStdString(), row.entry.toStdString());
+    }
     EXPECT_LT(w->lstVPAStarters->geometry().right(), w->Label3->geometry().left());
     EXPECT_LT(w->Label3->geometry().right(), w->lstHPAStarters->geometry().left());
     EXPECT_EQ(w->Label3->y(), w->lstVPAStarters->y());
