@@ -420,6 +420,24 @@ TEST_F(Ending, AFileThatCannotBeWrittenIsNamedAndTheProgramCanStillEnd)
     EXPECT_EQ(file("TFRecords.dat"), saved) << "the file left as it was";
 }
 
+// A game log whose file a write fails: End names it and, answered, ends with
+// the file as it was.
+TEST_F(Ending, AGameLogThatCannotBeWrittenDoesNotKeepTheProgramOpen)
+{
+    setGoal(session.gameLog, 0, "1", "2:30", session.teamCodes.HomeTeamCode, "ES", "07 Hunter Voss");
+    const std::string before = file("TFDisplay.dat");
+    files.failingWrites = {"TFDisplay.dat"};
+    prompts.answers = {true};
+    ctx().print->checklist()->cmdEnd->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_NE(prompts.questions.front().find("Not saved: the entries of the game log (the file "
+                                             "\"app.path TF02\\Game\\TFDisplay.dat\" could not be written)."),
+        std::string::npos)
+        << prompts.questions.front();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(file("TFDisplay.dat"), before);
+}
+
 // A window that saves at each change and whose last save failed: the ending
 // names its file, since what was entered for it is not on the disk.
 TEST_F(Ending, AChangeSavedAtOnceThatCouldNotBeWrittenIsNamed)
