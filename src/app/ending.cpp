@@ -130,8 +130,10 @@ void Ending::endAfterQuestion()
 {
     if (leaveKeptWindows() != Pass::Saved)
         return;
+    // The question waits without holding the other windows: what was typed
+    // while it stood is left too before the program ends.
     ctx_.menu->showConfirmation(1, {{"Everything has been saved.  Are you sure you wish to Quit?"}}, "&End",
-        [this] { ctx_.quit(); }, [this] { ctx_.menu->showMenu(); });
+        [this] { endAtOnce(); }, [this] { ctx_.menu->showMenu(); });
 }
 
 void Ending::endAtOnce()

@@ -311,6 +311,19 @@ std::string wayName(Way way)
 INSTANTIATE_TEST_SUITE_P(Windows, EveryEnding, ::testing::Combine(::testing::ValuesIn(kKept), ::testing::ValuesIn(kWays)),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + wayName(std::get<1>(info.param)); });
 
+// The question does not hold the other windows: what is typed while it
+// stands is saved before the program ends.
+TEST_F(Ending, WhatIsTypedWhileTheQuestionStandsIsSavedToo)
+{
+    menu()->cmdEnd->click();
+    ASSERT_TRUE(questionShown());
+    menu()->cmdNext->click();
+    type(ctx().setupLists->recordsWindow()->txtHTOW[2], "6");
+    question()->cmdOK->click();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(lineOfFile(file("TFRecords.dat"), 3), "6");
+}
+
 // Windows opened and filled, by the scorekeeper or from code, with nothing
 // typed: End leaves none of them and asks its question at once. The shots
 // window that Print Scoresheet fills holds an empty-net shot its file does
