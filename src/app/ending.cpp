@@ -51,22 +51,15 @@ std::string unwrittenText(const std::vector<Unwritten>& unwritten, const std::ve
     std::vector<std::string> named;
     for (const Unwritten& u : unwritten)
         for (const SaveFailure& f : u.files) {
-            if (std::find(named.begin(), named.end(), f.pathText) != named.end())
+            if (std::find(named.begin(), named.end(), f.place) != named.end())
                 continue;
-            named.push_back(f.pathText);
+            named.push_back(f.place);
             text += "Not saved: " + u.what + " (the file \"" + f.pathText + "\" " + whyNotWritten(f) + ").\n";
         }
     for (const SaveFailure& f : others)
         text += "Not saved: the last change meant for the file \"" + f.pathText + "\", which " + whyNotWritten(f)
             + ".\n";
     return text;
-}
-
-// Path texts name one file whatever the case of their names.
-bool sameFile(const DataStore& store, const std::string& a, const std::string& b)
-{
-    const auto onDisk = store.folder().resolve(a);
-    return a == b || (onDisk && onDisk == store.folder().resolve(b));
 }
 
 // The files written at each change whose last save failed, which no window
@@ -78,7 +71,7 @@ std::vector<SaveFailure> otherUnwrittenFiles(const DataStore& store, const std::
         bool isNamed = false;
         for (const Unwritten& u : named)
             for (const SaveFailure& f : u.files)
-                isNamed = isNamed || sameFile(store, f.pathText, file.pathText);
+                isNamed = isNamed || f.place == file.place;
         if (!isNamed)
             others.push_back(file);
     }

@@ -250,15 +250,17 @@ void SetupListsController::LoadCoaches()
     ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
 }
 
-void SetupListsController::SaveCoaches()
+bool SetupListsController::SaveCoaches()
 {
     SaveWatch written(ctx_.store);
     tf::SaveCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
-    if (!written.writeFailed())
+    const bool saved = !written.writeFailed();
+    if (saved)
         coachesAsLeft_ = coachLists_;
     const HeadCoaches& heads = ctx_.session.headCoaches;
     ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
     ctx_.announcer->setPAHeadCoaches(heads.HomeHeadCoach, heads.VisitingHeadCoach);
+    return saved;
 }
 
 void SetupListsController::ResetGameCoaches()
@@ -333,9 +335,7 @@ void SetupListsController::cmdResetCoachesClick() { ResetGameCoaches(); }
 
 bool SetupListsController::cmdReturnCoachesClick()
 {
-    SaveWatch written(ctx_.store);
-    SaveCoaches();
-    if (written.writeFailed())
+    if (!SaveCoaches())
         return false; // what could not be written stays in front, to be tried again
     coachesWindow()->hide(); // stays loaded with its lists
     ctx_.menu->showBackdrop();
@@ -473,22 +473,22 @@ void SetupListsController::ClearRecords()
     showRecords();
 }
 
-void SetupListsController::SaveRecords()
+bool SetupListsController::SaveRecords()
 {
     ctx_.menu->paintStepDone(MenuStep::Next);
     SaveWatch written(ctx_.store);
     tf::SaveRecords(ctx_.store, ctx_.session.records);
-    if (!written.writeFailed())
-        recordsAsLeft_ = ctx_.session.records;
+    if (written.writeFailed())
+        return false;
+    recordsAsLeft_ = ctx_.session.records;
+    return true;
 }
 
 void SetupListsController::cmdClearRecordsClick() { ClearRecords(); }
 
 bool SetupListsController::cmdReturnRecordsClick()
 {
-    SaveWatch written(ctx_.store);
-    SaveRecords();
-    if (written.writeFailed())
+    if (!SaveRecords())
         return false; // what could not be written stays in front, to be tried again
     records_->hide();
     ctx_.menu->showBackdrop();
@@ -509,14 +509,14 @@ KeptWindows SetupListsController::keptWindows()
         {"the records and next opponents",
             [this] { return records_ && ctx_.session.records.boxes != recordsAsLeft_.boxes; },
             [this, showOver] { showOver(records_.get()); }, [this] { return cmdReturnRecordsClick(); }},
-        {"the coaches", [this] { return coaches_ && !(coachLists_ == coachesAsLeft_); },
+        {"the coaches", [this] { return coaches_ && coachLists_ != coachesAsLeft_; },
             [this, showOver] { showOver(coaches_.get()); }, [this] { return cmdReturnCoachesClick(); }},
-        {"the officials", [this] { return officials_ && !(officialsLists_ == officialsAsLeft_); },
+        {"the officials", [this] { return officials_ && officialsLists_ != officialsAsLeft_; },
             [this, showOver] { showOver(officials_.get()); }, [this] { return cmdReturnOfficialsClick(); }},
         {"the scoresheet title and the list of titles",
             [this] {
                 return titles_
-                    && (!(titleList_ == titlesAsLeft_) || titles_->lblConference->text().toStdString() != titleAsLeft_);
+                    && (titleList_ != titlesAsLeft_ || titles_->lblConference->text().toStdString() != titleAsLeft_);
             },
             [this, showOver] { showOver(titles_.get()); }, [this] { return cmdReturnTitlesClick(); }},
     };

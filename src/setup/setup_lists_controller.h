@@ -48,7 +48,8 @@ public:
     const CoachLists& coaches() const { return coachLists_; }
     void openCoaches();
     void LoadCoaches();
-    void SaveCoaches();
+    // False when a file could not be written.
+    bool SaveCoaches();
     void ResetGameCoaches();
     void cmdImportCoachesClick();
     void cmdUploadCoachesClick();
@@ -65,7 +66,8 @@ public:
     void openRecords();
     void LoadRecords();
     void ClearRecords();
-    void SaveRecords();
+    // False when the file could not be written.
+    bool SaveRecords();
 
     // Applying the teams: the team names into the coaches and records windows.
     void ShowTeamNames();

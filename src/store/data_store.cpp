@@ -102,9 +102,9 @@ bool replaceFile(const FileSystem& files, const fs::path& target, const std::str
 bool DataStore::save(std::string_view pathText, const DataWriter& values) const
 {
     auto path = folder_.resolve(pathText);
-    const std::string key = path ? path->string() : std::string(pathText);
+    const std::string place = path ? path->string() : std::string(pathText);
     if (path && leftAsTheyAre_.count(*path)) {
-        reportFailure(key, std::string(pathText), true);
+        reportFailure({std::string(pathText), true, place});
         return false;
     }
     // A file that already holds these very bytes is left as it is: nothing
@@ -114,39 +114,39 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
     if (path && fs::file_size(*path, ec) == values.bytes().size()) {
         auto current = files_->readFile(*path);
         if (current && *current == values.bytes()) {
-            unwritten_.erase(key);
+            unwritten_.erase(place);
             return true;
         }
     }
     bool ok = path && replaceFile(*files_, *path, values.bytes());
     if (ok)
-        unwritten_.erase(key);
+        unwritten_.erase(place);
     else
-        reportFailure(key, std::string(pathText), false);
+        reportFailure({std::string(pathText), false, place});
     return ok;
 }
 
 std::vector<SaveFailure> DataStore::unwrittenFiles() const
 {
     std::vector<SaveFailure> files;
-    for (const auto& [key, failure] : unwritten_)
+    for (const auto& [place, failure] : unwritten_)
         files.push_back(failure);
     return files;
 }
 
-void DataStore::reportFailure(const std::string& key, const std::string& pathText, bool refused) const
+void DataStore::reportFailure(const SaveFailure& failure) const
 {
-    unwritten_[key] = {pathText, refused};
+    unwritten_[failure.place] = failure;
     bool quiet = false;
     for (SaveWatch* watch : watches_) {
-        watch->failures_.push_back({pathText, refused});
+        watch->failures_.push_back(failure);
         quiet = quiet || watch->quiet();
     }
     if (quiet)
         return;
-    const FailureHandler& handler = refused ? onRefusedSave_ : onSaveFailure_;
+    const FailureHandler& handler = failure.refused ? onRefusedSave_ : onSaveFailure_;
     if (handler)
-        handler(pathText);
+        handler(failure.pathText);
 }
 
 bool savedOrRefused(const DataStore& store, bool saved, std::string_view pathText)

@@ -20,6 +20,8 @@ class SaveWatch;
 struct SaveFailure {
     std::string pathText;
     bool refused = false;
+    // The file's place on the disk: one file whatever the case of its path text.
+    std::string place;
 };
 
 // The few file operations a store performs, so that a test can make one of
@@ -79,7 +81,7 @@ public:
 
 private:
     friend class SaveWatch;
-    void reportFailure(const std::string& key, const std::string& pathText, bool refused) const;
+    void reportFailure(const SaveFailure& failure) const;
 
     DataFolder folder_;
     const FileSystem* files_;
@@ -90,7 +92,7 @@ private:
     // they are belong to the run, not to any caller.
     mutable std::set<std::filesystem::path> leftAsTheyAre_;
     mutable std::vector<SaveWatch*> watches_; // innermost last
-    mutable std::map<std::string, SaveFailure> unwritten_; // by the file's place on the disk
+    mutable std::map<std::string, SaveFailure> unwritten_; // by place
 };
 
 // A save done, or refused because its file is left as it is for the run

@@ -549,7 +549,7 @@ void RosterController::startersHint(QLabel* area)
 KeptWindows RosterController::keptWindows()
 {
     auto changed = [](const TeamLineup& now, const TeamLineup& left) {
-        return now.starters != left.starters || !(now.alternates == left.alternates);
+        return now.starters != left.starters || now.alternates != left.alternates;
     };
     return {{"the game rosters and the goaltenders of the game",
         [this, changed] {
