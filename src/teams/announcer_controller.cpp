@@ -219,9 +219,7 @@ frmAnnouncements* AnnouncerController::scriptWindow()
 void AnnouncerController::connectScript()
 {
     frmAnnouncements* w = script_.get();
-    auto on = [this](QPushButton* button, auto handler) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
+    auto on = [this](QPushButton* button, auto handler) { connect(button, &QPushButton::clicked, this, handler); };
     on(w->cmdhsscript, &AnnouncerController::cmdhsscriptClick);
     on(w->cmdTournamentScript, &AnnouncerController::cmdTournamentScriptClick);
     on(w->cmdClear, &AnnouncerController::scriptClearClick);
