@@ -9,6 +9,7 @@
 #include "teams/team_codes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <array>
 #include <string_view>
@@ -44,6 +45,53 @@ constexpr std::array<ShortForm, 13> kShortForms = {{
     {"Chckng Behind", "Ck Bhnd"},
 }};
 
+constexpr std::array<std::string_view, 6> kSuffixes = {"jr", "sr", "ii", "iii", "iv", "v"};
+constexpr std::array<std::string_view, 13> kParticles = {
+    "van", "von", "der", "den", "de", "del", "della", "la", "le", "du", "da", "di", "st."};
+
+// The start of the word that holds the character at `at`.
+std::size_t wordStart(const std::vector<std::string>& chars, std::size_t at)
+{
+    while (at > 0 && chars[at - 1] != " ")
+        --at;
+    return at;
+}
+
+// The start of the word before the one starting at `start`; `start` itself
+// when none stands before it.
+std::size_t previousWord(const std::vector<std::string>& chars, std::size_t start)
+{
+    std::size_t end = start;
+    while (end > 0 && chars[end - 1] == " ")
+        --end;
+    return end == 0 ? start : wordStart(chars, end - 1);
+}
+
+// The word starting at `start`, in small letters.
+std::string lowerWord(const std::vector<std::string>& chars, std::size_t start)
+{
+    std::string word;
+    for (std::size_t i = start; i < chars.size() && chars[i] != " "; ++i)
+        word += chars[i];
+    std::transform(word.begin(), word.end(), word.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return word;
+}
+
+bool isSuffix(const std::vector<std::string>& chars, std::size_t start)
+{
+    std::string word = lowerWord(chars, start);
+    if (word.ends_with('.'))
+        word.pop_back();
+    return std::find(kSuffixes.begin(), kSuffixes.end(), word) != kSuffixes.end();
+}
+
+bool isParticle(const std::vector<std::string>& chars, std::size_t start)
+{
+    const std::string word = lowerWord(chars, start);
+    return std::find(kParticles.begin(), kParticles.end(), word) != kParticles.end();
+}
+
 } // namespace
 
 std::string AbbreviateLongName(const std::string& text)
@@ -69,11 +117,22 @@ std::string AbbreviateLongName(const std::string& text)
     // With no capital at all the whole text follows the full stop.
     if (last == n)
         return joinCharacters(chars, 0, head) + ". " + text;
-    std::size_t word = last;
-    while (word > 0 && chars[word - 1] != " ")
-        --word;
+    std::size_t word = wordStart(chars, last);
     // A surname that is the first word has no initial before it to stand for the rest.
     if (word == 0)
+        return text;
+    // "Smith Jr." and "van der Sar" are surnames of their own words together.
+    const std::size_t surname = word;
+    for (std::size_t before = previousWord(chars, word); before != word && isSuffix(chars, word);
+         before = previousWord(chars, word))
+        word = before;
+    for (std::size_t before = previousWord(chars, word); before != word && isParticle(chars, before);
+         before = previousWord(chars, word))
+        word = before;
+    // Stepped back to the initial's own word, the tail would repeat the first
+    // name or be a bare suffix: the whole text is fitted to its column instead.
+    const std::size_t initial = head == 0 ? 0 : wordStart(chars, head - 1);
+    if (word != surname && word <= initial)
         return text;
     // The tail starts at the blank before the surname.
     return joinCharacters(chars, 0, head) + ". " + joinCharacters(chars, word - 1, n);

@@ -30,12 +30,26 @@ TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
         {"07 Christopher McDonald", "07 C.  McDonald"},
         {"09 Alexander O'Donnell", "09 A.  O'Donnell"},
         {"11 Jean-Baptiste DeMarco", "11 J.  DeMarco"},
-        {"8 Anne-Marie Van Der Berg", "8 A.  Berg"}, // a surname of words: its last
+        {"8 Anne-Marie Van Der Berg", "8 A.  Van Der Berg"}, // particles stay with the surname
         {"17 BARTHOLOMEW QUILLFEATHER", "17 BARTHOLOMEW QUILLFEATHER"}, // no small letter to cut at
         {"bartholomew quillfeath", ". bartholomew quillfeath"},        // no capital at all
         {"17 bartholomew quillfeather", "17 bartholomew quillfeather"}, // the last capital in the first word
         {"McDonald-fitzgerald sr", "McDonald-fitzgerald sr"},
         {"07 Émile Quillfeatherson", "07 É.  Quillfeatherson"},
+        // A trailing suffix stays with the word before it, particles with the word after them.
+        {"14 Christopher Smith Jr.", "14 C.  Smith Jr."},
+        {"22 Michael Anderson III", "22 M.  Anderson III"},
+        {"14 Christopher Smith Sr", "14 C.  Smith Sr"},
+        {"14 Christopher Smith Jr. III", "14 C.  Smith Jr. III"},
+        {"31 Maximilian van der Sar", "31 M.  van der Sar"},
+        {"08 Alexander Van Der Berg", "08 A.  Van Der Berg"},
+        {"26 Martinique St. Louis", "26 M.  St. Louis"},
+        {"19 Christopher DE Smith", "19 C.  DE Smith"},
+        {"Ludwig van Beethoven Jr.", "L.  van Beethoven Jr."},
+        {"04 Christopher Vanderberg", "04 C.  Vanderberg"}, // a particle only as a word of its own
+        // Never back into the initial's word: the text is kept whole.
+        {"14 Christopherson Jr.", "14 Christopherson Jr."},
+        {"14 De La Hoya-Castillo", "14 De La Hoya-Castillo"},
     };
     for (auto [text, shortened] : cases)
         EXPECT_EQ(AbbreviateLongName(text), shortened) << text;

@@ -88,17 +88,19 @@ TEST_F(ScoresheetPdf, LongNamesInTheLogKeepTheirSurnamesWholeOnEveryPage)
         {"05 Rafael Castellanos-Vega", "05 R. Castellanos-Vega"},
         {"07 Christopher McDonald", "07 C. McDonald"},
         {"09 Alexander O'Donnell", "09 A. O'Donnell"},
-        {"8 Anne-Marie Van Der Berg", "8 A. Berg"},
-        {"17 Bartholomew Quillfeather", "17 B. Quillfeather"},
+        {"8 Anne-Marie Van Der Berg", "8 A. Van Der Berg"},
+        {"14 Christopher Smith Jr.", "14 C. Smith Jr."},
         {"12 " + test::inCapitals(test::kLongPlayers[1]), ""},
+        {"17 Bartholomew Quillfeather", "17 B. Quillfeather"},
+        {"26 Martinique St. Louis", "26 M. St. Louis"},
     };
     // 43 main lines and 5 overflow lines; the names fill every player's cell
-    // of one row on page 1, one on page 2 and one in the overflow.
+    // of two rows on page 1, one on page 2 and one in the overflow.
     std::vector<GameLogLine> log = test::LogOfLines(48);
     const struct {
         std::size_t line;
         int page;
-    } rows[] = {{3, 0}, {39, 1}, {45, 1}};
+    } rows[] = {{3, 0}, {10, 0}, {39, 1}, {45, 1}};
     for (std::size_t r = 0; r < std::size(rows); ++r) {
         auto name = [&](std::size_t k) { return names[(r * 4 + k) % std::size(names)].typed; };
         GameLogLine& line = log[rows[r].line];
