@@ -39,8 +39,9 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     store.setKeepAsideFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(keepAsideFailureText(pathText)); });
-    store.setRefusedSaveHandler(
-        [this](const std::string& pathText) { ctx_.prompts.notice(refusedSaveText(pathText)); });
+    store.setRefusedSaveHandler([this](const std::string& pathText, bool somethingNew) {
+        ctx_.prompts.notice(refusedSaveText(pathText, somethingNew));
+    });
     menu_ = std::make_unique<MainMenu>(ctx_);
     setup_ = std::make_unique<SetupController>(ctx_);
     setupLists_ = std::make_unique<SetupListsController>(ctx_);

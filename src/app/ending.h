@@ -10,7 +10,9 @@ namespace tf {
 // leaves it; where a window's checks keep it, it stays in front with its
 // message and nothing ends. Where a file cannot be written, the scorekeeper
 // is told which and what is not saved, and may quit all the same: the
-// program can always be ended.
+// program can always be ended. An entry standing in an entry window is
+// never written on the way out: it is named the same way, and No brings it
+// back as it stands.
 class Ending {
 public:
     explicit Ending(Context& ctx) : ctx_(ctx) {}

@@ -105,6 +105,7 @@ void MainMenu::cmdGoalScoredClick()
     }
     if (s.ShowCalculator == 1)
         goal->cmdAutoCalcTime->click();
+    scoring.goalOpened();
     if (home.starters.size() < kMinimumStarters)
         showMustCreateGameRosters(goal);
 }
@@ -114,6 +115,7 @@ void MainMenu::cmdPenaltyShotClick()
     frmPenaltyShot* shot = preparePenaltyShotWindow(ctx_, *this, false);
     if (ctx_.session.ShowCalculator == 1)
         shot->cmdAutoCalcTime->click();
+    ctx_.scoring->penaltyShotOpened();
 }
 
 void MainMenu::cmdSOtypeClick()
@@ -141,6 +143,7 @@ void MainMenu::cmdShootoutClick()
         ui::chooseText(shot->lstPer, QString::fromStdString(*time.periodLabel));
     }
     ui::chooseText(shot->lstGoalSec, "00");
+    ctx_.scoring->penaltyShotOpened();
     showHint("The 'Expired Time' has been automatically set to the end of the last Period or OT.", shot);
 }
 

@@ -66,6 +66,7 @@ void MainMenu::cmdPenaltyClick()
     w->optNone->setText("None (Default)");
     if (s.ShowCalculator == 1)
         w->cmdTimeCalculator->click();
+    penalties.penaltyOpened();
 }
 
 void MainMenu::cmdCoincidentalClick()
@@ -85,6 +86,7 @@ void MainMenu::cmdCoincidentalClick()
     w->Label5->setNamedText({{s.teamNames.VisitingTeamName, true}, {" Players"}});
     if (s.ShowCalculator == 1)
         w->cmdTimeCalculator->click();
+    penalties.penaltyOpened();
 }
 
 void MainMenu::cmd3PenaltiesClick()
@@ -111,6 +113,7 @@ void MainMenu::cmd3PenaltiesClick()
         QString::fromStdString(s.teamCodes.VisitingTeamCode));
     if (s.ShowCalculator == 1)
         w->cmdTimeCalculator->click();
+    penalties.outbreakOpened();
 }
 
 } // namespace tf

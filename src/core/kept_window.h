@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,29 @@ struct KeptWindow {
     // Leaves it as its Return does: false when it stays, stopped by its own
     // checks or by a file that could not be written.
     std::function<bool()> leave;
+    // What a file holds, by its path text, where it is not all of `what`.
+    std::map<std::string, std::string> whatOfFile = {};
+
+    const std::string& whatOf(const std::string& pathText) const
+    {
+        auto file = whatOfFile.find(pathText);
+        return file == whatOfFile.end() ? what : file->second;
+    }
 };
 
 using KeptWindows = std::vector<KeptWindow>;
+
+// An entry that stands in an entry window or its confirmation: only the
+// scorekeeper's own confirmation writes it into the game log, so the program
+// never enters it on its way out; it says so and may bring it back.
+struct StandingEntry {
+    // As the scorekeeper is told it: "a penalty being entered is not in the
+    // game log".
+    std::string what;
+    // Brings its window in front as it stands.
+    std::function<void()> show;
+};
+
+using StandingEntries = std::vector<StandingEntry>;
 
 } // namespace tf

@@ -15,11 +15,11 @@ std::string keepAsideFailureText(const std::string& pathText)
           "file can be read, then start the program again.";
 }
 
-std::string refusedSaveText(const std::string& pathText)
+std::string refusedSaveText(const std::string& pathText, bool somethingNew)
 {
-    return "The file \"" + pathText
-        + "\" cannot be read, so it is left as it is: what was just entered is not saved.  Check that the "
-          "file can be read, then start the program again.";
+    return "The file \"" + pathText + "\" cannot be read, so it is left as it is"
+        + (somethingNew ? ": what was just entered is not saved." : ".")
+        + "  Check that the file can be read, then start the program again.";
 }
 
 } // namespace tf

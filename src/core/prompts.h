@@ -16,6 +16,7 @@ public:
 
 std::string saveFailureText(const std::string& pathText);
 std::string keepAsideFailureText(const std::string& pathText);
-std::string refusedSaveText(const std::string& pathText);
+// Says what was just entered is not saved only when something new was.
+std::string refusedSaveText(const std::string& pathText, bool somethingNew);
 
 } // namespace tf

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -480,6 +483,30 @@ int rowsHeight(const QListWidget* list, int rows)
 {
     int row = list->fontMetrics().height() + 2;
     return rows * row + 2 * list->frameWidth() + 4;
+}
+
+QStringList choicesIn(const QWidget* window)
+{
+    QStringList choices;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (const auto* option = qobject_cast<const QAbstractButton*>(control); option && option->isCheckable()) {
+            choices << (option->isChecked() ? "1" : "0");
+        } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+            QStringList chosen;
+            for (const QListWidgetItem* item : list->selectedItems())
+                chosen << item->text();
+            choices << chosen.join('\n');
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+            choices << combo->currentText();
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+            // An editable list's box says what the list says.
+            if (!qobject_cast<const QComboBox*>(box->parent()))
+                choices << box->text();
+        } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(control)) {
+            choices << text->toPlainText();
+        }
+    }
+    return choices;
 }
 
 } // namespace tf

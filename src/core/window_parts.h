@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -93,6 +94,11 @@ QFrame* onRedPanel(QWidget* parent, const char* panelName, QPushButton* button);
 
 // The height of `rows` rows of a list in its own font, with its frame.
 int rowsHeight(const QListWidget* list, int rows);
+
+// What the scorekeeper has chosen and typed in a window: its options and
+// check boxes, the entries chosen in its lists and the texts of its boxes.
+// An entry window compares it with how it stood when it was opened.
+QStringList choicesIn(const QWidget* window);
 
 // Unloads a window that may be running one of its own handlers right now:
 // hidden at once, destroyed when that handler is done.

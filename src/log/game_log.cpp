@@ -64,6 +64,11 @@ bool SaveGridFile(const DataStore& store, std::string_view pathText, const GameL
     return store.save(pathText, gridWriter(grid));
 }
 
+bool GridFileHolds(const DataStore& store, std::string_view pathText, const GameLogGrid& grid)
+{
+    return store.holdsAlready(pathText, gridWriter(grid));
+}
+
 void ClearGrid(GameLogGrid& grid) { grid.cells.fill(std::string()); }
 
 void LoadGameLog(const DataStore& store, GameLogGrid& grid) { LoadGridFile(store, paths::GameLogFile, grid); }

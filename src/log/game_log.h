@@ -62,6 +62,8 @@ void LoadGridFile(const DataStore& store, std::string_view pathText, GameLogGrid
 // Replaces the file with the grid's 430 cells (a damaged file kept aside first).
 void RewriteGridFile(const DataStore& store, std::string_view pathText, const GameLogGrid& grid);
 bool SaveGridFile(const DataStore& store, std::string_view pathText, const GameLogGrid& grid);
+// The file holds the grid already: a save would bring nothing new.
+bool GridFileHolds(const DataStore& store, std::string_view pathText, const GameLogGrid& grid);
 void ClearGrid(GameLogGrid& grid);
 
 void LoadGameLog(const DataStore& store, GameLogGrid& grid);

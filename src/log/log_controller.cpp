@@ -314,13 +314,32 @@ bool LogController::overtimeLacksLength(const GameLogGrid& grid)
     return ctx_.session.lengths.overtime(1) == 0;
 }
 
+bool LogController::saveGrids(Grid first)
+{
+    Session& s = ctx_.session;
+    SaveWatch written(ctx_.store);
+    // While the disk fails the other grid waits: one notice says it.
+    for (Grid which : {first, first == Grid::Main ? Grid::Overflow : Grid::Main})
+        if (!written.writeFailed())
+            which == Grid::Main ? SaveGameLog(s, ctx_.store) : SaveOverflowLog(s, ctx_.store);
+    if (written.keepsWindow())
+        return false;
+    // The menu shows what the files hold now, whatever check stops the leaving next.
+    TallyScoreByPeriod(s);
+    ctx_.menu->setScoreLine(ScoreLine(s));
+    ctx_.menu->ShowCurrentPeriod();
+    return true;
+}
+
 bool LogController::finishLeaving(Grid which, bool overtimeMissing)
 {
     Session& s = ctx_.session;
-    if (!savedOrRefused(ctx_.store, ComputeGameWinningGoal(s, ctx_.store), paths::GameWinnerFile))
-        return false;
-    TallyScoreByPeriod(s);
-    ctx_.menu->setScoreLine(ScoreLine(s));
+    {
+        SaveWatch written(ctx_.store);
+        ComputeGameWinningGoal(s, ctx_.store);
+        if (written.keepsWindow())
+            return false;
+    }
     ctx_.powerplay->storeSummaryAfterGameLog();
     // Left, the log no longer waits for the empty-log notice raised over it.
     if (display_)
@@ -342,12 +361,8 @@ bool LogController::cmdReturnClick()
 {
     Session& s = ctx_.session;
     repairEmptyTimes(s.gameLog);
-    if (!penaltyLinesPass(Grid::Main) || !timesReadable())
+    if (!penaltyLinesPass(Grid::Main) || !timesReadable() || !saveGrids(Grid::Main))
         return false;
-    if (!savedOrRefused(ctx_.store, SaveGameLog(s, ctx_.store), paths::GameLogFile)
-        || !savedOrRefused(ctx_.store, SaveOverflowLog(s, ctx_.store), paths::OverflowLogFile))
-        return false;
-    TallyScoreByPeriod(s);
     CheckLogTimeOrder(s);
     if (s.LogOrderState == 2) {
         showTimeOrderFault();
@@ -359,19 +374,16 @@ bool LogController::cmdReturnClick()
 KeptWindows LogController::keptWindows()
 {
     return {{"the entries of the game log", [this] { return !LogIsSaved(ctx_.session, ctx_.store); },
-        [this] { showLogWindows(); }, [this] { return cmdReturnClick(); }}};
+        [this] { showLogWindows(); }, [this] { return cmdReturnClick(); },
+        {{paths::GameWinnerFile, "the game-winning goal"}}}};
 }
 
 bool LogController::overflowReturnClick()
 {
     Session& s = ctx_.session;
     repairEmptyTimes(s.overflowLog);
-    if (!penaltyLinesPass(Grid::Overflow) || !timesReadable())
+    if (!penaltyLinesPass(Grid::Overflow) || !timesReadable() || !saveGrids(Grid::Overflow))
         return false;
-    if (!savedOrRefused(ctx_.store, SaveOverflowLog(s, ctx_.store), paths::OverflowLogFile)
-        || !savedOrRefused(ctx_.store, SaveGameLog(s, ctx_.store), paths::GameLogFile))
-        return false;
-    TallyScoreByPeriod(s);
     return finishLeaving(Grid::Overflow, overtimeLacksLength(s.overflowLog));
 }
 

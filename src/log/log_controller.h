@@ -117,6 +117,8 @@ private:
     bool penaltyLinesPass(Grid which);
     bool timesReadable();
     bool overtimeLacksLength(const GameLogGrid& grid);
+    // Saves both grids, `first` first: false when the window must stay.
+    bool saveGrids(Grid first);
     bool finishLeaving(Grid which, bool overtimeMissing);
     void reload(Grid which);
     void showPenaltyHelp(Grid which);

@@ -23,11 +23,8 @@ bool SaveOverflowLog(Session& session, const DataStore& store)
 
 bool LogIsSaved(const Session& session, const DataStore& store)
 {
-    auto matchesFile = [&store](const char* pathText, const GameLogGrid& grid) {
-        GameLogGrid onDisk;
-        return ReadGridFile(store, pathText, onDisk) && onDisk.cells == grid.cells;
-    };
-    return matchesFile(paths::GameLogFile, session.gameLog) && matchesFile(paths::OverflowLogFile, session.overflowLog);
+    return GridFileHolds(store, paths::GameLogFile, session.gameLog)
+        && GridFileHolds(store, paths::OverflowLogFile, session.overflowLog);
 }
 
 void ClearGameLog(Session& session) { ClearGrid(session.gameLog); }

@@ -528,4 +528,47 @@ void PenaltyController::parkHint()
     ctx_.menu->placeHint(kParkedHintLeft, kParkedHintTop);
 }
 
+// What stands in the entry windows when the program is to end.
+
+void PenaltyController::penaltyOpened() { penaltyAsOpened_ = choicesIn(penalties_.get()); }
+void PenaltyController::outbreakOpened() { outbreakAsOpened_ = choicesIn(outbreak_.get()); }
+
+StandingEntries PenaltyController::standingEntries()
+{
+    const PenaltyState& state = ctx_.session.penalties;
+    const PenaltyConfirmation& confirmed = state.confirmation;
+    StandingEntries entries;
+    const bool prompting = prompt_ && prompt_->isVisible();
+    const bool confirming = verify_ && verify_->isVisible();
+    const bool entering = penalties_ && penalties_->isVisible()
+        && (confirmed.first.present() || confirmed.second.present() || state.PenaltyPairStep == 2
+            || choicesIn(penalties_.get()) != penaltyAsOpened_);
+    if (prompting || confirming || entering) {
+        const PenaltyType type = penalties_ ? choices().type : PenaltyType::Minor;
+        const bool pair = state.PenaltyPairStep == 2 || confirmed.second.present()
+            || (type != PenaltyType::Minor && type != PenaltyType::Major);
+        entries.push_back({pair ? "a pair of penalties being entered is not in the game log"
+                                : "a penalty being entered is not in the game log",
+            [this] {
+                ctx_.menu->showBackdrop();
+                // As they stood: the prompt over the confirmation, else the
+                // confirmation, else the entry window.
+                if (verify_ && verify_->isVisible())
+                    showInFront(verify_.get());
+                else if (penalties_)
+                    showPenaltyWindow();
+                if (prompt_ && prompt_->isVisible())
+                    showInFront(prompt_.get());
+            }});
+    }
+    if (outbreak_ && outbreak_->isVisible() && choicesIn(outbreak_.get()) != outbreakAsOpened_) {
+        entries.push_back({"three or more penalties being entered are not in the game log", [this] {
+                               ctx_.menu->showBackdrop();
+                               if (outbreak_)
+                                   showMaximizedInFront(outbreak_.get());
+                           }});
+    }
+    return entries;
+}
+
 } // namespace tf

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 #include "penalties/penalty_entry.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +63,14 @@ public:
     void currentPeriodChanged();
     // Redraws the timeout labels from the main menu's timeout state.
     void showTimeoutLabels();
+
+    // The penalty window and the three-or-more window as their commands
+    // opened them: nothing chosen in them yet.
+    void penaltyOpened();
+    void outbreakOpened();
+    // Penalties being entered: in their window, changed since it was opened,
+    // in the confirmation, or half a pair.
+    StandingEntries standingEntries();
 
     // Entry window.
     void sideClick(Side side);
@@ -122,6 +132,8 @@ private:
     std::unique_ptr<frmMessageBox1> prompt_;
     std::unique_ptr<frmCoincidentalPenalties> instructions_;
     std::unique_ptr<frmPenaltyOutbreak> outbreak_;
+    QStringList penaltyAsOpened_;
+    QStringList outbreakAsOpened_;
 };
 
 } // namespace tf

@@ -10,6 +10,7 @@
 #include "powerplay/special_teams_tally.h"
 #include "setup/period_lengths.h"
 #include "setup/setup_controller.h"
+#include "store/data_paths.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -117,7 +118,9 @@ KeptWindows PowerPlayController::keptWindows()
             ctx_.menu->showBackdrop();
             showWindow();
         },
-        [this] { return cmdReturnClick(); }}};
+        [this] { return cmdReturnClick(); },
+        {{paths::PeriodLengthsFile, "the lengths of periods and overtimes"},
+            {paths::PowerPlayRunnerFile, "the choice of the automatic power-play calculator"}}}};
 }
 
 void PowerPlayController::showWindow()
@@ -265,7 +268,7 @@ bool PowerPlayController::cmdReturnClick()
     SavePowerPlayTemp(ctx_.store, s.powerplay.SpecialTeamsTally);
     SavePeriodLengths(ctx_.store, s.lengths);
     takeAutoCalculatorChoice();
-    if (written.writeFailed())
+    if (written.keepsWindow())
         return false; // what could not be written stays in front, to be tried again
     boxesFilled();
     w->hide();

@@ -53,15 +53,18 @@ std::optional<std::string> PeriodAfterQualityChances(const QualityChances& chanc
     return std::nullopt;
 }
 
-bool LeaveQualityChances(const DataStore& store, const QualityChances& chances, std::string& CurrentPeriod)
+void LeaveQualityChances(const DataStore& store, const QualityChances& chances, std::string& CurrentPeriod)
 {
-    if (!savedOrRefused(store, SaveQualityChances(store, chances), paths::QualityChancesFile))
-        return false;
+    {
+        SaveWatch cells(store);
+        SaveQualityChances(store, chances);
+        if (cells.writeFailed())
+            return;
+    }
     if (auto next = PeriodAfterQualityChances(chances)) {
         CurrentPeriod = *next;
         SaveCurrentPeriod(store, CurrentPeriod);
     }
-    return true;
 }
 
 int QualityChancesFocusCell(const std::string& currentPeriod)

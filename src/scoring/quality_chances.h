@@ -39,10 +39,9 @@ void ClearQualityChances(QualityChances& chances);
 std::optional<std::string> PeriodAfterQualityChances(const QualityChances& chances);
 
 // Leaving the window: the cells saved, and the current period moved on (and
-// saved) when the filled periods say so. False, and the period left as it
-// is, when the file could not be written (a file left as it is for the run
-// counts as done: no later try would bring the cells through).
-bool LeaveQualityChances(const DataStore& store, const QualityChances& chances, std::string& CurrentPeriod);
+// saved) when the filled periods say so; the period is left as it is when
+// the cells could not be written. Whoever leaves watches the saves.
+void LeaveQualityChances(const DataStore& store, const QualityChances& chances, std::string& CurrentPeriod);
 
 // The visiting side's chances cell of the current period, which takes the
 // cursor when the window opens (the overtimes for any label but "1"-"3").

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -383,6 +384,40 @@ void ScoringController::openTimeCalculator(bool penaltyShot)
         ctx_.log->OpenTimeCalculator(CalculatorTarget::lists(1, w->lstGoalMin, w->lstGoalSec),
             ui::chosenString(w->lstPer));
     }
+}
+
+// ---------------------------------------------------------------------------
+// What stands in the entry windows when the program is to end
+
+void ScoringController::goalOpened() { goalAsOpened_ = choicesIn(goal_.get()); }
+void ScoringController::penaltyShotOpened() { penaltyShotAsOpened_ = choicesIn(penaltyShot_.get()); }
+
+StandingEntries ScoringController::standingEntries()
+{
+    const ScoringState& sc = ctx_.session.scoring;
+    auto shotEntry = [this]() -> std::string {
+        return ctx_.session.PenaltyShotMode == 1 ? "a shootout being entered is not in the game log"
+                                                 : "a penalty shot being entered is not in the game log";
+    };
+    auto showOverBackdrop = [this](QWidget* window) {
+        return [this, window = QPointer<QWidget>(window)] {
+            ctx_.menu->showBackdrop();
+            if (window)
+                showInFront(window);
+        };
+    };
+    StandingEntries entries;
+    // The confirmation stands in front of the window it was filled from.
+    if (verify_ && verify_->isVisible()) {
+        entries.push_back({sc.PenaltyShotGoal == "no" ? "a goal being entered is not in the game log" : shotEntry(),
+            showOverBackdrop(verify_.get())});
+        return entries;
+    }
+    if (goal_ && goal_->isVisible() && choicesIn(goal_.get()) != goalAsOpened_)
+        entries.push_back({"a goal being entered is not in the game log", showOverBackdrop(goal_.get())});
+    if (penaltyShot_ && penaltyShot_->isVisible() && choicesIn(penaltyShot_.get()) != penaltyShotAsOpened_)
+        entries.push_back({shotEntry(), showOverBackdrop(penaltyShot_.get())});
+    return entries;
 }
 
 } // namespace tf

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/kept_window.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -43,6 +45,14 @@ public:
     // Redraws the timeout labels of the goal window and the confirmation from
     // the main menu's timeout state.
     void showTimeoutLabels();
+
+    // The goal window and the penalty-shot window as their commands opened
+    // them: nothing chosen in them yet.
+    void goalOpened();
+    void penaltyShotOpened();
+    // A goal, penalty shot or shootout being entered: in its window, changed
+    // since it was opened, or in the confirmation.
+    StandingEntries standingEntries();
 
     // Goal entry window.
     void optHomeTeamClick();
@@ -94,6 +104,8 @@ private:
     std::unique_ptr<frmVerifyGoal> verify_;
     std::unique_ptr<frmPenaltyShot> penaltyShot_;
     std::unique_ptr<frmShootoutresult> question_;
+    QStringList goalAsOpened_;
+    QStringList penaltyShotAsOpened_;
 };
 
 } // namespace tf

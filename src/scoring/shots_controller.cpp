@@ -9,6 +9,7 @@
 #include "scoring/shots_operations.h"
 #include "scoring/shots_window.h"
 #include "scoring/verify_saves_window.h"
+#include "store/data_paths.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -274,7 +275,7 @@ bool ShotsController::cmdReturnClick()
     refreshCells();
     refreshScores();
     // What could not be written stays in front, to be tried again.
-    if (written.writeFailed())
+    if (written.keepsWindow())
         return false;
     shotsAsLeft_ = ctx_.session.scoring.GoalieShots;
     shots_->hide();
@@ -410,7 +411,9 @@ void ShotsController::qualityChancesCleared()
 bool ShotsController::qualityReturnClick()
 {
     Session& s = ctx_.session;
-    if (!LeaveQualityChances(ctx_.store, s.scoring.qualityChances, s.CurrentPeriod))
+    SaveWatch written(ctx_.store);
+    LeaveQualityChances(ctx_.store, s.scoring.qualityChances, s.CurrentPeriod);
+    if (written.keepsWindow())
         return false; // what could not be written stays in front, to be tried again
     ctx_.menu->showMenu();
     unloadWindow(quality_);
@@ -434,7 +437,7 @@ KeptWindows ShotsController::keptWindows()
                 ctx_.menu->showBackdrop();
                 showFittedCentred(quality_.get());
             },
-            [this] { return qualityReturnClick(); }},
+            [this] { return qualityReturnClick(); }, {{paths::CurrentPeriodFile, "the current period"}}},
     };
 }
 

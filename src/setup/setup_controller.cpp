@@ -304,14 +304,16 @@ bool SetupController::cmdEnterClick()
 {
     PeriodLengthsEntry entry = EnterPeriodLengths(periodLengths()->boxTexts());
     ctx_.session.lengths = entry.lengths;
-    // Lengths that could not be written stay in front, to be tried again.
-    if (!savedOrRefused(ctx_.store, SavePeriodLengths(ctx_.store, ctx_.session.lengths), paths::PeriodLengthsFile))
-        return false;
-    if (entry.currentPeriod) {
+    SaveWatch written(ctx_.store);
+    SavePeriodLengths(ctx_.store, ctx_.session.lengths);
+    if (entry.currentPeriod && !written.writeFailed()) {
         ctx_.session.CurrentPeriod = *entry.currentPeriod;
         SaveCurrentPeriod(ctx_.store, ctx_.session.CurrentPeriod);
         ctx_.penalties->currentPeriodChanged();
     }
+    // Lengths that could not be written stay in front, to be tried again.
+    if (written.keepsWindow())
+        return false;
 
     Menu& menu = *ctx_.menu;
     menu.showBackdrop();
@@ -341,7 +343,7 @@ KeptWindows SetupController::keptWindows()
 {
     return {{"the lengths of periods and overtimes",
         [this] { return lenPer_ && lenPer_->boxTexts() != lengthsAsFilled_; }, [this] { showCentred(lenPer_.get()); },
-        [this] { return cmdEnterClick(); }}};
+        [this] { return cmdEnterClick(); }, {{paths::CurrentPeriodFile, "the current period"}}}};
 }
 
 void SetupController::ResetOvertimes()

@@ -9,6 +9,7 @@
 #include "setup/records_window.h"
 #include "setup/titles.h"
 #include "setup/titles_window.h"
+#include "store/data_paths.h"
 #include "teams/announcer_controller.h"
 
 #include <QLabel>
@@ -175,7 +176,7 @@ bool SetupListsController::cmdReturnOfficialsClick()
     SaveGameLinesmen();
     SaveGameOfficials();
     // What could not be written stays in front, to be tried again.
-    if (written.writeFailed())
+    if (written.keepsWindow())
         return false;
     officialsAsLeft_ = officialsLists_;
     ctx_.menu->showMenu();
@@ -254,7 +255,7 @@ bool SetupListsController::SaveCoaches()
 {
     SaveWatch written(ctx_.store);
     tf::SaveCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
-    const bool saved = !written.writeFailed();
+    const bool saved = !written.keepsWindow();
     if (saved)
         coachesAsLeft_ = coachLists_;
     const HeadCoaches& heads = ctx_.session.headCoaches;
@@ -418,7 +419,7 @@ bool SetupListsController::cmdReturnTitlesClick()
     SaveTitleList(ctx_.store, titleList_);
     ctx_.session.ScoresheetTitle = titles_->lblConference->text().toStdString();
     SaveCurrentConference(ctx_.store, ctx_.session.ScoresheetTitle);
-    if (written.writeFailed())
+    if (written.keepsWindow())
         return false; // what could not be written stays in front, to be tried again
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Conferences);
@@ -478,7 +479,7 @@ bool SetupListsController::SaveRecords()
     ctx_.menu->paintStepDone(MenuStep::Next);
     SaveWatch written(ctx_.store);
     tf::SaveRecords(ctx_.store, ctx_.session.records);
-    if (written.writeFailed())
+    if (written.keepsWindow())
         return false;
     recordsAsLeft_ = ctx_.session.records;
     return true;
@@ -510,15 +511,21 @@ KeptWindows SetupListsController::keptWindows()
             [this] { return records_ && ctx_.session.records.boxes != recordsAsLeft_.boxes; },
             [this, showOver] { showOver(records_.get()); }, [this] { return cmdReturnRecordsClick(); }},
         {"the coaches", [this] { return coaches_ && coachLists_ != coachesAsLeft_; },
-            [this, showOver] { showOver(coaches_.get()); }, [this] { return cmdReturnCoachesClick(); }},
+            [this, showOver] { showOver(coaches_.get()); }, [this] { return cmdReturnCoachesClick(); },
+            {{paths::CoachListFile, "the list of coaches"}}},
         {"the officials", [this] { return officials_ && officialsLists_ != officialsAsLeft_; },
-            [this, showOver] { showOver(officials_.get()); }, [this] { return cmdReturnOfficialsClick(); }},
+            [this, showOver] { showOver(officials_.get()); }, [this] { return cmdReturnOfficialsClick(); },
+            {{paths::OfficialsListFile, "the list of officials"},
+                {paths::GameRefereesFile, "the officials of the game"},
+                {paths::GameLinesmenFile, "the officials of the game"},
+                {paths::GameOfficialsFile, "the officials of the game"}}},
         {"the scoresheet title and the list of titles",
             [this] {
                 return titles_
                     && (titleList_ != titlesAsLeft_ || titles_->lblConference->text().toStdString() != titleAsLeft_);
             },
-            [this, showOver] { showOver(titles_.get()); }, [this] { return cmdReturnTitlesClick(); }},
+            [this, showOver] { showOver(titles_.get()); }, [this] { return cmdReturnTitlesClick(); },
+            {{paths::ScoresheetTitleFile, "the scoresheet title"}, {paths::TitleListFile, "the list of titles"}}},
     };
 }
 

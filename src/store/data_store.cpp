@@ -97,26 +97,66 @@ bool replaceFile(const FileSystem& files, const fs::path& target, const std::str
     return ok;
 }
 
+// file_size gives -1 for a missing or non-regular file.
+bool fileHolds(const FileSystem& files, const fs::path& path, const std::string& bytes)
+{
+    std::error_code ec;
+    if (fs::file_size(path, ec) != bytes.size())
+        return false;
+    auto current = files.readFile(path);
+    return current && *current == bytes;
+}
+
+// What values say, less the empty ones at their end: a list with nothing in
+// it is written as one empty text when created and as no text when saved,
+// and a record's empty last fields say nothing either.
+std::string_view withoutTrailingEmpties(std::string_view bytes)
+{
+    // A whole line each: at the start, or after the end of the line before.
+    auto endsInLine = [&bytes](std::string_view line) {
+        return bytes == line || (bytes.ends_with(line) && bytes[bytes.size() - line.size() - 1] == '\n');
+    };
+    for (;;) {
+        if (endsInLine("\"\"\r\n"))
+            bytes.remove_suffix(4);
+        else if (endsInLine("\r\n"))
+            bytes.remove_suffix(2);
+        else
+            return bytes;
+    }
+}
+
+// Values that bring nothing new to a file left as it is: the values the
+// program went on with in its place.
+bool standsIn(const std::optional<std::string>& standIn, const std::string& bytes)
+{
+    return standIn && withoutTrailingEmpties(*standIn) == withoutTrailingEmpties(bytes);
+}
+
 } // namespace
 
 bool DataStore::save(std::string_view pathText, const DataWriter& values) const
 {
     auto path = folder_.resolve(pathText);
     const std::string place = path ? path->string() : std::string(pathText);
-    if (path && leftAsTheyAre_.count(*path)) {
-        reportFailure({std::string(pathText), true, place});
-        return false;
+    if (path) {
+        if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end()) {
+            if (standsIn(left->second, values.bytes())) {
+                // Nothing new was meant for it: said, but nothing is lost.
+                unwritten_.erase(place);
+                if (onRefusedSave_ && !quiet())
+                    onRefusedSave_(std::string(pathText), false);
+            } else {
+                reportFailure({std::string(pathText), true, place});
+            }
+            return false;
+        }
     }
     // A file that already holds these very bytes is left as it is: nothing
-    // to wait for the disk for, nothing to risk. file_size gives -1 for a
-    // missing or non-regular file.
-    std::error_code ec;
-    if (path && fs::file_size(*path, ec) == values.bytes().size()) {
-        auto current = files_->readFile(*path);
-        if (current && *current == values.bytes()) {
-            unwritten_.erase(place);
-            return true;
-        }
+    // to wait for the disk for, nothing to risk.
+    if (path && fileHolds(*files_, *path, values.bytes())) {
+        unwritten_.erase(place);
+        return true;
     }
     bool ok = path && replaceFile(*files_, *path, values.bytes());
     if (ok)
@@ -124,6 +164,16 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
     else
         reportFailure({std::string(pathText), false, place});
     return ok;
+}
+
+bool DataStore::holdsAlready(std::string_view pathText, const DataWriter& values) const
+{
+    auto path = folder_.resolve(pathText);
+    if (!path)
+        return false;
+    if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end())
+        return standsIn(left->second, values.bytes());
+    return fileHolds(*files_, *path, values.bytes());
 }
 
 std::vector<SaveFailure> DataStore::unwrittenFiles() const
@@ -137,24 +187,25 @@ std::vector<SaveFailure> DataStore::unwrittenFiles() const
 void DataStore::reportFailure(const SaveFailure& failure) const
 {
     unwritten_[failure.place] = failure;
-    bool quiet = false;
-    for (SaveWatch* watch : watches_) {
+    for (SaveWatch* watch : watches_)
         watch->failures_.push_back(failure);
-        quiet = quiet || watch->quiet();
-    }
-    if (quiet)
+    if (quiet())
         return;
-    const FailureHandler& handler = failure.refused ? onRefusedSave_ : onSaveFailure_;
-    if (handler)
-        handler(failure.pathText);
+    if (failure.refused) {
+        if (onRefusedSave_)
+            onRefusedSave_(failure.pathText, true);
+    } else if (onSaveFailure_) {
+        onSaveFailure_(failure.pathText);
+    }
 }
 
-bool savedOrRefused(const DataStore& store, bool saved, std::string_view pathText)
+bool DataStore::quiet() const
 {
-    return saved || store.refusesSaves(pathText);
+    return std::any_of(watches_.begin(), watches_.end(), [](const SaveWatch* watch) { return watch->quiet(); });
 }
 
-SaveWatch::SaveWatch(const DataStore& store, Reports reports) : store_(store), reports_(reports)
+SaveWatch::SaveWatch(const DataStore& store, Reports reports)
+    : store_(store), reports_(reports), insideQuiet_(store.quiet())
 {
     store_.watches_.push_back(this);
 }
@@ -166,6 +217,8 @@ bool SaveWatch::writeFailed() const
     return std::any_of(failures_.begin(), failures_.end(), [](const Failure& f) { return !f.refused; });
 }
 
+bool SaveWatch::keepsWindow() const { return writeFailed() || (insideQuiet_ && !failures_.empty()); }
+
 bool DataStore::keepAside(std::string_view pathText) const
 {
     auto path = folder_.resolve(pathText);
@@ -176,10 +229,19 @@ bool DataStore::keepAside(std::string_view pathText) const
     aside += ".bad";
     if (files_->copyFile(*path, aside))
         return true;
-    leftAsTheyAre_.insert(*path);
+    leftAsTheyAre_.emplace(*path, std::nullopt);
     if (onKeepAsideFailure_)
         onKeepAsideFailure_(std::string(pathText));
     return false;
+}
+
+void DataStore::standIn(std::string_view pathText, const DataWriter& values) const
+{
+    auto path = folder_.resolve(pathText);
+    if (!path)
+        return;
+    if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end())
+        left->second = values.bytes();
 }
 
 bool DataStore::refusesSaves(std::string_view pathText) const

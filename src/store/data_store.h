@@ -49,13 +49,16 @@ public:
 class DataStore {
 public:
     using FailureHandler = std::function<void(const std::string& pathText)>;
+    // A refused save, and whether it brought anything new: the values the
+    // program went on with in place of the file are nothing new.
+    using RefusalHandler = std::function<void(const std::string& pathText, bool somethingNew)>;
 
     explicit DataStore(DataFolder folder, const FileSystem& files = FileSystem::real());
 
     const DataFolder& folder() const { return folder_; }
     void setSaveFailureHandler(FailureHandler handler) { onSaveFailure_ = std::move(handler); }
     void setKeepAsideFailureHandler(FailureHandler handler) { onKeepAsideFailure_ = std::move(handler); }
-    void setRefusedSaveHandler(FailureHandler handler) { onRefusedSave_ = std::move(handler); }
+    void setRefusedSaveHandler(RefusalHandler handler) { onRefusedSave_ = std::move(handler); }
 
     // The file's contents; nullopt when it is missing or cannot be read.
     std::optional<DataReader> open(std::string_view pathText) const;
@@ -66,11 +69,20 @@ public:
     // written again.
     bool save(std::string_view pathText, const DataWriter& values) const;
 
+    // True when saving these values would bring nothing new: the file holds
+    // exactly these bytes, or it is left as it is and these are the values
+    // the program went on with in its place.
+    bool holdsAlready(std::string_view pathText, const DataWriter& values) const;
+
     // Copies an existing file aside (its name plus ".bad") before a loader
     // rewrites it, so nothing typed is lost. False (after reporting) when an
     // existing file could not be copied: it is then left as it is, and no
     // save replaces it for the rest of the run.
     bool keepAside(std::string_view pathText) const;
+    // The values a loader goes on with in place of a file left as it is: a
+    // later save of the very same values brings nothing new to it. Its
+    // refusal is still told, but neither watched nor kept as unwritten.
+    void standIn(std::string_view pathText, const DataWriter& values) const;
 
     // True for a file left as it is, whose saves are refused.
     bool refusesSaves(std::string_view pathText) const;
@@ -82,28 +94,27 @@ public:
 private:
     friend class SaveWatch;
     void reportFailure(const SaveFailure& failure) const;
+    // Whether a watch that takes the messages is on.
+    bool quiet() const;
 
     DataFolder folder_;
     const FileSystem* files_;
     FailureHandler onSaveFailure_;
     FailureHandler onKeepAsideFailure_;
-    FailureHandler onRefusedSave_;
+    RefusalHandler onRefusedSave_;
     // Mutable: the stores are handed round as const, and the files left as
-    // they are belong to the run, not to any caller.
-    mutable std::set<std::filesystem::path> leftAsTheyAre_;
+    // they are belong to the run, not to any caller. Each with the bytes of
+    // the values that stand in for it, once a loader has said them.
+    mutable std::map<std::filesystem::path, std::optional<std::string>> leftAsTheyAre_;
     mutable std::vector<SaveWatch*> watches_; // innermost last
     mutable std::map<std::string, SaveFailure> unwritten_; // by place
 };
 
-// A save done, or refused because its file is left as it is for the run
-// (reported, and no later try would bring it through): either way whoever
-// saved goes on.
-bool savedOrRefused(const DataStore& store, bool saved, std::string_view pathText);
-
 // Learns of every save that fails or is refused while it lives, so that
 // whoever saves several files can tell what was not written. A quiet watch
-// takes the failures in place of their handlers' messages: its owner says
-// in one word what is not saved.
+// takes the failures in place of their handlers' messages: its owner (the
+// program's ending) says in one word what is not saved, and can bring back
+// the windows that hold it.
 class SaveWatch {
 public:
     using Failure = SaveFailure;
@@ -117,12 +128,20 @@ public:
     const std::vector<Failure>& failures() const { return failures_; }
     // A save failed that a later try may bring through (not a refused one).
     bool writeFailed() const;
+    // How a Return learns whether its saves went through: true when it must
+    // keep its window, with what it holds, in front. So it must after a failed
+    // write, which a later try may bring through; after a refusal only inside
+    // a quiet watch, whose owner can bring the window back. Elsewhere a
+    // refusal, told at once and never to be brought through in this run, lets
+    // the Return go on.
+    bool keepsWindow() const;
     bool quiet() const { return reports_ == Reports::Quiet; }
 
 private:
     friend class DataStore;
     const DataStore& store_;
     Reports reports_;
+    bool insideQuiet_; // a quiet watch was on when this one began
     std::vector<Failure> failures_;
 };
 

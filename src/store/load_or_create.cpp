@@ -54,8 +54,10 @@ DataWriter writeFields(const std::vector<Field>& fields)
 LoadOutcome rewrite(const DataStore& store, std::string_view pathText, const DataWriter& values)
 {
     bool existed = store.exists(pathText);
-    if (existed && !store.keepAside(pathText))
+    if (existed && !store.keepAside(pathText)) {
+        store.standIn(pathText, values);
         return LoadOutcome::Unreadable;
+    }
     store.save(pathText, values);
     return existed ? LoadOutcome::Rewritten : LoadOutcome::Created;
 }

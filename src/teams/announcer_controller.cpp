@@ -310,7 +310,7 @@ bool AnnouncerController::saveScript()
     ctx_.session.AnnouncerScript = ScriptForFile(shown.toStdString());
     SaveWatch written(ctx_.store);
     SaveAnnouncements(ctx_.store, ctx_.session.AnnouncerScript);
-    if (written.writeFailed())
+    if (written.keepsWindow())
         return false;
     scriptAsLeft_ = shown;
     return true;
@@ -399,7 +399,7 @@ bool AnnouncerController::statsReturnClick()
 {
     SaveWatch written(ctx_.store);
     SavePlayerStats(ctx_.store, playerStats_);
-    if (written.writeFailed())
+    if (written.keepsWindow())
         return false; // what could not be written stays in front, to be tried again
     countsAsLeft_ = playerStats_.counts;
     ctx_.menu->hideHint();

@@ -4,6 +4,7 @@
 #include "core/window_style.h"
 #include "printouts/printout_controller.h"
 #include "setup/list_window_style.h"
+#include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/announcer_controller.h"
 #include "teams/classification.h"
@@ -518,7 +519,7 @@ bool RosterController::startersReturnClick()
 {
     SaveWatch written(ctx_.store);
     ReturnFromGameRosters(ctx_.store, ctx_.session.teams.gameRosters, ctx_.session.goalies);
-    if (written.writeFailed())
+    if (written.keepsWindow())
         return false; // what could not be written stays in front, to be tried again
     startersReturned();
     return true;
@@ -560,7 +561,7 @@ KeptWindows RosterController::keptWindows()
             ctx_.menu->showBackdrop();
             showStartersWindow();
         },
-        [this] { return startersReturnClick(); }}};
+        [this] { return startersReturnClick(); }, {{paths::GoaliesFile, "the goaltenders of the game"}}}};
 }
 
 // ---- First run -------------------------------------------------------------

@@ -6,11 +6,21 @@
 #include "core/notice_windows.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
+#include "log/log_lines.h"
+#include "penalties/outbreak_window.h"
+#include "penalties/pair_windows.h"
+#include "penalties/penalty_controller.h"
+#include "penalties/penalty_window.h"
+#include "penalties/verify_penalty_window.h"
 #include "powerplay/power_play_controller.h"
 #include "powerplay/power_play_window.h"
 #include "print/checklist_window.h"
 #include "print/print_controller.h"
+#include "scoring/entry_lists.h"
+#include "scoring/goal_window.h"
+#include "scoring/penalty_shot_window.h"
 #include "scoring/quality_chances_window.h"
+#include "scoring/scoring_controller.h"
 #include "scoring/shots_controller.h"
 #include "scoring/shots_window.h"
 #include "scoring/verify_saves_window.h"
@@ -22,7 +32,6 @@
 #include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
 #include "setup/titles_window.h"
-#include "log/log_lines.h"
 #include "teams/announcements_window.h"
 #include "teams/announcer_controller.h"
 #include "teams/roster_controller.h"
@@ -30,10 +39,11 @@
 #include "teams/stats_window.h"
 
 #include "support/keyboard.h"
-#include "support/unreadable_file.h"
 #include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,10 +51,11 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <cctype>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace tf::test {
 namespace {
@@ -71,12 +82,19 @@ bool listHolds(const QListWidget* list, const std::string& text)
     return !list->findItems(QString::fromStdString(text), Qt::MatchExactly).isEmpty();
 }
 
+// The program a case types into: the fixture's own, or one started again.
+struct Program {
+    Application& app;
+    FakePrompts& prompts;
+    Context& ctx() { return app.context(); }
+    frmMain* menu() { return app.mainMenu(); }
+};
+
 // The sample game of a first start, kept by the scorekeeper.
 class Ending : public FirstRunFixture {
 public:
-    // What the table of windows below reaches.
-    using AppFixture::app;
-    using AppFixture::prompts;
+    // What the tables of windows below reach.
+    Program program() { return {app, prompts}; }
 
 protected:
     void SetUp() override
@@ -99,200 +117,152 @@ protected:
 };
 
 // A window that keeps typed values until its Return: how the scorekeeper
-// opens it and types, where the value is then saved, and how the window
-// shows it after a restart.
+// opens it and types, where the value is then saved, how the window shows it
+// and how it is opened again after a restart; and a file its Return writes
+// that the program may have to leave as it is from the start, with how the
+// ending names what it would hold.
 struct KeptCase {
     const char* name;
-    std::function<void(Ending&)> type;
+    std::function<void(Program)> type;
     const char* file;
     std::function<bool(const std::string& fileBytes)> saved;
-    std::function<bool(Restarted&)> shownAgain;
+    const char* window;
+    std::function<bool(Program)> holds;
+    std::function<void(Program)> reopen;
+    const char* refused;
+    const char* refusedWhat;
 };
 
-// A sample entry chosen while typing (the official removed, the title chosen).
+// A sample entry chosen while typing (the official moved, the title chosen).
 std::string chosen;
 
 const KeptCase kKept[] = {
     {"shots_and_saves",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdShotsOnGoal->click();
-            frmShots* w = f.app.context().shots->shotsWindow();
+        [](Program p) {
+            p.menu()->cmdShotsOnGoal->click();
+            frmShots* w = p.ctx().shots->shotsWindow();
             type(w->GoalieShots[0], "7");
             type(w->GoalieShots[1], "7");
         },
         "TFGoalieSOG.dat", [](const std::string& b) { return lineOfFile(b, 1) == "7" && lineOfFile(b, 2) == "7"; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdShotsOnGoal->click();
-            return r.ctx().shots->shotsWindow()->GoalieShots[0]->text() == "7";
-        }},
+        "frmShots", [](Program p) { return p.ctx().shots->shotsWindow()->GoalieShots[0]->text() == "7"; },
+        [](Program p) { p.menu()->cmdShotsOnGoal->click(); }, "TFGoalieSOG.dat", "the shots and saves of SOG/Saves"},
     {"quality_chances",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdScoringChances->click();
-            type(f.app.context().shots->qualityChancesWindow()->QualityChancesBoxes[5], "4");
+        [](Program p) {
+            p.menu()->cmdScoringChances->click();
+            // The first period's chances of both sides: leaving moves the period on.
+            type(p.ctx().shots->qualityChancesWindow()->QualityChancesBoxes[0], "3");
+            type(p.ctx().shots->qualityChancesWindow()->QualityChancesBoxes[5], "4");
         },
-        "TFQualityChances.dat", [](const std::string& b) { return lineOfFile(b, 6) == "4"; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdScoringChances->click();
-            return r.ctx().shots->qualityChancesWindow()->QualityChancesBoxes[5]->text() == "4";
-        }},
+        "TFQualityChances.dat", [](const std::string& b) { return lineOfFile(b, 6) == "4"; }, "frmQualityChances",
+        [](Program p) { return p.ctx().shots->qualityChancesWindow()->QualityChancesBoxes[5]->text() == "4"; },
+        [](Program p) { p.menu()->cmdScoringChances->click(); }, "TFPeriodsDefault.dat", "the current period"},
     {"records",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdNext->click();
-            type(f.app.context().setupLists->recordsWindow()->txtHTOW[0], "9");
+        [](Program p) {
+            p.menu()->cmdNext->click();
+            type(p.ctx().setupLists->recordsWindow()->txtHTOW[0], "9");
         },
-        "TFRecords.dat", [](const std::string& b) { return lineOfFile(b, 1) == "9"; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdNext->click();
-            return r.ctx().setupLists->recordsWindow()->txtHTOW[0]->text() == "9";
-        }},
+        "TFRecords.dat", [](const std::string& b) { return lineOfFile(b, 1) == "9"; }, "frmRecord",
+        [](Program p) { return p.ctx().setupLists->recordsWindow()->txtHTOW[0]->text() == "9"; },
+        [](Program p) { p.menu()->cmdNext->click(); }, "TFRecords.dat", "the records and next opponents"},
     {"coaches",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdCoaches->click();
-            frmCoaches* w = f.app.context().setupLists->coachesWindow();
+        [](Program p) {
+            p.menu()->cmdCoaches->click();
+            frmCoaches* w = p.ctx().setupLists->coachesWindow();
             w->cmdAddCoach->click();
             type(w->txtAddCoach, "Lund, Eric");
             w->cmdAdd->click();
         },
         "TFCoaches.dat", [](const std::string& b) { return b.find("\"Lund, Eric\"") != std::string::npos; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdCoaches->click();
-            return listHolds(r.ctx().setupLists->coachesWindow()->lstCoaches, "Lund, Eric");
-        }},
+        "frmCoaches",
+        [](Program p) { return listHolds(p.ctx().setupLists->coachesWindow()->lstCoaches, "Lund, Eric"); },
+        [](Program p) { p.menu()->cmdCoaches->click(); }, "TFCoaches.dat", "the list of coaches"},
     {"officials",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdOfficials->click();
-            frmOfficials* w = f.app.context().setupLists->officialsWindow();
+        [](Program p) {
+            p.menu()->cmdOfficials->click();
+            frmOfficials* w = p.ctx().setupLists->officialsWindow();
             ASSERT_GT(w->lstOfficials->count(), 0);
             chosen = w->lstOfficials->item(0)->text().toStdString();
             w->lstOfficials->setCurrentRow(0);
-            f.prompts.answers = {true};
-            w->cmdDelete->click();
-            f.prompts.questions.clear(); // "... permanently delete ...?", answered
+            // The game's referees are saved at once, the master list at the Return.
+            w->cmdToGameReferees->click();
         },
-        "TFOfficials.dat", [](const std::string& b) { return b.find(chosen) == std::string::npos; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdOfficials->click();
-            return !listHolds(r.ctx().setupLists->officialsWindow()->lstOfficials, chosen);
-        }},
+        "TFOfficials.dat", [](const std::string& b) { return b.find(chosen) == std::string::npos; }, "frmOfficials",
+        [](Program p) { return !listHolds(p.ctx().setupLists->officialsWindow()->lstOfficials, chosen); },
+        [](Program p) { p.menu()->cmdOfficials->click(); }, "TFGameReferees.dat", "the officials of the game"},
     {"scoresheet_title",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdConferences->click();
-            frmConferences* w = f.app.context().setupLists->titlesWindow();
+        [](Program p) {
+            p.menu()->cmdConferences->click();
+            frmConferences* w = p.ctx().setupLists->titlesWindow();
             ASSERT_GT(w->lstConferences->count(), 1);
             const int last = w->lstConferences->count() - 1;
             chosen = w->lstConferences->item(last)->text().toStdString();
             w->lstConferences->setCurrentRow(last);
         },
-        "TFCurConference.dat", [](const std::string& b) { return lineOfFile(b, 1) == chosen; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdConferences->click();
-            return r.ctx().setupLists->titlesWindow()->lblConference->text().toStdString() == chosen;
-        }},
+        "TFCurConference.dat", [](const std::string& b) { return lineOfFile(b, 1) == chosen; }, "frmConferences",
+        [](Program p) { return p.ctx().setupLists->titlesWindow()->lblConference->text().toStdString() == chosen; },
+        [](Program p) { p.menu()->cmdConferences->click(); }, "TFCurConference.dat", "the scoresheet title"},
     {"period_lengths",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdRinkTimeAtt->click();
-            f.app.context().setup->gameSetup()->cmdshow->click();
-            QLineEdit* firstOvertime = f.app.context().setup->periodLengthsWindow()->boxes[3];
+        [](Program p) {
+            p.menu()->cmdRinkTimeAtt->click();
+            p.ctx().setup->gameSetup()->cmdshow->click();
+            QLineEdit* firstOvertime = p.ctx().setup->periodLengthsWindow()->boxes[3];
             firstOvertime->selectAll();
             type(firstOvertime, "5");
         },
-        "TFPerLen.dat", [](const std::string& b) { return lineOfFile(b, 4) == "5"; },
-        [](Restarted& r) { return r.session.lengths.overtime(1) == 5; }},
+        "TFPerLen.dat", [](const std::string& b) { return lineOfFile(b, 4) == "5"; }, "frmLenPer",
+        [](Program p) { return p.ctx().setup->periodLengthsWindow()->boxes[3]->text() == "5"; },
+        [](Program p) {
+            p.menu()->cmdRinkTimeAtt->click();
+            p.ctx().setup->gameSetup()->cmdshow->click();
+        },
+        "TFPerLen.dat", "the lengths of periods and overtimes"},
     {"game_rosters",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdStartingLineups->click();
-            f.app.context().rosters->startersWindow()->cmdHReset->click();
-            f.app.menu().noticeWindows().confirmation->cmdOK->click();
+        [](Program p) {
+            p.menu()->cmdStartingLineups->click();
+            p.ctx().rosters->startersWindow()->cmdHReset->click();
+            p.app.menu().noticeWindows().confirmation->cmdOK->click();
         },
-        "TFHomeStarters.dat", [](const std::string& b) { return b.find("01 ") == std::string::npos; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdStartingLineups->click();
-            return r.ctx().rosters->startersWindow()->lstHomeStarters->count() == 0
-                && r.session.goalies.HomeGoalie1.empty();
-        }},
+        "TFHomeStarters.dat", [](const std::string& b) { return b.find("01 ") == std::string::npos; }, "frmStarters",
+        [](Program p) { return p.ctx().rosters->startersWindow()->lstHomeStarters->count() == 0; },
+        [](Program p) { p.menu()->cmdStartingLineups->click(); }, "TFGoalies.dat", "the goaltenders of the game"},
     {"player_stats",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdStats->click();
-            type(f.app.context().announcer->statsWindow()->Text1[22], "3");
+        [](Program p) {
+            p.menu()->cmdStats->click();
+            type(p.ctx().announcer->statsWindow()->Text1[22], "3");
         },
-        "TFPlayerStats.dat", [](const std::string& b) { return lineOfFile(b, 23) == "3"; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdStats->click();
-            return r.ctx().announcer->statsWindow()->Text1[22]->text() == "3";
-        }},
+        "TFPlayerStats.dat", [](const std::string& b) { return lineOfFile(b, 23) == "3"; }, "frmStats",
+        [](Program p) { return p.ctx().announcer->statsWindow()->Text1[22]->text() == "3"; },
+        [](Program p) { p.menu()->cmdStats->click(); }, "TFPlayerStats.dat", "the player statistics"},
     {"announcers_script",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdAnnouncements->click();
-            f.app.context().announcer->scriptWindow()->Text1->setPlainText("Welcome to the rink.");
+        [](Program p) {
+            p.menu()->cmdAnnouncements->click();
+            p.ctx().announcer->scriptWindow()->Text1->setPlainText("Welcome to the rink.");
         },
         "TFAnnouncements.txt", [](const std::string& b) { return lineOfFile(b, 1) == "Welcome to the rink."; },
-        [](Restarted& r) {
-            r.app.mainMenu()->cmdAnnouncements->click();
-            return r.ctx().announcer->scriptWindow()->Text1->toPlainText() == "Welcome to the rink.";
-        }},
+        "frmAnnouncements",
+        [](Program p) { return p.ctx().announcer->scriptWindow()->Text1->toPlainText() == "Welcome to the rink."; },
+        [](Program p) { p.menu()->cmdAnnouncements->click(); }, "TFAnnouncements.txt", "the announcer's script"},
     {"power_plays",
-        [](Ending& f) {
-            f.app.mainMenu()->cmdPowerPlays->click();
+        [](Program p) {
+            p.menu()->cmdPowerPlays->click();
             // The sample game's log is empty: its notice's OK lets the boxes be typed into.
-            if (QWidget* notice = f.app.context().powerplay->notice(); notice && notice->isVisible())
+            if (QWidget* notice = p.ctx().powerplay->notice(); notice && notice->isVisible())
                 notice->findChild<QPushButton*>("Command1")->click();
-            QLineEdit* attempts = f.app.context().powerplay->window()->txtHAttptPP;
+            QLineEdit* attempts = p.ctx().powerplay->window()->txtHAttptPP;
             attempts->selectAll();
             type(attempts, "3");
         },
-        "TFTempPowerPlays.dat", [](const std::string& b) { return lineOfFile(b, 3) == "3"; },
-        [](Restarted& r) { return r.ctx().powerplay->window()->txtHAttptPP->text() == "3"; }},
+        "TFTempPowerPlays.dat", [](const std::string& b) { return lineOfFile(b, 3) == "3"; }, "frmPowerPlays",
+        [](Program p) { return p.ctx().powerplay->window()->txtHAttptPP->text() == "3"; },
+        [](Program) {}, // filled from its file when the program starts
+        "TFTempPowerPlays.dat", "the power-play times and attempts"},
 };
 
 void PrintTo(const KeptCase& kept, std::ostream* os) { *os << kept.name; }
 
 enum class Way { End, EndHint, ChecklistEnd, MenuClose };
 const Way kWays[] = {Way::End, Way::EndHint, Way::ChecklistEnd, Way::MenuClose};
-
-class EveryEnding : public Ending, public ::testing::WithParamInterface<std::tuple<KeptCase, Way>> {
-protected:
-    void end(Way way)
-    {
-        switch (way) {
-        case Way::End:
-            menu()->cmdEnd->click();
-            break;
-        case Way::EndHint:
-            app.menu().endHintClick();
-            break;
-        case Way::ChecklistEnd:
-            ctx().print->checklist()->cmdEnd->click();
-            break;
-        case Way::MenuClose:
-            menu()->close();
-            break;
-        }
-        // End and a close of the menu ask first.
-        if (way == Way::End || way == Way::MenuClose) {
-            ASSERT_TRUE(questionShown()) << "End asks its question";
-            EXPECT_EQ(question()->Label1->text(), "Everything has been saved.  Are you sure you wish to Quit?");
-            question()->cmdOK->click();
-        }
-    }
-};
-
-// A value typed into an open window, the menu brought forward and the
-// program ended: the value is in its file, and the window shows it after a
-// restart.
-TEST_P(EveryEnding, SavesWhatWasTypedAndEnds)
-{
-    const auto& [kept, way] = GetParam();
-    ASSERT_NO_FATAL_FAILURE(kept.type(*this));
-    bringTheMenuForward();
-    ASSERT_NO_FATAL_FAILURE(end(way));
-    EXPECT_EQ(quits, 1);
-    EXPECT_TRUE(kept.saved(file(kept.file))) << kept.file << " holds:\n" << file(kept.file);
-    EXPECT_TRUE(prompts.questions.empty()) << prompts.questions.front();
-    EXPECT_TRUE(prompts.notices.empty()) << prompts.notices.front();
-
-    Restarted again(store, clock, prompts);
-    EXPECT_TRUE(kept.shownAgain(again)) << "shown again after a restart";
-}
 
 std::string wayName(Way way)
 {
@@ -308,8 +278,110 @@ std::string wayName(Way way)
     }
 }
 
+// Ends the program one way, as the scorekeeper does it.
+void endOneWay(Program p, Way way)
+{
+    switch (way) {
+    case Way::End:
+        p.menu()->cmdEnd->click();
+        break;
+    case Way::EndHint:
+        p.app.menu().endHintClick();
+        break;
+    case Way::ChecklistEnd:
+        p.ctx().print->checklist()->cmdEnd->click();
+        break;
+    case Way::MenuClose:
+        p.menu()->close();
+        break;
+    }
+}
+
+class EveryEnding : public Ending, public ::testing::WithParamInterface<std::tuple<KeptCase, Way>> {
+protected:
+    void end(Way way)
+    {
+        endOneWay(program(), way);
+        // End and a close of the menu ask first.
+        if (way == Way::End || way == Way::MenuClose) {
+            ASSERT_TRUE(questionShown()) << "End asks its question";
+            EXPECT_EQ(question()->Label1->text(), "Everything has been saved.  Are you sure you wish to Quit?");
+            question()->cmdOK->click();
+        }
+    }
+};
+
+// A value typed into an open window, the menu brought forward and the
+// program ended: the value is in its file, and the window shows it after a
+// restart.
+TEST_P(EveryEnding, SavesWhatWasTypedAndEnds)
+{
+    const auto& [kept, way] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(kept.type(program()));
+    bringTheMenuForward();
+    ASSERT_NO_FATAL_FAILURE(end(way));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(kept.saved(file(kept.file))) << kept.file << " holds:\n" << file(kept.file);
+    EXPECT_TRUE(prompts.questions.empty()) << prompts.questions.front();
+    EXPECT_TRUE(prompts.notices.empty()) << prompts.notices.front();
+
+    Restarted again(store, clock, prompts);
+    Program restarted{again.app, prompts};
+    kept.reopen(restarted);
+    EXPECT_TRUE(kept.holds(restarted)) << "shown again after a restart";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, EveryEnding, ::testing::Combine(::testing::ValuesIn(kKept), ::testing::ValuesIn(kWays)),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + wayName(std::get<1>(info.param)); });
+
+// A file the window's Return writes could not be read at the start, so the
+// program leaves it as it is: the ending names it and what it would hold,
+// and nothing else. No keeps the program, the window in front with what was
+// typed; Yes ends it, the file as it was.
+class RefusedAtTheStart : public Ending, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(RefusedAtTheStart, NoBringsTheWindowBackWithWhatWasTypedAndYesEnds)
+{
+    const KeptCase& kept = GetParam();
+    // A file the program has not written yet is there all the same.
+    if (!work.exists(kGame + kept.refused))
+        work.write(kGame + kept.refused, "");
+    const std::string before = file(kept.refused);
+    files.unreadable = {kept.refused};
+    Restarted again(store, clock, prompts, [this] { ++quits; });
+    Program p{again.app, prompts};
+    ASSERT_NO_FATAL_FAILURE(kept.type(p));
+    p.menu()->show();
+    p.menu()->raise();
+    p.menu()->activateWindow();
+    prompts.notices.clear();
+
+    p.menu()->cmdEnd->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    const std::string& asked = prompts.questions.front();
+    EXPECT_EQ(asked.find("Not saved: " + std::string(kept.refusedWhat) + " (the file \""), 0u) << asked;
+    EXPECT_NE(asked.find(std::string(kept.refused) + "\" could not be read at the start, so it is left as it is)."),
+        std::string::npos)
+        << asked;
+    EXPECT_EQ(asked.find("Not saved:", 1), std::string::npos) << "only what is not saved is named: " << asked;
+    EXPECT_NE(asked.find("Do you wish to Quit anyway?"), std::string::npos) << asked;
+    EXPECT_TRUE(prompts.notices.empty()) << "one word says it: " << prompts.notices.front();
+    EXPECT_EQ(quits, 0);
+    QPointer<QWidget> window = shownNow(kept.window);
+    ASSERT_TRUE(window) << kept.window << " is brought back";
+    EXPECT_TRUE(takesTheKeyboard(window));
+    EXPECT_TRUE(kept.holds(p)) << "with what was typed";
+
+    prompts.answers = {true};
+    p.menu()->cmdEnd->click();
+    EXPECT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(quits, 1);
+    files.unreadable.clear();
+    EXPECT_EQ(file(kept.refused), before) << "the file is left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RefusedAtTheStart, ::testing::ValuesIn(kKept), [](const auto& info) { return std::string(info.param.name); });
 
 // The question does not hold the other windows: what is typed while it
 // stands is saved before the program ends.
@@ -324,10 +396,23 @@ TEST_F(Ending, WhatIsTypedWhileTheQuestionStandsIsSavedToo)
     EXPECT_EQ(lineOfFile(file("TFRecords.dat"), 3), "6");
 }
 
+// The program's windows on the screen, by name.
+std::vector<std::string> windowsShown()
+{
+    std::vector<std::string> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown.push_back(w->objectName().toStdString());
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
 // Windows opened and filled, by the scorekeeper or from code, with nothing
-// typed: End leaves none of them and asks its question at once. The shots
-// window that Print Scoresheet fills holds an empty-net shot its file does
-// not, and a grid that does not add up with the score.
+// typed or chosen: End leaves none of them again, writes nothing, leaves
+// every window as it stood and asks its question at once. The shots window
+// that Print Scoresheet fills holds an empty-net shot its file does not, and
+// a grid that does not add up with the score; the entry windows stand as
+// their commands opened them.
 TEST_F(Ending, WindowsFilledWithNothingTypedAreNotLeftAgain)
 {
     setGoal(session.gameLog, 0, "1", "4:00", session.teamCodes.HomeTeamCode, "ES", "07 Hunter Voss");
@@ -336,16 +421,23 @@ TEST_F(Ending, WindowsFilledWithNothingTypedAreNotLeftAgain)
     menu()->cmdCallRemember->click();
     ctx().print->checklist()->cmdCancel->click();
     for (QPushButton* command : {menu()->cmdNext, menu()->cmdCoaches, menu()->cmdOfficials, menu()->cmdConferences,
-             menu()->cmdScoringChances, menu()->cmdStats, menu()->cmdAnnouncements, menu()->cmdPowerPlays})
+             menu()->cmdScoringChances, menu()->cmdStats, menu()->cmdAnnouncements, menu()->cmdPowerPlays,
+             menu()->cmdGoalScored, menu()->cmdPenaltyShot, menu()->cmdPenalty, menu()->cmd3Penalties})
         command->click();
     bringTheMenuForward();
     files.saves.clear();
     ASSERT_EQ(ctx().shots->shotsWindow()->GoalieShots[50]->text(), "1") << "the empty-net shot, not on file";
+    const std::vector<std::string> before = windowsShown();
+    ASSERT_TRUE(shownWindow("frmGoal") && shownWindow("frmPenaltyShot") && shownWindow("frmPenalties")
+        && shownWindow("frmPenaltyOutbreak"));
 
     menu()->cmdEnd->click();
     ASSERT_TRUE(questionShown());
-    EXPECT_FALSE(ctx().shots->verifySavesWindow()->isVisible());
+    EXPECT_TRUE(prompts.questions.empty()) << prompts.questions.front();
     EXPECT_TRUE(files.saves.empty()) << "no window was left: " << files.saves.begin()->first;
+    std::vector<std::string> after = windowsShown();
+    std::erase(after, question()->objectName().toStdString());
+    EXPECT_EQ(after, before) << "every window stands as it stood";
     question()->cmdOK->click();
     EXPECT_EQ(quits, 1);
 }
@@ -356,7 +448,7 @@ TEST_F(Ending, WindowsFilledWithNothingTypedAreNotLeftAgain)
 TEST_F(Ending, AWindowWhoseChecksStopItStaysInFrontAndNothingEnds)
 {
     menu()->cmdShotsOnGoal->click();
-    frmShots* shots = ctx().shots->shotsWindow();
+    QPointer<frmShots> shots = ctx().shots->shotsWindow();
     type(shots->GoalieShots[0], "7");
     type(shots->GoalieShots[1], "5"); // two goals against, where none was scored
     bringTheMenuForward();
@@ -373,7 +465,8 @@ TEST_F(Ending, AWindowWhoseChecksStopItStaysInFrontAndNothingEnds)
             ctx().print->checklist()->cmdEnd->click();
         EXPECT_EQ(quits, 0) << wayName(way);
         EXPECT_FALSE(questionShown()) << wayName(way);
-        frmverifySaves* warning = ctx().shots->verifySavesWindow();
+        QPointer<frmverifySaves> warning = ctx().shots->verifySavesWindow();
+        ASSERT_TRUE(warning && shots) << wayName(way);
         EXPECT_TRUE(warning->isVisible()) << wayName(way);
         EXPECT_TRUE(shots->isVisible()) << wayName(way);
         warning->cmdReturn->click(); // OK: back to the numbers
@@ -394,7 +487,7 @@ TEST_F(Ending, AWindowWhoseChecksStopItStaysInFrontAndNothingEnds)
 TEST_F(Ending, AFileThatCannotBeWrittenIsNamedAndTheProgramCanStillEnd)
 {
     menu()->cmdNext->click();
-    frmRecord* records = ctx().setupLists->recordsWindow();
+    QPointer<frmRecord> records = ctx().setupLists->recordsWindow();
     type(records->txtHTOW[0], "9");
     bringTheMenuForward();
     const std::string before = file("TFRecords.dat");
@@ -411,6 +504,7 @@ TEST_F(Ending, AFileThatCannotBeWrittenIsNamedAndTheProgramCanStillEnd)
     EXPECT_TRUE(prompts.notices.empty()) << "one word says it: " << prompts.notices.front();
     EXPECT_EQ(quits, 0);
     EXPECT_FALSE(questionShown()) << "nothing says everything has been saved";
+    ASSERT_TRUE(records);
     EXPECT_TRUE(records->isVisible()) << "the window that holds it is shown";
     EXPECT_EQ(records->txtHTOW[0]->text(), "9");
     EXPECT_EQ(file("TFRecords.dat"), before);
@@ -536,10 +630,12 @@ TEST_F(Ending, AReturnWhoseFileCannotBeWrittenKeepsItsWindow)
 }
 
 // A start over a game log that cannot be read: the file is left as it is for
-// the whole run, and every ending says so; answered, the program ends.
+// the whole run. With nothing typed into the log nothing is lost, and End
+// asks its question; a line typed is named by every ending, which keeps the
+// log in front with it, and the program ends when answered.
 class RefusedLog : public AppFixture {};
 
-TEST_F(RefusedLog, EveryEndingSaysSoAndEndsWhenAnswered)
+TEST_F(RefusedLog, IsNamedOnlyOnceSomethingIsTypedAndTheProgramEndsWhenAnswered)
 {
     const std::string kLog = "app.path TF02/Game/TFDisplay.dat";
     store.folder().makeTree();
@@ -547,11 +643,29 @@ TEST_F(RefusedLog, EveryEndingSaysSoAndEndsWhenAnswered)
     for (int cell = 0; cell < GameLogGrid::kCells; ++cell)
         bytes += cell == 4 ? "\"4:00\"\r\n" : "\"\"\r\n";
     work.write(kLog, bytes);
-    UnreadableFile locked(work.path() / kLog);
-    if (!locked.stillReadable().empty())
-        GTEST_SKIP() << locked.stillReadable() << "; the refused-file seam is tested in the store";
+    files.unreadable = {"TFDisplay.dat"};
     startProgramWithTeams();
+    session.teamCodes = {"HT", "VT"};
     prompts.notices.clear();
+
+    menu()->cmdEnd->click();
+    EXPECT_TRUE(prompts.questions.empty()) << "nothing typed is not saved: " << prompts.questions.front();
+    QPointer<frmMessageBox2> question = app.menu().noticeWindows().confirmation.data();
+    ASSERT_TRUE(question && question->isVisible());
+    EXPECT_EQ(question->Label1->text(), "Everything has been saved.  Are you sure you wish to Quit?");
+    question->cmdCancel->click();
+
+    // A goal typed into the log, the menu brought forward.
+    menu()->cmdDisplay->click();
+    if (QWidget* notice = ctx().powerplay->notice(); notice && notice->isVisible())
+        notice->findChild<QPushButton*>("Command1")->click();
+    QPointer<frmDisplay> log = ctx().log->display();
+    const char* cells[] = {"1", "6:00", "HT", "ES", "15 Rae Holt"};
+    for (int i = 0; i < 5; ++i)
+        type(log->Text1[3 + i], cells[i]);
+    menu()->show();
+    menu()->raise();
+    menu()->activateWindow();
 
     const std::function<void()> ways[] = {
         [this] { menu()->cmdEnd->click(); },
@@ -570,18 +684,182 @@ TEST_F(RefusedLog, EveryEndingSaysSoAndEndsWhenAnswered)
             std::string::npos)
             << prompts.questions.front();
         EXPECT_EQ(quits, 0);
-        EXPECT_TRUE(ctx().log->display()->isVisible()) << "the log it would hold is shown";
-        auto* confirmation = app.menu().noticeWindows().confirmation.data();
-        EXPECT_FALSE(confirmation && confirmation->isVisible());
+        ASSERT_TRUE(log);
+        EXPECT_TRUE(log->isVisible()) << "the log it would hold is shown";
+        EXPECT_EQ(log->Text1[4]->text(), "6:00");
+        EXPECT_FALSE(question && question->isVisible());
     }
+    EXPECT_TRUE(prompts.notices.empty()) << prompts.notices.front();
     prompts.answers = {true};
     menu()->cmdEnd->click();
     EXPECT_EQ(quits, 1);
-    EXPECT_TRUE(prompts.notices.empty()) << prompts.notices.front();
 
-    locked.release();
+    files.unreadable.clear();
     EXPECT_EQ(work.read(kLog), bytes) << "the file is left as it was";
 }
+
+// A game of 1-1 after two periods, an overtime goal typed into the log and
+// End: the log is saved and the order of its times then stops the ending.
+// The menu's score line shows what the saved log holds.
+TEST_F(Ending, ALogSavedBeforeItsChecksStopTheEndingShowsItsScoreOnTheMenu)
+{
+    const std::string home = session.teamCodes.HomeTeamCode, visitors = session.teamCodes.VisitingTeamCode;
+    setGoal(session.gameLog, 0, "1", "4:00", home, "ES", "07 Hunter Voss");
+    setGoal(session.gameLog, 1, "2", "9:00", visitors, "ES", "04 Tyler Aune");
+    ASSERT_TRUE(ctx().log->cmdReturnClick());
+    const QString tied = menu()->Label1->text();
+    ASSERT_TRUE(tied.contains(" 1 at ")) << tied.toStdString();
+
+    menu()->cmdDisplay->click();
+    QPointer<frmDisplay> log = ctx().log->display();
+    const std::string cells[] = {"OT", "2:00", home, "ES", "07 Hunter Voss"};
+    for (int i = 0; i < 5; ++i)
+        type(log->Text1[23 + i], QString::fromStdString(cells[i]));
+    bringTheMenuForward();
+
+    menu()->cmdEnd->click();
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(questionShown()) << "the log's checks stop the ending";
+    EXPECT_TRUE(shownWindow("frmverifyTimes")) << "with their message";
+    EXPECT_NE(file("TFDisplay.dat").find("\"OT\""), std::string::npos) << "the log was saved first";
+    QString won = tied;
+    won.replace(QString(" 1  "), QString(" 2  "));
+    EXPECT_EQ(menu()->Label1->text(), won) << "the home side's overtime goal counted";
+}
+
+// An entry that stands in an entry window or its confirmation: how the
+// scorekeeper leaves it standing, the window that holds it, and how the
+// ending names it.
+struct EntryCase {
+    const char* name;
+    std::function<void(Ending&)> enter;
+    const char* window;
+    const char* told;
+};
+
+// A player a list offers (a penalty's first entry is the bench).
+void chooseAPlayer(QListWidget* list)
+{
+    ASSERT_GT(list->count(), 1);
+    ASSERT_TRUE(ui::chooseText(list, list->item(1)->text()));
+}
+
+// A player and Holding chosen in the penalty window a command opens.
+void choosePenalty(Ending& f, QPushButton* command)
+{
+    command->click();
+    frmPenalties* w = f.program().ctx().penalties->penaltyWindow();
+    chooseAPlayer(w->lstPenPlayer);
+    ASSERT_TRUE(ui::chooseText(w->lstPenalty, "Holding"));
+}
+
+void openPenalty(Ending& f) { choosePenalty(f, f.program().menu()->cmdPenalty); }
+
+// The first penalty of a coincidental pair entered: the prompt asks for the second.
+void enterFirstOfAPair(Ending& f)
+{
+    choosePenalty(f, f.program().menu()->cmdCoincidental);
+    f.program().ctx().penalties->penaltyWindow()->cmdReturn->click();
+}
+
+void openGoal(Ending& f)
+{
+    f.program().menu()->cmdGoalScored->click();
+    chooseAPlayer(f.program().ctx().scoring->goalWindow()->lstGoal);
+}
+
+const char* const kGoalTold = "A goal being entered is not in the game log.";
+const char* const kPenaltyTold = "A penalty being entered is not in the game log.";
+const char* const kPairTold = "A pair of penalties being entered is not in the game log.";
+
+const EntryCase kEntries[] = {
+    {"goal", openGoal, "frmGoal", kGoalTold},
+    {"goal_confirmation",
+        [](Ending& f) {
+            openGoal(f);
+            f.program().ctx().scoring->goalWindow()->cmdReturn->click();
+        },
+        "frmVerifyGoal", kGoalTold},
+    {"penalty_shot_confirmation",
+        [](Ending& f) {
+            f.program().menu()->cmdPenaltyShot->click();
+            frmPenaltyShot* w = f.program().ctx().scoring->penaltyShotWindow();
+            w->cmdYesPenaltyShot->click();
+            chooseAPlayer(w->lstGoal);
+            w->cmdEnter->click();
+        },
+        "frmVerifyGoal", "A penalty shot being entered is not in the game log."},
+    {"shootout",
+        [](Ending& f) {
+            f.program().menu()->cmdSOtype->click();
+            f.program().ctx().scoring->shootoutQuestion()->cmdNo->click();
+            type(f.program().ctx().scoring->penaltyShotWindow()->txthgoals, "2");
+        },
+        "frmPenaltyShot", "A shootout being entered is not in the game log."},
+    {"penalty", openPenalty, "frmPenalties", kPenaltyTold},
+    {"penalty_confirmation",
+        [](Ending& f) {
+            openPenalty(f);
+            f.program().ctx().penalties->penaltyWindow()->cmdReturn->click();
+        },
+        "frmVerifyPenalty", kPenaltyTold},
+    {"penalty_edited",
+        [](Ending& f) {
+            openPenalty(f);
+            f.program().ctx().penalties->penaltyWindow()->cmdReturn->click();
+            f.program().ctx().penalties->verifyWindow()->cmdEdittime->click();
+        },
+        "frmPenalties", kPenaltyTold},
+    {"coincidental_prompt", enterFirstOfAPair, "frmMessageBox1", kPairTold},
+    {"coincidental_second_penalty",
+        [](Ending& f) {
+            enterFirstOfAPair(f);
+            ASSERT_TRUE(f.program().ctx().penalties->prompt());
+            f.program().ctx().penalties->prompt()->cmdOK->click();
+        },
+        "frmPenalties", kPairTold},
+    {"three_or_more",
+        [](Ending& f) {
+            f.program().menu()->cmd3Penalties->click();
+            f.program().ctx().penalties->outbreakWindow()->lines[0].select->click();
+        },
+        "frmPenaltyOutbreak", "Three or more penalties being entered are not in the game log."},
+};
+
+void PrintTo(const EntryCase& entry, std::ostream* os) { *os << entry.name; }
+
+class EveryEntry : public Ending, public ::testing::WithParamInterface<std::tuple<EntryCase, Way>> {};
+
+// Never entered without the scorekeeper's own confirmation: every ending
+// names the entry instead of saying all is saved; No brings its window
+// forward as it stands, Yes ends with the log as it was.
+TEST_P(EveryEntry, IsNamedAndNeverWrittenByTheEnding)
+{
+    const auto& [entry, way] = GetParam();
+    const std::string log = file("TFDisplay.dat");
+    ASSERT_NO_FATAL_FAILURE(entry.enter(*this));
+    bringTheMenuForward();
+    flushDeletes();
+
+    endOneWay(program(), way);
+    EXPECT_FALSE(questionShown()) << "nothing says everything has been saved";
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions.front(),
+        std::string(entry.told) + "\n\nDo you wish to Quit anyway?  What is not saved will be lost.");
+    EXPECT_EQ(quits, 0);
+    QPointer<QWidget> window = shownNow(entry.window);
+    ASSERT_TRUE(window) << entry.window << " is brought forward";
+    EXPECT_TRUE(takesTheKeyboard(window));
+
+    prompts.answers = {true};
+    endOneWay(program(), way);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(file("TFDisplay.dat"), log);
+    EXPECT_TRUE(IsFreeLine(session.gameLog, 0)) << "nor entered in memory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryEntry, ::testing::Combine(::testing::ValuesIn(kEntries), ::testing::ValuesIn(kWays)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + wayName(std::get<1>(info.param)); });
 
 } // namespace
 } // namespace tf::test

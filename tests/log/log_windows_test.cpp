@@ -277,7 +277,7 @@ TEST_F(LogWindowsTest, TimesOutOfOrderStopAfterTheSaves)
     EXPECT_EQ(verify->Label3->text(), "Are you in Overtime?  Have you set it up?");
     EXPECT_NE(work.read(kDisplayFile).find("\"15 Rae Holt\""), std::string::npos) << "both grids saved";
     EXPECT_EQ(work.read(kWinnerFile), "\"GWG:  old\"\r\n");
-    EXPECT_EQ(menu()->Label1->text(), "before");
+    EXPECT_EQ(menu()->Label1->text(), "  Moose River 0 at Wolf Lake Falls 2  ") << "the score the saved log holds";
 
     // Repaired or not, every further return reports it until the log is opened again.
     verify->Command1->click();
@@ -385,9 +385,13 @@ TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
     const std::string refusal = "The file \"app.path TF02\\Game\\TFDisplay.dat\" cannot be read, so it is left as it "
                                 "is: what was just entered is not saved.  Check that the file can be read, then start "
                                 "the program again.";
-    // With two teams on file the game is continued at once, which saves the log.
+    // With two teams on file the game is continued at once, which saves the
+    // log: nothing was entered, and the refusal does not say otherwise.
     startProgramWithTeams();
-    EXPECT_EQ(prompts.notices, (std::vector<std::string>{keepAsideFailureText(paths::GameLogFile), refusal}));
+    EXPECT_EQ(prompts.notices,
+        (std::vector<std::string>{keepAsideFailureText(paths::GameLogFile),
+            "The file \"app.path TF02\\Game\\TFDisplay.dat\" cannot be read, so it is left as it is.  Check that the "
+            "file can be read, then start the program again."}));
     ASSERT_TRUE(menu()->isVisible());
 
     // A power-play goal typed into the log, which is then left.

@@ -117,7 +117,7 @@ TEST_F(StoreFaults, AFileLeftAsItIsRefusesEverySaveOfTheRun)
     work.write(kDiskFile, bytes);
     files.unreadable.insert(disk(kDiskFile));
     std::vector<std::string> refused;
-    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
+    store.setRefusedSaveHandler([&](const std::string& path, bool) { refused.push_back(path); });
     std::string a = "default", b = "default";
     ASSERT_EQ(loadOrCreate(store, kFile, {textField(a), textField(b)}), LoadOutcome::Unreadable);
     files.unreadable.clear(); // readable again later in the run: still left alone
@@ -145,7 +145,7 @@ TEST_F(StoreFaults, AWatchLearnsWhatWasNotWrittenAndAQuietOneTakesTheMessages)
     work.write(kDiskFile, quotedLines({"kept"}));
     files.unreadable.insert(disk(kDiskFile));
     std::vector<std::string> refused;
-    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
+    store.setRefusedSaveHandler([&](const std::string& path, bool) { refused.push_back(path); });
     std::string a;
     ASSERT_EQ(loadOrCreate(store, kFile, {textField(a)}), LoadOutcome::Unreadable);
     const char* other = "app.path TF02\\Game\\TFPerLen.dat";
@@ -180,6 +180,66 @@ TEST_F(StoreFaults, AWatchLearnsWhatWasNotWrittenAndAQuietOneTakesTheMessages)
     EXPECT_FALSE(store.save(kFile, next));
     EXPECT_FALSE(usual.writeFailed()) << "a refusal is no failed write";
     EXPECT_EQ(refused, std::vector<std::string>{kFile}) << "with no quiet watch the message is given";
+}
+
+// The values a loader goes on with stand in for the file left as it is: their
+// save brings nothing new, so it is said without "what was just entered",
+// and neither a watch nor the ending counts it as lost.
+TEST_F(StoreFaults, AFileLeftAsItIsHoldsTheValuesTheProgramWentOnWith)
+{
+    work.write(kDiskFile, quotedLines({"kept"}));
+    files.unreadable.insert(disk(kDiskFile));
+    std::vector<std::pair<std::string, bool>> refused;
+    store.setRefusedSaveHandler([&](const std::string& path, bool somethingNew) {
+        refused.push_back({path, somethingNew});
+    });
+    std::string a = "default";
+    ASSERT_EQ(loadOrCreate(store, kFile, {textField(a)}), LoadOutcome::Unreadable);
+    DataWriter asLoaded, typed;
+    asLoaded.text("default");
+    typed.text("typed");
+    EXPECT_TRUE(store.holdsAlready(kFile, asLoaded));
+    EXPECT_FALSE(store.holdsAlready(kFile, typed));
+
+    {
+        SaveWatch watch(store);
+        EXPECT_FALSE(store.save(kFile, asLoaded));
+        EXPECT_TRUE(watch.failures().empty());
+        EXPECT_TRUE(store.unwrittenFiles().empty());
+        EXPECT_FALSE(store.save(kFile, typed));
+        EXPECT_EQ(watch.failures().size(), 1u);
+        EXPECT_EQ(store.unwrittenFiles().size(), 1u);
+        EXPECT_FALSE(watch.keepsWindow()) << "the refusal was told; the Return goes on";
+        EXPECT_FALSE(store.save(kFile, asLoaded));
+        EXPECT_TRUE(store.unwrittenFiles().empty()) << "back to what it held: nothing is lost";
+    }
+    using Told = std::pair<std::string, bool>;
+    EXPECT_EQ(refused, (std::vector<Told>{{kFile, false}, {kFile, true}, {kFile, false}}));
+
+    // Inside the ending's quiet watch a refusal keeps the window, to be
+    // brought back; a failed write keeps it anywhere.
+    SaveWatch ending(store, SaveWatch::Reports::Quiet);
+    SaveWatch leaving(store);
+    EXPECT_FALSE(store.save(kFile, typed));
+    EXPECT_TRUE(leaving.keepsWindow());
+    EXPECT_EQ(refused.size(), 3u) << "the ending says it";
+
+    // An empty list is written as one empty text when created, and as none
+    // when saved: both say nothing.
+    const char* list = "app.path TF02\\Game\\TFOfficials.dat";
+    work.write("app.path TF02/Game/TFOfficials.dat", quotedLines({"Ostrowski, Paul"}));
+    files.unreadable.insert(disk("app.path TF02/Game/TFOfficials.dat"));
+    ASSERT_EQ(loadListOrCreate(store, list, 10), LoadOutcome::Unreadable);
+    EXPECT_TRUE(store.holdsAlready(list, listWriter({})));
+    EXPECT_FALSE(store.holdsAlready(list, listWriter({"Quist, Anna"})));
+    EXPECT_FALSE(store.holdsAlready(list, listWriter({"", "Quist, Anna"})));
+
+    // A file that is not left as it is holds what its bytes are.
+    const char* other = "app.path TF02\\Game\\TFPerLen.dat";
+    EXPECT_FALSE(store.holdsAlready(other, typed)) << "missing";
+    ASSERT_TRUE(store.save(other, typed));
+    EXPECT_TRUE(store.holdsAlready(other, typed));
+    EXPECT_FALSE(store.holdsAlready(other, asLoaded));
 }
 
 TEST_F(StoreFaults, AFileWithoutReadPermissionIsNotOverwritten)

@@ -15,12 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tf::test {
 
 // The program started again over the same folder, continuing the game when
 // asked, as a scorekeeper does after a restart.
 struct Restarted {
-    Restarted(DataStore& store, const Clock& clock, Prompts& prompts) : app(session, store, clock, prompts, [] {})
+    Restarted(DataStore& store, const Clock& clock, Prompts& prompts, std::function<void()> quit = [] {})
+        : app(session, store, clock, prompts, std::move(quit))
     {
         app.start();
         app.proceed();

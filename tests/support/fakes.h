@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cerrno>
 #include <deque>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +58,20 @@ public:
     mutable std::map<std::string, std::vector<std::string>> saves;
     // Files of these names (whatever their case) find the disk full.
     std::set<std::string> failingWrites;
+    // Files of these names (whatever their case) can be neither read nor
+    // copied aside: the program leaves them as they are for the run.
+    std::set<std::string> unreadable;
+
+    std::optional<std::string> readFile(const std::filesystem::path& path) const override
+    {
+        if (named(unreadable, path.filename().string()))
+            return std::nullopt;
+        return UnsyncedFiles::readFile(path);
+    }
+    bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to) const override
+    {
+        return !named(unreadable, from.filename().string()) && UnsyncedFiles::copyFile(from, to);
+    }
 
     long writeSome(int fd, const char* data, std::size_t size) const override
     {
@@ -78,10 +94,11 @@ public:
     const std::vector<std::string>& savesOf(const std::string& fileName) const { return saves[fileName]; }
 
 private:
-    bool failsWrite(const std::string& name) const
+    bool failsWrite(const std::string& name) const { return named(failingWrites, name); }
+    static bool named(const std::set<std::string>& names, const std::string& name)
     {
-        return std::any_of(failingWrites.begin(), failingWrites.end(),
-            [&](const std::string& failing) { return lower(failing) == lower(name); });
+        return std::any_of(
+            names.begin(), names.end(), [&](const std::string& listed) { return lower(listed) == lower(name); });
     }
     static std::string lower(std::string text)
     {
