@@ -396,6 +396,22 @@ TEST_F(Ending, WhatIsTypedWhileTheQuestionStandsIsSavedToo)
     EXPECT_EQ(lineOfFile(file("TFRecords.dat"), 3), "6");
 }
 
+// Nor is an entry begun while the question stands written by its End: it is
+// named, and No brings it forward.
+TEST_F(Ending, AnEntryBegunWhileTheQuestionStandsIsNamedByItsEnd)
+{
+    menu()->cmdEnd->click();
+    ASSERT_TRUE(questionShown());
+    menu()->cmdGoalScored->click();
+    QListWidget* scorers = ctx().scoring->goalWindow()->lstGoal;
+    ASSERT_TRUE(ui::chooseText(scorers, scorers->item(0)->text()));
+    question()->cmdOK->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions.front().find("A goal being entered is not in the game log."), 0u);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(takesTheKeyboard(ctx().scoring->goalWindow()));
+}
+
 // The program's windows on the screen, by name.
 std::vector<std::string> windowsShown()
 {
