@@ -375,7 +375,8 @@ KeptWindows LogController::keptWindows()
 {
     return {{"the entries of the game log", [this] { return !LogIsSaved(ctx_.session, ctx_.store); },
         [this] { showLogWindows(); }, [this] { return cmdReturnClick(); },
-        {{paths::GameWinnerFile, "the game-winning goal"}}}};
+        {{paths::GameWinnerFile, "the game-winning goal"},
+            {paths::PowerPlaySummaryFile, "the power-play and special-teams summary"}}}};
 }
 
 bool LogController::overflowReturnClick()
