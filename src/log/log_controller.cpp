@@ -324,7 +324,7 @@ bool LogController::saveGrids(Grid first)
             which == Grid::Main ? SaveGameLog(s, ctx_.store) : SaveOverflowLog(s, ctx_.store);
     if (written.keepsWindow())
         return false;
-    // The menu shows what the files hold now, whatever check stops the leaving next.
+    // The menu shows the score just saved, whatever check stops the leaving next.
     TallyScoreByPeriod(s);
     ctx_.menu->setScoreLine(ScoreLine(s));
     ctx_.menu->ShowCurrentPeriod();
@@ -335,9 +335,11 @@ bool LogController::finishLeaving(Grid which, bool overtimeMissing)
 {
     Session& s = ctx_.session;
     {
+        // Counted from the grids, nothing typed: only a write that may yet
+        // come through keeps the log.
         SaveWatch written(ctx_.store);
         ComputeGameWinningGoal(s, ctx_.store);
-        if (written.keepsWindow())
+        if (written.writeFailed())
             return false;
     }
     ctx_.powerplay->storeSummaryAfterGameLog();

@@ -23,8 +23,14 @@ bool SaveOverflowLog(Session& session, const DataStore& store)
 
 bool LogIsSaved(const Session& session, const DataStore& store)
 {
-    return GridFileHolds(store, paths::GameLogFile, session.gameLog)
-        && GridFileHolds(store, paths::OverflowLogFile, session.overflowLog);
+    auto holds = [&store](const char* pathText, const GameLogGrid& grid) {
+        // A file left as it is holds what the program went on with in its place.
+        if (store.refusesSaves(pathText))
+            return GridFileHolds(store, pathText, grid);
+        GameLogGrid onDisk;
+        return ReadGridFile(store, pathText, onDisk) && onDisk.cells == grid.cells;
+    };
+    return holds(paths::GameLogFile, session.gameLog) && holds(paths::OverflowLogFile, session.overflowLog);
 }
 
 void ClearGameLog(Session& session) { ClearGrid(session.gameLog); }

@@ -413,7 +413,8 @@ StandingEntries ScoringController::standingEntries()
             showOverBackdrop(verify_.get())});
         return entries;
     }
-    if (goal_ && goal_->isVisible() && choicesIn(goal_.get()) != goalAsOpened_)
+    // The goal type "Penalty Shot" hands the entry over to the penalty-shot window.
+    if (goal_ && goal_->isVisible() && !goal_->optPS->isChecked() && choicesIn(goal_.get()) != goalAsOpened_)
         entries.push_back({"a goal being entered is not in the game log", showOverBackdrop(goal_.get())});
     if (penaltyShot_ && penaltyShot_->isVisible() && choicesIn(penaltyShot_.get()) != penaltyShotAsOpened_)
         entries.push_back({shotEntry(), showOverBackdrop(penaltyShot_.get())});

@@ -240,7 +240,9 @@ void DataStore::standIn(std::string_view pathText, const DataWriter& values) con
     auto path = folder_.resolve(pathText);
     if (!path)
         return;
-    if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end())
+    // The values of the start: a loader that runs again later goes on with
+    // what was typed since, which no save has brought to the file.
+    if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end() && !left->second)
         left->second = values.bytes();
 }
 

@@ -79,9 +79,10 @@ public:
     // existing file could not be copied: it is then left as it is, and no
     // save replaces it for the rest of the run.
     bool keepAside(std::string_view pathText) const;
-    // The values a loader goes on with in place of a file left as it is: a
-    // later save of the very same values brings nothing new to it. Its
-    // refusal is still told, but neither watched nor kept as unwritten.
+    // The values a loader goes on with in place of a file left as it is, the
+    // first time it is left: a later save of the very same values brings
+    // nothing new to it. Its refusal is still told, but neither watched nor
+    // kept as unwritten.
     void standIn(std::string_view pathText, const DataWriter& values) const;
 
     // True for a file left as it is, whose saves are refused.

@@ -743,6 +743,30 @@ TEST_F(Ending, ALogSavedBeforeItsChecksStopTheEndingShowsItsScoreOnTheMenu)
     EXPECT_EQ(menu()->Label1->text(), won) << "the home side's overtime goal counted";
 }
 
+// The game-winning goal is counted from the log, not typed: its file, left as
+// it is from the start, is named at the end, and the log's leaving goes on to
+// store the special-teams figures.
+TEST_F(Ending, AGameWinnerFileLeftAsItIsDoesNotStopTheLogsLeaving)
+{
+    ASSERT_TRUE(work.exists(kGame + "TFGameWinner.dat"));
+    files.unreadable = {"TFGameWinner.dat"};
+    Restarted again(store, clock, prompts, [this] { ++quits; });
+    Program p{again.app, prompts};
+    Session& s = again.session;
+    setGoal(s.gameLog, 0, "1", "4:00", s.teamCodes.HomeTeamCode, "PP", "07 Hunter Voss");
+    const std::string summary = file("TFPowerPlays.dat");
+
+    prompts.answers = {true};
+    p.menu()->cmdEnd->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    const std::string& asked = prompts.questions.front();
+    EXPECT_EQ(asked.find("Not saved: the game-winning goal (the file "), 0u) << asked;
+    EXPECT_EQ(asked.find("Not saved:", 1), std::string::npos) << asked;
+    EXPECT_EQ(quits, 1);
+    EXPECT_NE(file("TFDisplay.dat").find("\"07 Hunter Voss\""), std::string::npos);
+    EXPECT_NE(file("TFPowerPlays.dat"), summary) << "the power-play goal is counted";
+}
+
 // An entry that stands in an entry window or its confirmation: how the
 // scorekeeper leaves it standing, the window that holds it, and how the
 // ending names it.
@@ -805,6 +829,15 @@ const EntryCase kEntries[] = {
             w->cmdEnter->click();
         },
         "frmVerifyGoal", "A penalty shot being entered is not in the game log."},
+    {"goal_type_penalty_shot", // the goal window hands the entry over
+        [](Ending& f) {
+            openGoal(f);
+            f.program().ctx().scoring->goalWindow()->optPS->click();
+            frmPenaltyShot* w = f.program().ctx().scoring->penaltyShotWindow();
+            w->cmdYesPenaltyShot->click();
+            chooseAPlayer(w->lstGoal);
+        },
+        "frmPenaltyShot", "A penalty shot being entered is not in the game log."},
     {"shootout",
         [](Ending& f) {
             f.program().menu()->cmdSOtype->click();

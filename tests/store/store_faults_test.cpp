@@ -200,6 +200,12 @@ TEST_F(StoreFaults, AFileLeftAsItIsHoldsTheValuesTheProgramWentOnWith)
     typed.text("typed");
     EXPECT_TRUE(store.holdsAlready(kFile, asLoaded));
     EXPECT_FALSE(store.holdsAlready(kFile, typed));
+    // Loaded again later, over what was typed since: it still stands for
+    // the values of the start, which the typed ones are not.
+    std::string typedSince = "typed";
+    ASSERT_EQ(loadOrCreate(store, kFile, {textField(typedSince)}), LoadOutcome::Unreadable);
+    EXPECT_FALSE(store.holdsAlready(kFile, typed));
+    EXPECT_TRUE(store.holdsAlready(kFile, asLoaded));
 
     {
         SaveWatch watch(store);
