@@ -1,6 +1,8 @@
 #include "app/ending.h"
 
+#include "core/file_contents.h"
 #include "core/kept_window.h"
+#include "core/window_parts.h"
 #include "log/log_controller.h"
 #include "penalties/penalty_controller.h"
 #include "powerplay/power_play_controller.h"
@@ -10,6 +12,9 @@
 #include "setup/setup_lists_controller.h"
 #include "teams/announcer_controller.h"
 #include "teams/roster_controller.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <cctype>
@@ -45,58 +50,65 @@ StandingEntries standingEntriesOf(Context& ctx)
     return all;
 }
 
-// A file that could not take what a window meant for it.
-struct Unwritten {
-    std::string what;
-    SaveFailure file;
-};
-
 std::string whyNotWritten(const SaveFailure& file)
 {
     return file.refused ? "could not be read at the start, so it is left as it is" : "could not be written";
 }
 
-// One line an entry and a file: what it would hold, and why it does not.
-std::string unsavedText(const StandingEntries& entries, const std::vector<Unwritten>& unwritten,
-    const std::vector<SaveFailure>& others)
+// What the scorekeeper is told of a file not written: what it would hold,
+// and why it does not.
+std::string notSavedLine(const SaveFailure& file)
 {
-    std::string text;
-    for (const StandingEntry& entry : entries) {
-        std::string line = entry.what;
-        line.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(line.front())));
-        text += line + ".\n";
-    }
-    std::vector<std::string> named;
-    for (const Unwritten& u : unwritten) {
-        if (std::find(named.begin(), named.end(), u.file.place) != named.end())
-            continue;
-        named.push_back(u.file.place);
-        text += "Not saved: " + u.what + " (the file \"" + u.file.pathText + "\" " + whyNotWritten(u.file) + ").\n";
-    }
-    for (const SaveFailure& f : others)
-        text += "Not saved: the last change meant for the file \"" + f.pathText + "\", which " + whyNotWritten(f)
-            + ".\n";
-    return text;
+    if (auto contents = ContentsOfFile(file.pathText))
+        return "Not saved: " + contents->what + " (the file \"" + file.pathText + "\" " + whyNotWritten(file) + ").";
+    return "Not saved: the last change meant for the file \"" + file.pathText + "\", which " + whyNotWritten(file)
+        + ".";
 }
 
-// The files written at each change whose last save failed, which no window
-// named already.
-std::vector<SaveFailure> otherUnwrittenFiles(const DataStore& store, const std::vector<Unwritten>& named)
+// The window that keeps a file written at each change, while it is shown.
+QWidget* shownWindowOf(const SaveFailure& file)
 {
-    std::vector<SaveFailure> others;
-    for (const SaveFailure& file : store.unwrittenFiles()) {
-        auto isNamed = [&file](const Unwritten& u) { return u.file.place == file.place; };
-        if (std::none_of(named.begin(), named.end(), isNamed))
-            others.push_back(file);
-    }
-    return others;
+    auto contents = ContentsOfFile(file.pathText);
+    if (!contents)
+        return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName().toStdString() == contents->window)
+            return window;
+    return nullptr;
 }
 
 } // namespace
 
+// One line for each thing not saved, in the order named; No brings back the
+// window of the first whose window is still there to hold it.
+struct Ending::Unsaved {
+    std::string line;
+    std::function<bool()> bringBack;
+};
+
+void Ending::nameFiles(std::vector<Unsaved>& unsaved, std::vector<std::string>& named,
+    const std::vector<SaveFailure>& files, const std::function<bool()>& bringBack)
+{
+    for (const SaveFailure& file : files) {
+        if (std::find(named.begin(), named.end(), file.place) != named.end())
+            continue;
+        named.push_back(file.place);
+        unsaved.push_back({notSavedLine(file), bringBack});
+    }
+}
+
+std::string Ending::unsavedText(const std::vector<Unsaved>& unsaved)
+{
+    std::string text;
+    for (const Unsaved& u : unsaved)
+        text += u.line + "\n";
+    return text;
+}
+
 Ending::Pass Ending::leaveKeptWindows()
 {
-    std::vector<Unwritten> unwritten;
+    std::vector<Unsaved> unsaved;
+    std::vector<std::string> named; // the files named, by their places
     for (KeptWindow& window : keptWindowsOf(ctx_)) {
         if (!window.holdsUnsaved())
             continue;
@@ -104,35 +116,55 @@ Ending::Pass Ending::leaveKeptWindows()
         SaveWatch written(ctx_.store, SaveWatch::Reports::Quiet);
         window.show();
         const bool left = window.leave();
-        for (const SaveFailure& file : written.failures())
-            unwritten.push_back({window.whatOf(file.pathText), file});
+        // Brought back while it still holds what its files do not.
+        nameFiles(unsaved, named, written.failures(), [window] {
+            if (!window.holdsUnsaved())
+                return false;
+            window.show();
+            return true;
+        });
         if (!left && written.failures().empty()) {
             // Its checks keep it in front with their message.
-            if (!unwritten.empty())
-                ctx_.prompts.notice(unsavedText({}, unwritten, {}));
+            if (!unsaved.empty())
+                ctx_.prompts.notice(unsavedText(unsaved));
             return Pass::Stopped;
         }
     }
-    const StandingEntries entries = standingEntriesOf(ctx_);
-    const std::vector<SaveFailure> others = otherUnwrittenFiles(ctx_.store, unwritten);
-    if (entries.empty() && unwritten.empty() && others.empty())
+    // The files written at each change whose last save failed.
+    for (const SaveFailure& file : ctx_.store.unwrittenFiles())
+        nameFiles(unsaved, named, {file}, [this, file] {
+            QWidget* window = shownWindowOf(file);
+            if (!window)
+                return false;
+            if (window->objectName() == "frmMain") {
+                ctx_.menu->showMenu();
+            } else {
+                ctx_.menu->showBackdrop();
+                showInFront(window);
+            }
+            return true;
+        });
+    std::vector<Unsaved> entries;
+    for (const StandingEntry& entry : standingEntriesOf(ctx_)) {
+        std::string line = entry.what;
+        line.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(line.front())));
+        entries.push_back({line + ".", [show = entry.show] {
+                               show();
+                               return true;
+                           }});
+    }
+    unsaved.insert(unsaved.begin(), entries.begin(), entries.end());
+    if (unsaved.empty())
         return Pass::Saved;
-    if (ctx_.prompts.ask(unsavedText(entries, unwritten, others)
-            + "\nDo you wish to Quit anyway?  What is not saved will be lost.")) {
+    if (ctx_.prompts.ask(unsavedText(unsaved) + "\nDo you wish to Quit anyway?  What is not saved will be lost.")) {
         ctx_.quit();
         return Pass::Answered;
     }
-    // No: what holds it comes in front as it stands, the entry first. A
-    // window is asked again, for it may be gone by now.
-    if (!entries.empty()) {
-        entries.front().show();
-        return Pass::Answered;
-    }
-    for (KeptWindow& window : keptWindowsOf(ctx_))
-        if (window.holdsUnsaved()) {
-            window.show();
+    // No: the first thing named comes in front as it stands, an entry first;
+    // the menu when no window of them is there any more.
+    for (const Unsaved& u : unsaved)
+        if (u.bringBack())
             return Pass::Answered;
-        }
     ctx_.menu->showMenu();
     return Pass::Answered;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,6 @@ namespace tf {
 // Return writes it to its files. Every way the program ends first leaves such
 // a window as its Return does, so that nothing typed is lost without a word.
 struct KeptWindow {
-    // What stays unsaved when its files cannot be written, as the scorekeeper
-    // is told it ("the records and next opponents").
-    std::string what;
     // It holds typed values that its files do not.
     std::function<bool()> holdsUnsaved;
     // Brings it in front as it stands.
@@ -21,14 +17,6 @@ struct KeptWindow {
     // Leaves it as its Return does: false when it stays, stopped by its own
     // checks or by a file that could not be written.
     std::function<bool()> leave;
-    // What a file holds, by its path text, where it is not all of `what`.
-    std::map<std::string, std::string> whatOfFile = {};
-
-    const std::string& whatOf(const std::string& pathText) const
-    {
-        auto file = whatOfFile.find(pathText);
-        return file == whatOfFile.end() ? what : file->second;
-    }
 };
 
 using KeptWindows = std::vector<KeptWindow>;

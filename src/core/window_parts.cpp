@@ -485,6 +485,8 @@ int rowsHeight(const QListWidget* list, int rows)
     return rows * row + 2 * list->frameWidth() + 4;
 }
 
+namespace {
+
 QStringList choicesIn(const QWidget* window)
 {
     QStringList choices;
@@ -507,6 +509,15 @@ QStringList choicesIn(const QWidget* window)
         }
     }
     return choices;
+}
+
+} // namespace
+
+void ChoicesAsOpened::take(const QWidget* window) { choices_ = window ? choicesIn(window) : QStringList(); }
+
+bool ChoicesAsOpened::differIn(const QWidget* window) const
+{
+    return window && window->isVisible() && choicesIn(window) != choices_;
 }
 
 } // namespace tf

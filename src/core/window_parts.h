@@ -95,10 +95,20 @@ QFrame* onRedPanel(QWidget* parent, const char* panelName, QPushButton* button);
 // The height of `rows` rows of a list in its own font, with its frame.
 int rowsHeight(const QListWidget* list, int rows);
 
-// What the scorekeeper has chosen and typed in a window: its options and
+// How an entry window stood when its command opened it: its options and
 // check boxes, the entries chosen in its lists and the texts of its boxes.
-// An entry window compares it with how it stood when it was opened.
-QStringList choicesIn(const QWidget* window);
+// An entry stands in the window once what is chosen there differs, whatever
+// was chosen and wherever it leads.
+class ChoicesAsOpened {
+public:
+    // Taken after the command's own fills, which are no entry.
+    void take(const QWidget* window);
+    // The window is shown, and something was chosen or typed since.
+    bool differIn(const QWidget* window) const;
+
+private:
+    QStringList choices_;
+};
 
 // Unloads a window that may be running one of its own handlers right now:
 // hidden at once, destroyed when that handler is done.

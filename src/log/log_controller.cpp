@@ -375,10 +375,8 @@ bool LogController::cmdReturnClick()
 
 KeptWindows LogController::keptWindows()
 {
-    return {{"the entries of the game log", [this] { return !LogIsSaved(ctx_.session, ctx_.store); },
-        [this] { showLogWindows(); }, [this] { return cmdReturnClick(); },
-        {{paths::GameWinnerFile, "the game-winning goal"},
-            {paths::PowerPlaySummaryFile, "the power-play and special-teams summary"}}}};
+    return {{[this] { return !LogIsSaved(ctx_.session, ctx_.store); }, [this] { showLogWindows(); },
+        [this] { return cmdReturnClick(); }}};
 }
 
 bool LogController::overflowReturnClick()

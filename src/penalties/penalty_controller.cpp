@@ -530,8 +530,8 @@ void PenaltyController::parkHint()
 
 // What stands in the entry windows when the program is to end.
 
-void PenaltyController::penaltyOpened() { penaltyAsOpened_ = choicesIn(penalties_.get()); }
-void PenaltyController::outbreakOpened() { outbreakAsOpened_ = choicesIn(outbreak_.get()); }
+void PenaltyController::penaltyOpened() { penaltyAsOpened_.take(penalties_.get()); }
+void PenaltyController::outbreakOpened() { outbreakAsOpened_.take(outbreak_.get()); }
 
 StandingEntries PenaltyController::standingEntries()
 {
@@ -542,7 +542,7 @@ StandingEntries PenaltyController::standingEntries()
     const bool confirming = verify_ && verify_->isVisible();
     const bool entering = penalties_ && penalties_->isVisible()
         && (confirmed.first.present() || confirmed.second.present() || state.PenaltyPairStep == 2
-            || choicesIn(penalties_.get()) != penaltyAsOpened_);
+            || penaltyAsOpened_.differIn(penalties_.get()));
     if (prompting || confirming || entering) {
         const PenaltyType type = penalties_ ? choices().type : PenaltyType::Minor;
         const bool pair = state.PenaltyPairStep == 2 || confirmed.second.present()
@@ -561,7 +561,7 @@ StandingEntries PenaltyController::standingEntries()
                     showInFront(prompt_.get());
             }});
     }
-    if (outbreak_ && outbreak_->isVisible() && choicesIn(outbreak_.get()) != outbreakAsOpened_) {
+    if (outbreakAsOpened_.differIn(outbreak_.get())) {
         entries.push_back({"three or more penalties being entered are not in the game log", [this] {
                                ctx_.menu->showBackdrop();
                                if (outbreak_)

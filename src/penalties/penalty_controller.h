@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/kept_window.h"
+#include "core/window_parts.h"
 #include "penalties/penalty_entry.h"
 
 #include <QObject>
@@ -132,8 +133,8 @@ private:
     std::unique_ptr<frmMessageBox1> prompt_;
     std::unique_ptr<frmCoincidentalPenalties> instructions_;
     std::unique_ptr<frmPenaltyOutbreak> outbreak_;
-    QStringList penaltyAsOpened_;
-    QStringList outbreakAsOpened_;
+    ChoicesAsOpened penaltyAsOpened_;
+    ChoicesAsOpened outbreakAsOpened_;
 };
 
 } // namespace tf

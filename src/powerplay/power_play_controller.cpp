@@ -113,14 +113,12 @@ void PowerPlayController::gameCleared()
 
 KeptWindows PowerPlayController::keptWindows()
 {
-    return {{"the power-play times and attempts", [this] { return window_ && boxTexts() != boxesAsFilled_; },
+    return {{[this] { return window_ && boxTexts() != boxesAsFilled_; },
         [this] {
             ctx_.menu->showBackdrop();
             showWindow();
         },
-        [this] { return cmdReturnClick(); },
-        {{paths::PeriodLengthsFile, "the lengths of periods and overtimes"},
-            {paths::PowerPlayRunnerFile, "the choice of the automatic power-play calculator"}}}};
+        [this] { return cmdReturnClick(); }}};
 }
 
 void PowerPlayController::showWindow()

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <vector>
+
 namespace tf {
 
 namespace {
@@ -389,35 +391,44 @@ void ScoringController::openTimeCalculator(bool penaltyShot)
 // ---------------------------------------------------------------------------
 // What stands in the entry windows when the program is to end
 
-void ScoringController::goalOpened() { goalAsOpened_ = choicesIn(goal_.get()); }
-void ScoringController::penaltyShotOpened() { penaltyShotAsOpened_ = choicesIn(penaltyShot_.get()); }
+void ScoringController::goalOpened() { goalAsOpened_.take(goal_.get()); }
+void ScoringController::penaltyShotOpened() { penaltyShotAsOpened_.take(penaltyShot_.get()); }
 
 StandingEntries ScoringController::standingEntries()
 {
     const ScoringState& sc = ctx_.session.scoring;
-    auto shotEntry = [this]() -> std::string {
-        return ctx_.session.PenaltyShotMode == 1 ? "a shootout being entered is not in the game log"
-                                                 : "a penalty shot being entered is not in the game log";
-    };
-    auto showOverBackdrop = [this](QWidget* window) {
-        return [this, window = QPointer<QWidget>(window)] {
+    const std::string shotEntry = ctx_.session.PenaltyShotMode == 1
+        ? "a shootout being entered is not in the game log"
+        : "a penalty shot being entered is not in the game log";
+    const std::string goalEntry = "a goal being entered is not in the game log";
+    // The windows in front of the entry come back in their order, each over the one before.
+    auto showOverBackdrop = [this](std::vector<QWidget*> windows) {
+        std::vector<QPointer<QWidget>> kept(windows.begin(), windows.end());
+        return [this, kept] {
             ctx_.menu->showBackdrop();
-            if (window)
-                showInFront(window);
+            for (const QPointer<QWidget>& window : kept)
+                if (window)
+                    showInFront(window);
         };
     };
     StandingEntries entries;
     // The confirmation stands in front of the window it was filled from.
     if (verify_ && verify_->isVisible()) {
-        entries.push_back({sc.PenaltyShotGoal == "no" ? "a goal being entered is not in the game log" : shotEntry(),
-            showOverBackdrop(verify_.get())});
+        entries.push_back({sc.PenaltyShotGoal == "no" ? goalEntry : shotEntry, showOverBackdrop({verify_.get()})});
         return entries;
     }
-    // The goal type "Penalty Shot" hands the entry over to the penalty-shot window.
-    if (goal_ && goal_->isVisible() && !goal_->optPS->isChecked() && choicesIn(goal_.get()) != goalAsOpened_)
-        entries.push_back({"a goal being entered is not in the game log", showOverBackdrop(goal_.get())});
-    if (penaltyShot_ && penaltyShot_->isVisible() && choicesIn(penaltyShot_.get()) != penaltyShotAsOpened_)
-        entries.push_back({shotEntry(), showOverBackdrop(penaltyShot_.get())});
+    const bool goal = goalAsOpened_.differIn(goal_.get());
+    const bool shot = penaltyShotAsOpened_.differIn(penaltyShot_.get());
+    const bool shotShown = penaltyShot_ && penaltyShot_->isVisible();
+    if (goal && goal_->optPS->isChecked() && shotShown) {
+        // Handed over: named once, by the window in front of it.
+        entries.push_back({shotEntry, showOverBackdrop({goal_.get(), penaltyShot_.get()})});
+        return entries;
+    }
+    if (goal)
+        entries.push_back({goalEntry, showOverBackdrop({goal_.get()})});
+    if (shot)
+        entries.push_back({shotEntry, showOverBackdrop({penaltyShot_.get()})});
     return entries;
 }
 

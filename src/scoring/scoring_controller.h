@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/kept_window.h"
+#include "core/window_parts.h"
 
 #include <QObject>
 #include <QString>
@@ -51,7 +52,8 @@ public:
     void goalOpened();
     void penaltyShotOpened();
     // A goal, penalty shot or shootout being entered: in its window, changed
-    // since it was opened, or in the confirmation.
+    // since it was opened, or in the confirmation. A goal handed to the
+    // penalty-shot window by its goal type is one entry.
     StandingEntries standingEntries();
 
     // Goal entry window.
@@ -104,8 +106,8 @@ private:
     std::unique_ptr<frmVerifyGoal> verify_;
     std::unique_ptr<frmPenaltyShot> penaltyShot_;
     std::unique_ptr<frmShootoutresult> question_;
-    QStringList goalAsOpened_;
-    QStringList penaltyShotAsOpened_;
+    ChoicesAsOpened goalAsOpened_;
+    ChoicesAsOpened penaltyShotAsOpened_;
 };
 
 } // namespace tf

@@ -424,20 +424,18 @@ bool ShotsController::qualityReturnClick()
 KeptWindows ShotsController::keptWindows()
 {
     return {
-        {"the shots and saves of SOG/Saves",
-            [this] { return shots_ && ctx_.session.scoring.GoalieShots != shotsAsLeft_; },
+        {[this] { return shots_ && ctx_.session.scoring.GoalieShots != shotsAsLeft_; },
             [this] {
                 ctx_.menu->showBackdrop();
                 showShotsWindow();
             },
             [this] { return cmdReturnClick(); }},
-        {"the quality chances and face-offs",
-            [this] { return quality_ && ctx_.session.scoring.qualityChances.cells != qualityAsLeft_.cells; },
+        {[this] { return quality_ && ctx_.session.scoring.qualityChances.cells != qualityAsLeft_.cells; },
             [this] {
                 ctx_.menu->showBackdrop();
                 showFittedCentred(quality_.get());
             },
-            [this] { return qualityReturnClick(); }, {{paths::CurrentPeriodFile, "the current period"}}},
+            [this] { return qualityReturnClick(); }},
     };
 }
 

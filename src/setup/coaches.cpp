@@ -1,5 +1,6 @@
 #include "setup/coaches.h"
 
+#include "setup/moving_names.h"
 #include "store/data_folder.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
@@ -73,6 +74,14 @@ SortedList& listOf(CoachLists& lists, CoachList which)
     return lists.lstHomeAssistants;
 }
 
+// The lists between which coaches move, in this order.
+enum : std::size_t { Master, VisitingHead, HomeHead, VisitingAssistants, HomeAssistants };
+
+std::vector<SortedList> moving(const CoachLists& l)
+{
+    return {l.lstCoaches, l.lstVisitingCoach, l.lstHomeCoach, l.lstVisitingAssistants, l.lstHomeAssistants};
+}
+
 bool isHeadList(CoachList which) { return which == CoachList::VisitingHead || which == CoachList::HomeHead; }
 
 } // namespace
@@ -135,14 +144,31 @@ void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches
         lists.lstVisitingCoach.add(coaches.VisitingHeadCoach);
 }
 
-bool SaveCoaches(const DataStore& store, const CoachLists& lists, HeadCoaches& coaches)
+bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches)
 {
-    bool saved = store.save(paths::CoachListFile, listWriter(lists.lstCoaches.items()));
-    saved &= store.save(paths::HomeAssistantCoachesFile, listWriter(lists.lstHomeAssistants.items()));
-    saved &= store.save(paths::VisitorAssistantCoachesFile, listWriter(lists.lstVisitingAssistants.items()));
+    auto listFile = [](std::size_t list) {
+        return [list](std::vector<SortedList>& l) { return listWriter(l[list].items()); };
+    };
+    // The head coaches' file holds one name a team.
+    auto headCoachesFile = [](std::vector<SortedList>& l) {
+        HeadCoaches heads{firstOf(l[HomeHead]), firstOf(l[VisitingHead])};
+        for (std::size_t head : {HomeHead, VisitingHead})
+            l[head] = firstOf(l[head]).empty() ? SortedList() : SortedList({firstOf(l[head])});
+        return writeFields(coachFields(heads));
+    };
+    std::vector<SortedList> onDisk = moving(onFiles);
+    const bool saved = SaveMovingNames(store, moving(lists), onDisk,
+        {{paths::HomeAssistantCoachesFile, {HomeAssistants}, listFile(HomeAssistants)},
+            {paths::VisitorAssistantCoachesFile, {VisitingAssistants}, listFile(VisitingAssistants)},
+            {paths::HeadCoachesFile, {HomeHead, VisitingHead}, headCoachesFile},
+            {paths::CoachListFile, {Master}, listFile(Master)}});
+    onFiles.lstCoaches = onDisk[Master];
+    onFiles.lstVisitingCoach = onDisk[VisitingHead];
+    onFiles.lstHomeCoach = onDisk[HomeHead];
+    onFiles.lstVisitingAssistants = onDisk[VisitingAssistants];
+    onFiles.lstHomeAssistants = onDisk[HomeAssistants];
     coaches.HomeHeadCoach = firstOf(lists.lstHomeCoach);
     coaches.VisitingHeadCoach = firstOf(lists.lstVisitingCoach);
-    saved &= SaveGameCoaches(store, coaches);
     return saved;
 }
 
@@ -180,13 +206,15 @@ void ImportCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coach
     importAssistants(store, visitingTeam, lists.lstVisitingAssistants);
 }
 
-void UploadCoaches(const DataStore& store, const CoachLists& lists, HeadCoaches& coaches,
+void UploadCoaches(const DataStore& store, const CoachLists& lists, const CoachLists& onFiles, HeadCoaches& coaches,
     std::string_view homeTeam, std::string_view visitingTeam)
 {
+    const std::vector<SortedList> now = moving(lists), written = moving(onFiles);
+    auto kept = [&](std::size_t list) { return KeptNames(list, now, written); };
     coaches.HomeHeadCoach = firstOf(lists.lstHomeCoach);
-    uploadTeam(store, homeTeam, coaches.HomeHeadCoach, lists.lstHomeAssistants);
+    uploadTeam(store, homeTeam, firstOf(kept(HomeHead)), kept(HomeAssistants));
     coaches.VisitingHeadCoach = firstOf(lists.lstVisitingCoach);
-    uploadTeam(store, visitingTeam, coaches.VisitingHeadCoach, lists.lstVisitingAssistants);
+    uploadTeam(store, visitingTeam, firstOf(kept(VisitingHead)), kept(VisitingAssistants));
 }
 
 CoachMove MoveCoachToGame(CoachLists& lists, int selected, CoachList target)

@@ -47,15 +47,20 @@ std::optional<std::string> TeamAssistantCoachesFile(std::string_view identity);
 
 // The window's lists from the game files.
 void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches);
-// The game files from the window's lists; false when a file could not be written.
-bool SaveCoaches(const DataStore& store, const CoachLists& lists, HeadCoaches& coaches);
+// The game files from the window's lists; false when a file could not be
+// written. A coach moved is written as one: the file he left keeps him until
+// the file he went to holds him. `onFiles` holds the lists as the game files
+// were last read or written, and follows.
+bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches);
 // The game's coaches go back into the master list; writes nothing.
 void ResetGameCoaches(CoachLists& lists);
 // The four game lists from the per-team files of the two teams.
 void ImportCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches,
     std::string_view homeTeam, std::string_view visitingTeam);
-// The per-team files of the two teams from the game lists.
-void UploadCoaches(const DataStore& store, const CoachLists& lists, HeadCoaches& coaches,
+// The per-team files of the two teams from the game lists, each keeping a
+// coach moved to a list whose game file does not hold him yet (`onFiles`,
+// as SaveCoaches leaves it).
+void UploadCoaches(const DataStore& store, const CoachLists& lists, const CoachLists& onFiles, HeadCoaches& coaches,
     std::string_view homeTeam, std::string_view visitingTeam);
 
 // The window's rules. `selected` is the index chosen in the list moved from,

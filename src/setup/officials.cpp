@@ -1,5 +1,6 @@
 #include "setup/officials.h"
 
+#include "setup/moving_names.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 
@@ -43,19 +44,26 @@ void ResetGameOfficials(OfficialsLists& lists)
     lists.List1.clear();
 }
 
-bool SaveOfficials(const DataStore& store, const OfficialsLists& lists)
+bool SaveOfficialsFiles(const DataStore& store, const OfficialsLists& lists, OfficialsLists& onFiles,
+    const std::vector<OfficialsFile>& files)
 {
-    return store.save(paths::OfficialsListFile, listWriter(lists.lstOfficials.items()));
-}
-
-bool SaveGameReferees(const DataStore& store, const OfficialsLists& lists)
-{
-    return store.save(paths::GameRefereesFile, listWriter(lists.lstGameReferees.items()));
-}
-
-bool SaveGameLinesmen(const DataStore& store, const OfficialsLists& lists)
-{
-    return store.save(paths::GameLinesmenFile, listWriter(lists.lstGameLinesmen.items()));
+    // The moving lists in the order of the files.
+    auto moving = [](const OfficialsLists& l) {
+        return std::vector<SortedList>{l.lstOfficials, l.lstGameReferees, l.lstGameLinesmen};
+    };
+    std::vector<SortedList> onDisk = moving(onFiles);
+    std::vector<NamesFile> written;
+    for (OfficialsFile file : files) {
+        const auto list = static_cast<std::size_t>(file);
+        static constexpr const char* kPaths[] = {
+            paths::OfficialsListFile, paths::GameRefereesFile, paths::GameLinesmenFile};
+        written.push_back({kPaths[list], {list}, [list](std::vector<SortedList>& l) { return listWriter(l[list].items()); }});
+    }
+    const bool saved = SaveMovingNames(store, moving(lists), onDisk, written);
+    onFiles.lstOfficials = onDisk[0];
+    onFiles.lstGameReferees = onDisk[1];
+    onFiles.lstGameLinesmen = onDisk[2];
+    return saved;
 }
 
 bool SaveGameOfficials(const DataStore& store, const OfficialsLists& lists)

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tf {
 
@@ -44,9 +45,14 @@ NamedText OfficialLine(const std::string& official);
 void LoadOfficials(const DataStore& store, OfficialsLists& lists);
 // The game's officials go back into the master list; writes nothing.
 void ResetGameOfficials(OfficialsLists& lists);
-bool SaveOfficials(const DataStore& store, const OfficialsLists& lists);
-bool SaveGameReferees(const DataStore& store, const OfficialsLists& lists);
-bool SaveGameLinesmen(const DataStore& store, const OfficialsLists& lists);
+// The files of the master list and of the game's referees and linesmen,
+// between which names move.
+enum class OfficialsFile { Master, Referees, Linesmen };
+// Writes the files asked from the lists. A name moved is written as one: the
+// file it left keeps it until the file it went to holds it. `onFiles` holds
+// the lists as their files were last read or written, and follows.
+bool SaveOfficialsFiles(const DataStore& store, const OfficialsLists& lists, OfficialsLists& onFiles,
+    const std::vector<OfficialsFile>& files);
 bool SaveGameOfficials(const DataStore& store, const OfficialsLists& lists);
 void RebuildGameOfficials(OfficialsLists& lists);
 

@@ -341,9 +341,8 @@ bool SetupController::cmdEnterClick()
 
 KeptWindows SetupController::keptWindows()
 {
-    return {{"the lengths of periods and overtimes",
-        [this] { return lenPer_ && lenPer_->boxTexts() != lengthsAsFilled_; }, [this] { showCentred(lenPer_.get()); },
-        [this] { return cmdEnterClick(); }, {{paths::CurrentPeriodFile, "the current period"}}}};
+    return {{[this] { return lenPer_ && lenPer_->boxTexts() != lengthsAsFilled_; },
+        [this] { showCentred(lenPer_.get()); }, [this] { return cmdEnterClick(); }}};
 }
 
 void SetupController::ResetOvertimes()

@@ -31,6 +31,11 @@ int selectedRow(const QListWidget* box)
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// The game's lists before the master list: a name moved to the game is
+// written there first.
+const std::vector<OfficialsFile> kAllOfficialsFiles = {
+    OfficialsFile::Referees, OfficialsFile::Linesmen, OfficialsFile::Master};
+
 } // namespace
 
 bool SetupListsController::addFromBox(QLineEdit* box, const std::function<std::string(const std::string&)>& add)
@@ -117,10 +122,20 @@ void SetupListsController::ResetGameOfficials()
     showOfficials();
 }
 
-void SetupListsController::SaveOfficials() { tf::SaveOfficials(ctx_.store, officialsLists_); }
-void SetupListsController::SaveGameReferees() { tf::SaveGameReferees(ctx_.store, officialsLists_); }
-void SetupListsController::SaveGameLinesmen() { tf::SaveGameLinesmen(ctx_.store, officialsLists_); }
-void SetupListsController::SaveGameOfficials() { tf::SaveGameOfficials(ctx_.store, officialsLists_); }
+bool SetupListsController::saveOfficials(const std::vector<OfficialsFile>& files, bool gameOfficials)
+{
+    bool saved = SaveOfficialsFiles(ctx_.store, officialsLists_, officialsAsLeft_, files);
+    if (gameOfficials && tf::SaveGameOfficials(ctx_.store, officialsLists_))
+        officialsAsLeft_.List1 = officialsLists_.List1;
+    else if (gameOfficials)
+        saved = false;
+    return saved;
+}
+
+void SetupListsController::SaveOfficials() { saveOfficials({OfficialsFile::Master}, false); }
+void SetupListsController::SaveGameReferees() { saveOfficials({OfficialsFile::Referees}, false); }
+void SetupListsController::SaveGameLinesmen() { saveOfficials({OfficialsFile::Linesmen}, false); }
+void SetupListsController::SaveGameOfficials() { saveOfficials({}, true); }
 
 void SetupListsController::officialsMoved(const std::string& message)
 {
@@ -129,13 +144,8 @@ void SetupListsController::officialsMoved(const std::string& message)
         return;
     }
     showOfficials();
-    // A move is saved at once but for the master list, which waits for the Return.
-    if (tf::SaveGameReferees(ctx_.store, officialsLists_))
-        officialsAsLeft_.lstGameReferees = officialsLists_.lstGameReferees;
-    if (tf::SaveGameLinesmen(ctx_.store, officialsLists_))
-        officialsAsLeft_.lstGameLinesmen = officialsLists_.lstGameLinesmen;
-    if (tf::SaveGameOfficials(ctx_.store, officialsLists_))
-        officialsAsLeft_.List1 = officialsLists_.List1;
+    // Both ends of the move at once, so that no file it fails in loses the name.
+    saveOfficials(kAllOfficialsFiles, true);
     officials_->cmdReturn->setFocus();
 }
 
@@ -155,8 +165,7 @@ void SetupListsController::cmdAddOfficialClick()
     auto add = [this](const std::string& typed) { return AddOfficial(officialsLists_, typed); };
     if (addFromBox(officials_->txtNewOfficial, add)) {
         showOfficials();
-        if (tf::SaveOfficials(ctx_.store, officialsLists_))
-            officialsAsLeft_.lstOfficials = officialsLists_.lstOfficials;
+        SaveOfficials();
     }
 }
 
@@ -171,14 +180,10 @@ void SetupListsController::cmdResetOfficialsClick() { ResetGameOfficials(); }
 bool SetupListsController::cmdReturnOfficialsClick()
 {
     SaveWatch written(ctx_.store);
-    SaveOfficials();
-    SaveGameReferees();
-    SaveGameLinesmen();
-    SaveGameOfficials();
+    saveOfficials(kAllOfficialsFiles, true);
     // What could not be written stays in front, to be tried again.
     if (written.keepsWindow())
         return false;
-    officialsAsLeft_ = officialsLists_;
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Officials);
     unloadWindow(officials_);
@@ -254,10 +259,8 @@ void SetupListsController::LoadCoaches()
 bool SetupListsController::SaveCoaches()
 {
     SaveWatch written(ctx_.store);
-    tf::SaveCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
+    tf::SaveCoaches(ctx_.store, coachLists_, coachesAsLeft_, ctx_.session.headCoaches);
     const bool saved = !written.keepsWindow();
-    if (saved)
-        coachesAsLeft_ = coachLists_;
     const HeadCoaches& heads = ctx_.session.headCoaches;
     ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
     ctx_.announcer->setPAHeadCoaches(heads.HomeHeadCoach, heads.VisitingHeadCoach);
@@ -282,7 +285,8 @@ void SetupListsController::cmdImportCoachesClick()
 void SetupListsController::cmdUploadCoachesClick()
 {
     const GameTeams& teams = ctx_.session.gameTeams;
-    UploadCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches, teams.HomeTeam, teams.VisitingTeam);
+    UploadCoaches(ctx_.store, coachLists_, coachesAsLeft_, ctx_.session.headCoaches, teams.HomeTeam,
+        teams.VisitingTeam);
 }
 
 void SetupListsController::coachToGame(CoachList target)
@@ -292,9 +296,7 @@ void SetupListsController::coachToGame(CoachList target)
         ctx_.prompts.notice(move.message);
     if (!move.upload)
         return;
-    showCoaches();
-    coaches_->cmdReturn->setFocus();
-    cmdUploadCoachesClick();
+    coachesMoved(move.message.empty());
 }
 
 void SetupListsController::coachFromGame(CoachList source, int selected)
@@ -302,8 +304,16 @@ void SetupListsController::coachFromGame(CoachList source, int selected)
     std::string message = MoveCoachFromGame(coachLists_, selected, source);
     if (!message.empty())
         ctx_.prompts.notice(message);
+    coachesMoved(message.empty());
+}
+
+void SetupListsController::coachesMoved(bool moved)
+{
     showCoaches();
     coaches_->cmdReturn->setFocus();
+    // Both ends of a move at once, so that no file it fails in loses the coach.
+    if (moved)
+        SaveCoaches();
     cmdUploadCoachesClick();
 }
 
@@ -507,25 +517,17 @@ KeptWindows SetupListsController::keptWindows()
         showFittedCentred(window);
     };
     return {
-        {"the records and next opponents",
-            [this] { return records_ && ctx_.session.records.boxes != recordsAsLeft_.boxes; },
+        {[this] { return records_ && ctx_.session.records.boxes != recordsAsLeft_.boxes; },
             [this, showOver] { showOver(records_.get()); }, [this] { return cmdReturnRecordsClick(); }},
-        {"the coaches", [this] { return coaches_ && coachLists_ != coachesAsLeft_; },
-            [this, showOver] { showOver(coaches_.get()); }, [this] { return cmdReturnCoachesClick(); },
-            {{paths::CoachListFile, "the list of coaches"}}},
-        {"the officials", [this] { return officials_ && officialsLists_ != officialsAsLeft_; },
-            [this, showOver] { showOver(officials_.get()); }, [this] { return cmdReturnOfficialsClick(); },
-            {{paths::OfficialsListFile, "the list of officials"},
-                {paths::GameRefereesFile, "the officials of the game"},
-                {paths::GameLinesmenFile, "the officials of the game"},
-                {paths::GameOfficialsFile, "the officials of the game"}}},
-        {"the scoresheet title and the list of titles",
-            [this] {
+        {[this] { return coaches_ && coachLists_ != coachesAsLeft_; }, [this, showOver] { showOver(coaches_.get()); },
+            [this] { return cmdReturnCoachesClick(); }},
+        {[this] { return officials_ && officialsLists_ != officialsAsLeft_; },
+            [this, showOver] { showOver(officials_.get()); }, [this] { return cmdReturnOfficialsClick(); }},
+        {[this] {
                 return titles_
                     && (titleList_ != titlesAsLeft_ || titles_->lblConference->text().toStdString() != titleAsLeft_);
             },
-            [this, showOver] { showOver(titles_.get()); }, [this] { return cmdReturnTitlesClick(); },
-            {{paths::ScoresheetTitleFile, "the scoresheet title"}, {paths::TitleListFile, "the list of titles"}}},
+            [this, showOver] { showOver(titles_.get()); }, [this] { return cmdReturnTitlesClick(); }},
     };
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QListWidget;
@@ -78,6 +79,9 @@ public:
 private:
     void connectOfficials();
     void showOfficials();
+    // The files asked, and the game's officials with their marks; false
+    // when one could not be written.
+    bool saveOfficials(const std::vector<OfficialsFile>& files, bool gameOfficials);
     void officialsMoved(const std::string& message);
     void cmdWishAddClick();
     void cmdAddOfficialClick();
@@ -89,6 +93,7 @@ private:
     void showCoaches();
     void coachToGame(CoachList target);
     void coachFromGame(CoachList source, int selected);
+    void coachesMoved(bool moved);
     void cmdAddCoachClick();
     void cmdAddClick();
     void cmdRemoveCoachClick();
@@ -122,7 +127,8 @@ private:
     bool teamNamesShown_ = false; // the teams were applied since the start
 
     // Each window's lists and boxes as they were last read from or written to
-    // their files: what differs was typed or moved since.
+    // their files, each list with its file: what differs was typed or moved
+    // since, or is kept in a file while its new file cannot take it.
     OfficialsLists officialsAsLeft_;
     CoachLists coachesAsLeft_;
     SortedList titlesAsLeft_;

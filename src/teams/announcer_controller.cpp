@@ -415,13 +415,13 @@ bool AnnouncerController::statsReturnClick()
 KeptWindows AnnouncerController::keptWindows()
 {
     return {
-        {"the player statistics", [this] { return stats_ && playerStats_.counts != countsAsLeft_; },
+        {[this] { return stats_ && playerStats_.counts != countsAsLeft_; },
             [this] {
                 ctx_.menu->showBackdrop();
                 showMaximizedInFront(stats_.get());
             },
             [this] { return statsReturnClick(); }},
-        {"the announcer's script", [this] { return script_ && script_->Text1->toPlainText() != scriptAsLeft_; },
+        {[this] { return script_ && script_->Text1->toPlainText() != scriptAsLeft_; },
             [this] {
                 ctx_.menu->showBackdrop();
                 showScriptWindow();

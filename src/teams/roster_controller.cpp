@@ -552,8 +552,7 @@ KeptWindows RosterController::keptWindows()
     auto changed = [](const TeamLineup& now, const TeamLineup& left) {
         return now.starters != left.starters || now.alternates != left.alternates;
     };
-    return {{"the game rosters and the goaltenders of the game",
-        [this, changed] {
+    return {{[this, changed] {
             const GameRosterState& now = ctx_.session.teams.gameRosters;
             return now.loaded && (changed(now.home, lineupsAsLeft_.home) || changed(now.visitor, lineupsAsLeft_.visitor));
         },
@@ -561,7 +560,7 @@ KeptWindows RosterController::keptWindows()
             ctx_.menu->showBackdrop();
             showStartersWindow();
         },
-        [this] { return startersReturnClick(); }, {{paths::GoaliesFile, "the goaltenders of the game"}}}};
+        [this] { return startersReturnClick(); }}};
 }
 
 // ---- First run -------------------------------------------------------------

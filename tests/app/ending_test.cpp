@@ -24,6 +24,7 @@
 #include "scoring/shots_controller.h"
 #include "scoring/shots_window.h"
 #include "scoring/verify_saves_window.h"
+#include "setup/coaches.h"
 #include "setup/coaches_window.h"
 #include "setup/game_setup_window.h"
 #include "setup/officials_window.h"
@@ -88,6 +89,14 @@ struct Program {
     FakePrompts& prompts;
     Context& ctx() { return app.context(); }
     frmMain* menu() { return app.mainMenu(); }
+    // As Alt+Tab does; the game rosters hide the menu, which their Add/Edit
+    // Player and the roster window's Return bring back.
+    void bringTheMenuForward()
+    {
+        menu()->show();
+        menu()->raise();
+        menu()->activateWindow();
+    }
 };
 
 // The sample game of a first start, kept by the scorekeeper.
@@ -103,14 +112,7 @@ protected:
         prompts.notices.clear();
     }
 
-    // As Alt+Tab does; the game rosters hide the menu, which their Add/Edit
-    // Player and the roster window's Return bring back.
-    void bringTheMenuForward()
-    {
-        menu()->show();
-        menu()->raise();
-        menu()->activateWindow();
-    }
+    void bringTheMenuForward() { program().bringTheMenuForward(); }
 
     frmMessageBox2* question() { return app.menu().noticeWindows().confirmation; }
     bool questionShown() { return question() && question()->isVisible(); }
@@ -351,9 +353,7 @@ TEST_P(RefusedAtTheStart, NoBringsTheWindowBackWithWhatWasTypedAndYesEnds)
     Restarted again(store, clock, prompts, [this] { ++quits; });
     Program p{again.app, prompts};
     ASSERT_NO_FATAL_FAILURE(kept.type(p));
-    p.menu()->show();
-    p.menu()->raise();
-    p.menu()->activateWindow();
+    p.bringTheMenuForward();
     prompts.notices.clear();
 
     p.menu()->cmdEnd->click();
@@ -569,15 +569,19 @@ TEST_F(Ending, AChangeSavedAtOnceThatCouldNotBeWrittenIsNamed)
     files.failingWrites = {"TFAttendance.dat"};
     type(ctx().setup->gameSetup()->RinkTimeAtt[1], "X");
     EXPECT_FALSE(prompts.notices.empty()) << "the failed save is told at once";
+    // A kept window over it, which the ending leaves last.
+    menu()->cmdNext->click();
+    type(ctx().setupLists->recordsWindow()->txtHTOW[0], "9");
     bringTheMenuForward();
 
     menu()->cmdEnd->click();
     ASSERT_EQ(prompts.questions.size(), 1u);
-    EXPECT_NE(prompts.questions.front().find("Not saved: the last change meant for the file "
-                                             "\"app.path TF02\\Game\\TFAttendance.dat\", which could not be written."),
-        std::string::npos)
-        << prompts.questions.front();
+    EXPECT_EQ(prompts.questions.front(),
+        "Not saved: the rink and game details (the file \"app.path TF02\\Game\\TFAttendance.dat\" could not be "
+        "written).\n\nDo you wish to Quit anyway?  What is not saved will be lost.");
     EXPECT_FALSE(questionShown());
+    EXPECT_TRUE(takesTheKeyboard(ctx().setup->gameSetup())) << "No brings the window that keeps it";
+    EXPECT_EQ(lineOfFile(file("TFRecords.dat"), 1), "9");
 
     // Written at the next change: all is saved again.
     files.failingWrites.clear();
@@ -767,6 +771,237 @@ TEST_F(Ending, AGameWinnerFileLeftAsItIsDoesNotStopTheLogsLeaving)
     EXPECT_NE(file("TFPowerPlays.dat"), summary) << "the power-play goal is counted";
 }
 
+// Two kept windows, the first one's file failing: No brings back that one,
+// not the window the ending left last.
+TEST_F(Ending, NoBringsBackTheWindowOfTheFirstThingNamed)
+{
+    menu()->cmdNext->click();
+    QPointer<frmRecord> records = ctx().setupLists->recordsWindow();
+    type(records->txtHTOW[0], "9");
+    menu()->cmdConferences->click();
+    frmConferences* titles = ctx().setupLists->titlesWindow();
+    ASSERT_GT(titles->lstConferences->count(), 1);
+    const std::string title = titles->lstConferences->item(1)->text().toStdString();
+    titles->lstConferences->setCurrentRow(1);
+    bringTheMenuForward();
+    files.failingWrites = {"TFRecords.dat"};
+
+    menu()->cmdEnd->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions.front().find("Not saved: the records and next opponents (the file "), 0u)
+        << prompts.questions.front();
+    ASSERT_TRUE(records);
+    EXPECT_TRUE(takesTheKeyboard(records)) << "the records come back, with what was typed";
+    EXPECT_EQ(records->txtHTOW[0]->text(), "9");
+    EXPECT_EQ(lineOfFile(file("TFCurConference.dat"), 1), title) << "the title was saved on the way";
+    EXPECT_EQ(quits, 0);
+}
+
+// A game log left as it is since the start, a goal typed into it and a kept
+// window typed into after it: No brings the log back, not that window.
+TEST_F(Ending, ARefusedLogComesBackBeforeAWindowLeftAfterIt)
+{
+    files.unreadable = {"TFDisplay.dat"};
+    Restarted again(store, clock, prompts, [this] { ++quits; });
+    Program p{again.app, prompts};
+    p.menu()->cmdDisplay->click();
+    if (QWidget* notice = p.ctx().powerplay->notice(); notice && notice->isVisible())
+        notice->findChild<QPushButton*>("Command1")->click();
+    QPointer<frmDisplay> log = p.ctx().log->display();
+    const std::string cells[] = {"1", "6:00", again.session.teamCodes.HomeTeamCode, "ES", "07 Hunter Voss"};
+    for (int i = 0; i < 5; ++i)
+        type(log->Text1[3 + i], QString::fromStdString(cells[i]));
+    p.menu()->cmdNext->click();
+    type(p.ctx().setupLists->recordsWindow()->txtHTOW[0], "9");
+    p.bringTheMenuForward();
+    prompts.notices.clear();
+
+    p.menu()->cmdEnd->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions.front().find("Not saved: the entries of the game log (the file "), 0u)
+        << prompts.questions.front();
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(takesTheKeyboard(log)) << "the log comes back with its goal";
+    EXPECT_EQ(log->Text1[4]->text(), "6:00");
+    EXPECT_EQ(lineOfFile(file("TFRecords.dat"), 1), "9");
+    EXPECT_EQ(quits, 0);
+}
+
+// The head coaches' file could not be read at the start. A coach moved to a
+// team, Print Scoresheet's pass over the coaches, the Coaches window opened
+// again: End names the file by what it holds, No brings that window forward,
+// and Yes ends with the coach still in the list of coaches.
+TEST_F(Ending, ACoachMovedToAFileLeftAsItIsIsNamedByWhatItHolds)
+{
+    files.unreadable = {"TFGameCoaches.dat"};
+    Restarted again(store, clock, prompts, [this] { ++quits; });
+    Program p{again.app, prompts};
+    p.menu()->cmdCoaches->click();
+    QPointer<frmCoaches> coaches = p.ctx().setupLists->coachesWindow();
+    ASSERT_GT(coaches->lstCoaches->count(), 0);
+    const std::string coach = coaches->lstCoaches->item(0)->text().toStdString();
+    prompts.notices.clear();
+    coaches->lstCoaches->setCurrentRow(0);
+    coaches->cmdToHCoach->click();
+    ASSERT_EQ(prompts.notices.size(), 1u);
+    EXPECT_NE(prompts.notices.front().find("TFGameCoaches.dat\" cannot be read, so it is left as it is: what was "
+                                           "just entered is not saved."),
+        std::string::npos)
+        << prompts.notices.front();
+    p.menu()->cmdCallRemember->click();
+    p.ctx().print->checklist()->cmdCancel->click();
+    p.menu()->cmdCoaches->click();
+    p.bringTheMenuForward();
+    prompts.notices.clear();
+
+    p.menu()->cmdEnd->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions.front(),
+        "Not saved: the head coaches of the game (the file \"app.path TF02\\Game\\TFGameCoaches.dat\" could not be "
+        "read at the start, so it is left as it is).\n\nDo you wish to Quit anyway?  What is not saved will be lost.");
+    ASSERT_TRUE(coaches);
+    EXPECT_TRUE(takesTheKeyboard(coaches));
+    EXPECT_TRUE(listHolds(coaches->lstHomeCoach, coach)) << "with the choice";
+
+    prompts.answers = {true};
+    p.menu()->cmdEnd->click();
+    EXPECT_EQ(quits, 1);
+    EXPECT_NE(file("TFCoaches.dat").find("\"" + coach + "\""), std::string::npos);
+}
+
+// A name moved between a master list and a game list whose file cannot take
+// it: the move is not saved, but the name is always in one file or the
+// other, never in neither, and the window lists it after a restart.
+struct MoveCase {
+    const char* name;
+    const char* faulty;     // the file that cannot take the name
+    const char* masterFile;
+    const char* gameFile;
+    bool back;              // from the game list back to the master list
+    std::function<void(Program)> open;
+    std::function<QListWidget*(Program)> master;
+    std::function<QListWidget*(Program)> game;
+    std::function<QPushButton*(Program)> toGame;
+    std::function<QPushButton*(Program)> fromGame;
+    std::function<QPushButton*(Program)> leave;
+};
+
+frmOfficials* officials(Program p) { return p.ctx().setupLists->officialsWindow(); }
+frmCoaches* coaches(Program p) { return p.ctx().setupLists->coachesWindow(); }
+
+MoveCase officialsMove(const char* name, const char* faulty, const char* gameFile, bool back, bool referees)
+{
+    return {name, faulty, "TFOfficials.dat", gameFile, back, [](Program p) { p.menu()->cmdOfficials->click(); },
+        [](Program p) { return officials(p)->lstOfficials; },
+        [referees](Program p) { return referees ? officials(p)->lstGameReferees : officials(p)->lstGameLinesmen; },
+        [referees](Program p) { return referees ? officials(p)->cmdToGameReferees : officials(p)->cmdToGameLinesmen; },
+        [referees](
+            Program p) { return referees ? officials(p)->cmdFromGameReferees : officials(p)->cmdFromGameLinesmen; },
+        [](Program p) { return officials(p)->cmdReturn; }};
+}
+
+MoveCase coachesMove(const char* name, const char* faulty, const char* gameFile, bool back, CoachList list)
+{
+    auto game = [list](Program p) {
+        frmCoaches* w = coaches(p);
+        switch (list) {
+        case CoachList::HomeHead: return w->lstHomeCoach;
+        case CoachList::VisitingHead: return w->lstVisitingCoach;
+        case CoachList::HomeAssistants: return w->lstHomeAssistants;
+        default: return w->lstVisitingAssistants;
+        }
+    };
+    auto button = [list](Program p, bool to) {
+        frmCoaches* w = coaches(p);
+        switch (list) {
+        case CoachList::HomeHead: return to ? w->cmdToHCoach : w->cmdFromHCoach;
+        case CoachList::VisitingHead: return to ? w->cmdToVCoach : w->cmdFromVCoach;
+        case CoachList::HomeAssistants: return to ? w->cmdToHAssistants : w->cmdFromHAssistants;
+        default: return to ? w->cmdToVAssistants : w->cmdFromVAssistants;
+        }
+    };
+    return {name, faulty, "TFCoaches.dat", gameFile, back, [](Program p) { p.menu()->cmdCoaches->click(); },
+        [](Program p) { return coaches(p)->lstCoaches; }, game, [button](Program p) { return button(p, true); },
+        [button](Program p) { return button(p, false); }, [](Program p) { return coaches(p)->cmdReturn; }};
+}
+
+const MoveCase kMoves[] = {
+    officialsMove("referee", "TFGameReferees.dat", "TFGameReferees.dat", false, true),
+    officialsMove("linesman", "TFGameLinesmen.dat", "TFGameLinesmen.dat", false, false),
+    officialsMove("referee_back", "TFOfficials.dat", "TFGameReferees.dat", true, true),
+    coachesMove("home_head_coach", "TFGameCoaches.dat", "TFGameCoaches.dat", false, CoachList::HomeHead),
+    coachesMove("visiting_head_coach", "TFGameCoaches.dat", "TFGameCoaches.dat", false, CoachList::VisitingHead),
+    coachesMove("home_assistant", "TFHAssistC.dat", "TFHAssistC.dat", false, CoachList::HomeAssistants),
+    coachesMove("visiting_assistant", "TFVAssistC.dat", "TFVAssistC.dat", false, CoachList::VisitingAssistants),
+    coachesMove("head_coach_back", "TFCoaches.dat", "TFGameCoaches.dat", true, CoachList::HomeHead),
+};
+
+void PrintTo(const MoveCase& move, std::ostream* os) { *os << move.name; }
+
+class MovedNames : public Ending, public ::testing::WithParamInterface<std::tuple<MoveCase, bool>> {
+protected:
+    bool holds(const char* fileName, const std::string& name)
+    {
+        return file(fileName).find("\"" + name + "\"") != std::string::npos;
+    }
+};
+
+TEST_P(MovedNames, AreNeverLostWhenAFileCannotTakeThem)
+{
+    const auto& [move, refused] = GetParam();
+    Program own = program();
+    std::string name;
+    if (move.back) {
+        // On the game list first, written as it should be.
+        move.open(own);
+        ASSERT_GT(move.master(own)->count(), 0);
+        name = move.master(own)->item(0)->text().toStdString();
+        move.master(own)->setCurrentRow(0);
+        move.toGame(own)->click();
+        move.leave(own)->click();
+        ASSERT_TRUE(holds(move.gameFile, name));
+    }
+    if (!work.exists(kGame + move.faulty))
+        work.write(kGame + move.faulty, "");
+    const std::string before = file(move.faulty);
+    (refused ? files.unreadable : files.failingWrites) = {move.faulty};
+    Restarted again(store, clock, prompts, [this] { ++quits; });
+    Program p{again.app, prompts};
+    move.open(p);
+    QListWidget* from = move.back ? move.game(p) : move.master(p);
+    ASSERT_GT(from->count(), 0);
+    const int row = move.back ? std::max(0, from->row(from->findItems(QString::fromStdString(name), Qt::MatchExactly).value(0))) : 0;
+    name = from->item(row)->text().toStdString();
+    from->setCurrentRow(row);
+    prompts.notices.clear();
+    (move.back ? move.fromGame(p) : move.toGame(p))->click();
+    EXPECT_FALSE(prompts.notices.empty()) << "the move is not saved, and says so";
+    EXPECT_TRUE(listHolds(move.back ? move.master(p) : move.game(p), name)) << "the window shows the move";
+    move.leave(p)->click();
+    p.bringTheMenuForward();
+
+    prompts.answers = {true};
+    p.menu()->cmdEnd->click();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_NE(prompts.questions.front().find(move.faulty), std::string::npos) << prompts.questions.front();
+    EXPECT_EQ(quits, 1);
+    files.unreadable.clear();
+    files.failingWrites.clear();
+    EXPECT_EQ(file(move.faulty), before) << "the file that could not take it is as it was";
+    EXPECT_TRUE(holds(move.masterFile, name) || holds(move.gameFile, name)) << name << " is in neither file";
+
+    Restarted restarted(store, clock, prompts);
+    Program after{restarted.app, prompts};
+    move.open(after);
+    EXPECT_TRUE(listHolds(move.master(after), name) || listHolds(move.game(after), name))
+        << name << " is listed after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MovedNames, ::testing::Combine(::testing::ValuesIn(kMoves), ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_refused" : "_failing");
+    });
+
 // An entry that stands in an entry window or its confirmation: how the
 // scorekeeper leaves it standing, the window that holds it, and how the
 // ending names it.
@@ -838,6 +1073,21 @@ const EntryCase kEntries[] = {
             chooseAPlayer(w->lstGoal);
         },
         "frmPenaltyShot", "A penalty shot being entered is not in the game log."},
+    {"goal_handed_to_the_penalty_shot_window", // nothing chosen there yet
+        [](Ending& f) {
+            openGoal(f);
+            f.program().ctx().scoring->goalWindow()->optPS->click();
+            ASSERT_TRUE(shownWindow("frmPenaltyShot"));
+        },
+        "frmPenaltyShot", "A penalty shot being entered is not in the game log."},
+    {"goal_after_the_penalty_shot_windows_return",
+        [](Ending& f) {
+            openGoal(f);
+            f.program().ctx().scoring->goalWindow()->optPS->click();
+            f.program().ctx().scoring->penaltyShotWindow()->cmdReturn->click();
+            ASSERT_TRUE(shownWindow("frmGoal"));
+        },
+        "frmGoal", kGoalTold},
     {"shootout",
         [](Ending& f) {
             f.program().menu()->cmdSOtype->click();

@@ -55,7 +55,7 @@ TEST_F(Coaches, UploadWritesThePerTeamFilesAndImportBringsThemBack)
 {
     lists.lstHomeCoach.add("Hart, Bo");
     lists.lstHomeAssistants = SortedList({"young, Al", "Baker, Cy"});
-    UploadCoaches(store, lists, heads, kHome, kVisitors);
+    UploadCoaches(store, lists, lists, heads, kHome, kVisitors);
 
     EXPECT_EQ(work.read(kHomeFolder + "Moose River Boys Bant A  headcoach.dat"), quotedLines({"Hart, Bo"}));
     EXPECT_EQ(work.read(kHomeFolder + "Moose River Boys Bant A  assistcoach.dat"), quotedLines({"Baker, Cy", "young, Al"}));
@@ -106,8 +106,10 @@ TEST_F(Coaches, LoadAndSaveTheGameFiles)
     EXPECT_TRUE(lists.lstHomeCoach.empty());
     EXPECT_EQ(lists.lstVisitingCoach.items(), std::vector<std::string>{"Gray, Kim"});
 
+    CoachLists onFiles = lists;
     lists.lstHomeCoach.add("Hart, Bo");
-    EXPECT_TRUE(SaveCoaches(store, lists, heads));
+    EXPECT_TRUE(SaveCoaches(store, lists, onFiles, heads));
+    EXPECT_EQ(onFiles, lists);
     EXPECT_EQ(work.read(kGame + "TFCoaches.dat"), quotedLines({"adams, Ed", "Zeller, Jo"}));
     EXPECT_EQ(work.read(kGame + "TFHAssistC.dat"), quotedLines({"Nash, Lu"}));
     EXPECT_EQ(work.read(kGame + "TFVAssistC.dat"), "");
@@ -125,7 +127,8 @@ TEST_F(Coaches, ClearPutsTheGameCoachesBackWithoutSecondCopies)
     for (const SortedList* game :
         {&lists.lstHomeCoach, &lists.lstVisitingCoach, &lists.lstHomeAssistants, &lists.lstVisitingAssistants})
         EXPECT_TRUE(game->empty());
-    SaveCoaches(store, lists, heads);
+    CoachLists onFiles;
+    SaveCoaches(store, lists, onFiles, heads);
     EXPECT_EQ(work.read(kGame + "TFGameCoaches.dat"), quotedLines({"", ""}));
 }
 

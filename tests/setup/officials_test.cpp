@@ -17,9 +17,9 @@ protected:
 
     void saveAll()
     {
-        SaveOfficials(store, lists);
-        SaveGameReferees(store, lists);
-        SaveGameLinesmen(store, lists);
+        OfficialsLists onFiles;
+        SaveOfficialsFiles(store, lists, onFiles,
+            {OfficialsFile::Master, OfficialsFile::Referees, OfficialsFile::Linesmen});
         SaveGameOfficials(store, lists);
     }
     int indexOf(const std::string& name) const

@@ -88,8 +88,7 @@ TEST_F(SetupListWindowsTest, OfficialsMovesAndReturn)
     EXPECT_EQ(file("TFGameReferees.dat"), quotedLines({"ames, Bo", "Dunn, Al"}));
     EXPECT_EQ(file("TFGameLinesmen.dat"), quotedLines({"Cole, Ty"}));
     EXPECT_EQ(file("TFGameOfficials.dat"), quotedLines({"(Lin) Cole, Ty", "(Ref) ames, Bo", "(Ref) Dunn, Al"}));
-    EXPECT_EQ(file("TFOfficials.dat"), quotedLines({"Cole, Ty", "", "ames, Bo", "Dunn, Al", "Egan, Ed"}))
-        << "the master list is written at the return";
+    EXPECT_EQ(file("TFOfficials.dat"), quotedLines({"Egan, Ed"})) << "a move writes the list it left too";
 
     pick(w->lstOfficials, "Egan, Ed");
     w->cmdToGameReferees->click();
