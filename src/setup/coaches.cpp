@@ -146,9 +146,6 @@ void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches
 
 bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches)
 {
-    auto listFile = [](std::size_t list) {
-        return [list](std::vector<SortedList>& l) { return listWriter(l[list].items()); };
-    };
     // The head coaches' file holds one name a team.
     auto headCoachesFile = [](std::vector<SortedList>& l) {
         HeadCoaches heads{firstOf(l[HomeHead]), firstOf(l[VisitingHead])};
@@ -158,10 +155,10 @@ bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& on
     };
     std::vector<SortedList> onDisk = moving(onFiles);
     const bool saved = SaveMovingNames(store, moving(lists), onDisk,
-        {{paths::HomeAssistantCoachesFile, {HomeAssistants}, listFile(HomeAssistants)},
-            {paths::VisitorAssistantCoachesFile, {VisitingAssistants}, listFile(VisitingAssistants)},
+        {ListFile(paths::HomeAssistantCoachesFile, HomeAssistants),
+            ListFile(paths::VisitorAssistantCoachesFile, VisitingAssistants),
             {paths::HeadCoachesFile, {HomeHead, VisitingHead}, headCoachesFile},
-            {paths::CoachListFile, {Master}, listFile(Master)}});
+            ListFile(paths::CoachListFile, Master)});
     onFiles.lstCoaches = onDisk[Master];
     onFiles.lstVisitingCoach = onDisk[VisitingHead];
     onFiles.lstHomeCoach = onDisk[HomeHead];

@@ -1,5 +1,7 @@
 #include "setup/moving_names.h"
 
+#include "store/load_or_create.h"
+
 #include <algorithm>
 #include <utility>
 #include <set>
@@ -14,6 +16,12 @@ int countOf(const SortedList& list, const std::string& name)
 }
 
 } // namespace
+
+NamesFile ListFile(std::string pathText, std::size_t list)
+{
+    return {std::move(pathText), {list},
+        [list](std::vector<SortedList>& lists) { return listWriter(lists[list].items()); }};
+}
 
 SortedList KeptNames(std::size_t list, const std::vector<SortedList>& now, const std::vector<SortedList>& onFiles)
 {

@@ -23,6 +23,9 @@ struct NamesFile {
     std::function<DataWriter(std::vector<SortedList>& lists)> values;
 };
 
+// A file that holds one list, a name a line.
+NamesFile ListFile(std::string pathText, std::size_t list);
+
 // A list as its file is to hold it: the list, and the names that left it for
 // a list whose file does not hold them yet.
 SortedList KeptNames(std::size_t list, const std::vector<SortedList>& now, const std::vector<SortedList>& onFiles);

@@ -51,13 +51,13 @@ bool SaveOfficialsFiles(const DataStore& store, const OfficialsLists& lists, Off
     auto moving = [](const OfficialsLists& l) {
         return std::vector<SortedList>{l.lstOfficials, l.lstGameReferees, l.lstGameLinesmen};
     };
+    static constexpr const char* kPaths[] = {
+        paths::OfficialsListFile, paths::GameRefereesFile, paths::GameLinesmenFile};
     std::vector<SortedList> onDisk = moving(onFiles);
     std::vector<NamesFile> written;
     for (OfficialsFile file : files) {
         const auto list = static_cast<std::size_t>(file);
-        static constexpr const char* kPaths[] = {
-            paths::OfficialsListFile, paths::GameRefereesFile, paths::GameLinesmenFile};
-        written.push_back({kPaths[list], {list}, [list](std::vector<SortedList>& l) { return listWriter(l[list].items()); }});
+        written.push_back(ListFile(kPaths[list], list));
     }
     const bool saved = SaveMovingNames(store, moving(lists), onDisk, written);
     onFiles.lstOfficials = onDisk[0];

@@ -970,9 +970,11 @@ TEST_P(MovedNames, AreNeverLostWhenAFileCannotTakeThem)
     move.open(p);
     QListWidget* from = move.back ? move.game(p) : move.master(p);
     ASSERT_GT(from->count(), 0);
-    const int row = move.back ? std::max(0, from->row(from->findItems(QString::fromStdString(name), Qt::MatchExactly).value(0))) : 0;
-    name = from->item(row)->text().toStdString();
-    from->setCurrentRow(row);
+    if (!move.back)
+        name = from->item(0)->text().toStdString();
+    const QList<QListWidgetItem*> moved = from->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    ASSERT_FALSE(moved.isEmpty()) << name;
+    from->setCurrentItem(moved.front());
     prompts.notices.clear();
     (move.back ? move.fromGame(p) : move.toGame(p))->click();
     EXPECT_FALSE(prompts.notices.empty()) << "the move is not saved, and says so";

@@ -1,5 +1,4 @@
 #include "setup/moving_names.h"
-#include "store/load_or_create.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -77,11 +76,8 @@ TEST_P(MovingNames, AMovedNameIsAlwaysInAFile)
         files.failingWrites = {c.fault};
     }
     std::vector<SortedList> onFiles = {SortedList(c.masterOnFile), SortedList(c.gameOnFile)};
-    auto listFile = [](std::size_t list) {
-        return [list](std::vector<SortedList>& l) { return listWriter(l[list].items()); };
-    };
-    std::vector<NamesFile> written = {{kGame, {Game}, listFile(Game)}};
-    written.insert(c.masterFirst ? written.begin() : written.end(), NamesFile{kMaster, {Master}, listFile(Master)});
+    std::vector<NamesFile> written = {ListFile(kGame, Game)};
+    written.insert(c.masterFirst ? written.begin() : written.end(), ListFile(kMaster, Master));
 
     EXPECT_EQ(SaveMovingNames(store, {SortedList(c.masterNow), SortedList(c.gameNow)}, onFiles, written),
         c.fault == nullptr);
