@@ -215,6 +215,8 @@ namespace {
 
 constexpr double kLogTop = 8600;
 constexpr int kPageOneCells = 370; // lines 1 to 37
+// A goal type code is printed whole down to this size.
+constexpr double kSmallestCodePoints = 4;
 
 enum class LogPart { Main, Overflow };
 
@@ -227,8 +229,38 @@ bool namesPlayer(int column)
         || column == logcol::GoalAssist2;
 }
 
+// Where print column n begins on the line.
+double columnStart(const Printer& p, int column) { return (column - 1) * p.columnWidth(); }
+
+// A goal type ends a blank before the scorer's column. One too wide for its
+// own column begins under its heading, a blank clear of the team code, and
+// takes smaller type as far as it must: cut, "ENSH" would read as another code.
+void printGoalType(Printer& p, const std::string& code)
+{
+    const double blank = p.textWidth(" ");
+    const double afterTeam = p.currentX() + blank;
+    p.tab(LogPrintColumn(logcol::GoalType, code));
+    const double end = columnStart(p, LogPrintColumn(logcol::GoalScorer, std::string())) - blank;
+    if (p.textWidth(code) > end - p.currentX())
+        p.setCurrentX(std::min(p.currentX(), std::max(columnStart(p, kGoalTypeHeadingColumn), afterTeam)));
+    const FittedText fitted = FitText(p.metrics(), p.font(), {{code}}, end - p.currentX(), kSmallestCodePoints);
+    const double own = p.textHeight();
+    const double y = p.currentY();
+    const double size = p.font().size;
+    p.setFontSize(fitted.size);
+    // Smaller type stands in the middle of the row's line, not at its top.
+    p.setCurrentY(y + (own - p.textHeight()) / 2);
+    p.printOn(fitted.text);
+    p.setCurrentY(y);
+    p.setFontSize(size);
+}
+
 void printCell(Printer& p, int column, const std::string& text)
 {
+    if (column == logcol::GoalType) {
+        printGoalType(p, text);
+        return;
+    }
     p.tab(LogPrintColumn(column, text));
     if (!namesPlayer(column)) {
         p.printOn(text);
@@ -238,7 +270,7 @@ void printCell(Printer& p, int column, const std::string& text)
     const double x = p.currentX();
     const double room = column == logcol::GoalAssist2
         ? roomToEdge(x)
-        : roomBefore(x, (LogPrintColumn(column + 1, std::string()) - 1) * p.columnWidth());
+        : roomBefore(x, columnStart(p, LogPrintColumn(column + 1, std::string())));
     printFittedOn(p, PlayerLine(text), room);
 }
 

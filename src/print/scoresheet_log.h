@@ -29,6 +29,8 @@ GameLogGrid PreparedLogTexts(const GameLogGrid& grid, bool overflow);
 
 // The print column of a log cell, chosen by the length of its prepared text.
 int LogPrintColumn(int column, const std::string& text);
+// The print column of the goal type's heading, left of the cells' own.
+inline constexpr int kGoalTypeHeadingColumn = 76;
 
 // How many twips closer the rows of the main log stand when the log is long.
 int RowTightening(int totalLogLines);
