@@ -49,6 +49,17 @@ TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
         {"19 Christopher DE Smith", "19 C.  DE Smith"},
         {"Ludwig van Beethoven Jr.", "L.  van Beethoven Jr."},
         {"04 Christopher Vanderberg", "04 C.  Vanderberg"}, // a particle only as a word of its own
+        {"27 Maximilian St Pierre", "27 M.  St Pierre"},
+        {"19 Christopher Dos Santos", "19 C.  Dos Santos"},
+        {"33 Alessandro Dela Cruz", "33 A.  Dela Cruz"},
+        {"44 Frederick Des Jardins", "44 F.  Des Jardins"},
+        {"35 Bartholomew ten Brink", "35 B.  ten Brink"},
+        {"23 Christopher Smith VI", "23 C.  Smith VI"},
+        {"12 Christopher Smith 2nd", "12 C.  Smith 2nd"},
+        // A first name given as initials stays as it is; a middle initial does not make one.
+        {"17 J.P. Castellanos-Vega", "17 J.P.  Castellanos-Vega"},
+        {"21 A.J. van der Merwe Jr.", "21 A.J.  van der Merwe Jr."},
+        {"17 Mary J. Blige-Washington", "17 M.  Blige-Washington"},
         // Never back into the initial's word: the text is kept whole.
         {"14 Christopherson Jr.", "14 Christopherson Jr."},
         {"14 De La Hoya-Castillo", "14 De La Hoya-Castillo"},
