@@ -88,9 +88,9 @@ TextRoom lineRoom(std::function<double(const std::string& text, double points)> 
     return {std::move(width), std::move(fits), room};
 }
 
-double fittingPoints(const std::string& text, double ownPoints, const TextRoom& room)
+double fittingPoints(const std::string& text, double ownPoints, const TextRoom& room, double smallest)
 {
-    if (ownPoints <= kSmallestFitPoints || room.fits(text, ownPoints))
+    if (ownPoints <= smallest || room.fits(text, ownPoints))
         return ownPoints;
     // Widths do not follow the size exactly: start just above the
     // proportional size, below the text's own, and step down until it fits.
@@ -100,19 +100,20 @@ double fittingPoints(const std::string& text, double ownPoints, const TextRoom& 
         if (width > 0)
             first = std::min(first, std::floor(ownPoints * *room.lineWidth / width * kStepsPerPoint) + 1);
     }
-    const int smallest = static_cast<int>(std::lround(kSmallestFitPoints * kStepsPerPoint));
-    for (int steps = static_cast<int>(std::max(first, static_cast<double>(smallest))); steps > smallest; --steps) {
+    const int smallestSteps = static_cast<int>(std::lround(smallest * kStepsPerPoint));
+    for (int steps = static_cast<int>(std::max(first, static_cast<double>(smallestSteps))); steps > smallestSteps;
+         --steps) {
         const double points = static_cast<double>(steps) / kStepsPerPoint;
         if (room.fits(text, points))
             return points;
     }
-    return kSmallestFitPoints;
+    return smallest;
 }
 
-FittedText fittedText(const NamedText& line, double ownPoints, const TextRoom& room)
+FittedText fittedText(const NamedText& line, double ownPoints, const TextRoom& room, double smallest)
 {
     const std::string whole = Joined(line);
-    const double points = fittingPoints(whole, ownPoints, room);
+    const double points = fittingPoints(whole, ownPoints, room, smallest);
     if (room.fits(whole, points))
         return {whole, points};
     if (std::optional<std::string> shortened = withNamesShortened(line, points, room))

@@ -38,15 +38,18 @@ struct FittedText {
 };
 
 // The size at which a text fits: its own while it fits, else the largest
-// smaller size in steps of kFitPointStep that fits, and kSmallestFitPoints
-// when none does (or its own is no larger).
-double fittingPoints(const std::string& text, double ownPoints, const TextRoom& room);
+// smaller size in steps of kFitPointStep that fits, and `smallest` when none
+// does (or its own is no larger).
+double fittingPoints(
+    const std::string& text, double ownPoints, const TextRoom& room, double smallest = kSmallestFitPoints);
 
-// The line in the size fittingPoints gives. When it does not fit even in
-// the smallest, every name wider than some width is cut to that width with
-// kCutMark, that width the widest that lets the line fit (the longest names
-// give way first), each name keeping at least its first letter, the other
-// words whole; when not even that fits, the line is cut at its end.
-FittedText fittedText(const NamedText& line, double ownPoints, const TextRoom& room);
+// The line in the size fittingPoints gives, down to `smallest`. When it
+// does not fit even in that, every name wider than some width is cut to that
+// width with kCutMark, that width the widest that lets the line fit (the
+// longest names give way first), each name keeping at least its first
+// letter, the other words whole; when not even that fits, the line is cut at
+// its end.
+FittedText fittedText(
+    const NamedText& line, double ownPoints, const TextRoom& room, double smallest = kSmallestFitPoints);
 
 } // namespace tf

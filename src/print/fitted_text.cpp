@@ -70,9 +70,10 @@ double FittingSize(const FontMetrics& metrics, const PrintFont& font, const std:
     return fittingPoints(text, font.size, printRoom(metrics, font, room));
 }
 
-FittedText FitText(const FontMetrics& metrics, const PrintFont& font, const NamedText& line, double room)
+FittedText FitText(
+    const FontMetrics& metrics, const PrintFont& font, const NamedText& line, double room, double smallest)
 {
-    return fittedText(line, font.size, printRoom(metrics, font, room));
+    return fittedText(line, font.size, printRoom(metrics, font, room), smallest);
 }
 
 void printFitted(Printer& printer, double x, double y, const NamedText& line, double room)

@@ -26,12 +26,14 @@ constexpr double roomToEdge(double x) { return kLetterPrintableWidth - x; }
 // fits, and kSmallestFitPoints when none does (or the font is no larger).
 double FittingSize(const FontMetrics& metrics, const PrintFont& font, const std::string& text, double room);
 
-// The line in the largest size that fits (FittingSize), as fittedText
-// fits it: when even the smallest is too wide, the names longer than some
-// width are shortened to that width with "…" (the longest give way first,
-// each keeping at least its first letter), the other words kept whole; when
-// not even that fits, the whole line is cut at its end with "…".
-FittedText FitText(const FontMetrics& metrics, const PrintFont& font, const NamedText& line, double room);
+// The line in the largest size that fits (FittingSize, or down to
+// `smallest`), as fittedText fits it: when even the smallest is too wide,
+// the names longer than some width are shortened to that width with "…"
+// (the longest give way first, each keeping at least its first letter), the
+// other words kept whole; when not even that fits, the whole line is cut at
+// its end with "…".
+FittedText FitText(const FontMetrics& metrics, const PrintFont& font, const NamedText& line, double room,
+    double smallest = kSmallestFitPoints);
 
 // Prints the line fitted into `room` with the top left of its line at
 // (x, y), and ends the line as the printer's own font would, so that what

@@ -473,7 +473,8 @@ void PrintLogHeadings(Printer& p, const ScoresheetData& data)
         const char* text;
     };
     static const Heading kHeadings[] = {{4, "Tm"}, {11, "No  Player"}, {34, "Penalty (Length)"}, {58, "Per"},
-        {63, "Time"}, {70, "Tm"}, {76, "Type"}, {83, "Goal Scorer"}, {105, "Assist #1"}, {128, "Assist #2"}};
+        {63, "Time"}, {70, "Tm"}, {kGoalTypeHeadingColumn, "Type"}, {83, "Goal Scorer"}, {105, "Assist #1"},
+        {128, "Assist #2"}};
     for (const Heading& h : kHeadings) {
         p.tab(h.column);
         p.printOn(h.text);

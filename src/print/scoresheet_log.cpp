@@ -45,9 +45,9 @@ constexpr std::array<ShortForm, 13> kShortForms = {{
     {"Chckng Behind", "Ck Bhnd"},
 }};
 
-constexpr std::array<std::string_view, 6> kSuffixes = {"jr", "sr", "ii", "iii", "iv", "v"};
-constexpr std::array<std::string_view, 13> kParticles = {
-    "van", "von", "der", "den", "de", "del", "della", "la", "le", "du", "da", "di", "st."};
+constexpr std::array<std::string_view, 10> kSuffixes = {"jr", "sr", "ii", "iii", "iv", "v", "vi", "2nd", "3rd", "4th"};
+constexpr std::array<std::string_view, 21> kParticles = {"van", "von", "der", "den", "de", "del", "della", "dela",
+    "la", "le", "du", "da", "di", "do", "dos", "das", "des", "ten", "ter", "st.", "st"};
 
 // The start of the word that holds the character at `at`.
 std::size_t wordStart(const std::vector<std::string>& chars, std::size_t at)
@@ -92,6 +92,34 @@ bool isParticle(const std::vector<std::string>& chars, std::size_t start)
     return std::find(kParticles.begin(), kParticles.end(), word) != kParticles.end();
 }
 
+// A capital letter, "J" or "É"; beyond ASCII, any character that is its own upper case.
+bool isCapital(const std::string& c)
+{
+    return c.size() == 1 ? std::isupper(static_cast<unsigned char>(c[0])) != 0 : isOwnUpperCase(c);
+}
+
+// Whether the words before the surname at `surname` are a number and a first
+// name given as initials: "17 J.P.", "A. J.".
+bool initialsBefore(const std::vector<std::string>& chars, std::size_t surname)
+{
+    bool initials = false;
+    for (std::size_t start = 0, end = 0; start < surname; start = end + 1) {
+        end = start;
+        while (end < chars.size() && chars[end] != " ")
+            ++end;
+        bool digits = true;
+        bool dotted = start < end && (end - start) % 2 == 0;
+        for (std::size_t i = start; i < end; ++i) {
+            digits = digits && chars[i].size() == 1 && std::isdigit(static_cast<unsigned char>(chars[i][0]));
+            dotted = dotted && ((i - start) % 2 == 0 ? isCapital(chars[i]) : chars[i] == ".");
+        }
+        if (!digits && !dotted)
+            return false;
+        initials = initials || dotted;
+    }
+    return initials;
+}
+
 } // namespace
 
 std::string AbbreviateLongName(const std::string& text)
@@ -129,6 +157,9 @@ std::string AbbreviateLongName(const std::string& text)
     for (std::size_t before = previousWord(chars, word); before != word && isParticle(chars, before);
          before = previousWord(chars, word))
         word = before;
+    // The player's own initials, not the surname's, stand before it.
+    if (initialsBefore(chars, word))
+        return trimBlanks(joinCharacters(chars, 0, word)) + "  " + joinCharacters(chars, word, n);
     // Stepped back to the initial's own word, the tail would repeat the first
     // name or be a bare suffix: the whole text is fitted to its column instead.
     const std::size_t initial = head == 0 ? 0 : wordStart(chars, head - 1);
@@ -215,6 +246,8 @@ namespace {
 
 constexpr double kLogTop = 8600;
 constexpr int kPageOneCells = 370; // lines 1 to 37
+// A goal type code is printed whole down to this size.
+constexpr double kSmallestCodePoints = 4;
 
 enum class LogPart { Main, Overflow };
 
@@ -227,8 +260,38 @@ bool namesPlayer(int column)
         || column == logcol::GoalAssist2;
 }
 
+// Where print column n begins on the line.
+double columnStart(const Printer& p, int column) { return (column - 1) * p.columnWidth(); }
+
+// A goal type ends a blank before the scorer's column. One too wide for its
+// own column begins under its heading, a blank clear of the team code, and
+// takes smaller type as far as it must: cut, "ENSH" would read as another code.
+void printGoalType(Printer& p, const std::string& code)
+{
+    const double blank = p.textWidth(" ");
+    const double afterTeam = p.currentX() + blank;
+    p.tab(LogPrintColumn(logcol::GoalType, code));
+    const double end = columnStart(p, LogPrintColumn(logcol::GoalScorer, std::string())) - blank;
+    if (p.textWidth(code) > end - p.currentX())
+        p.setCurrentX(std::min(p.currentX(), std::max(columnStart(p, kGoalTypeHeadingColumn), afterTeam)));
+    const FittedText fitted = FitText(p.metrics(), p.font(), {{code}}, end - p.currentX(), kSmallestCodePoints);
+    const double own = p.textHeight();
+    const double y = p.currentY();
+    const double size = p.font().size;
+    p.setFontSize(fitted.size);
+    // Smaller type stands in the middle of the row's line, not at its top.
+    p.setCurrentY(y + (own - p.textHeight()) / 2);
+    p.printOn(fitted.text);
+    p.setCurrentY(y);
+    p.setFontSize(size);
+}
+
 void printCell(Printer& p, int column, const std::string& text)
 {
+    if (column == logcol::GoalType) {
+        printGoalType(p, text);
+        return;
+    }
     p.tab(LogPrintColumn(column, text));
     if (!namesPlayer(column)) {
         p.printOn(text);
@@ -238,7 +301,7 @@ void printCell(Printer& p, int column, const std::string& text)
     const double x = p.currentX();
     const double room = column == logcol::GoalAssist2
         ? roomToEdge(x)
-        : roomBefore(x, (LogPrintColumn(column + 1, std::string()) - 1) * p.columnWidth());
+        : roomBefore(x, columnStart(p, LogPrintColumn(column + 1, std::string())));
     printFittedOn(p, PlayerLine(text), room);
 }
 

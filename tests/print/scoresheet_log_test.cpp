@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tf {
 namespace {
 
@@ -47,6 +49,17 @@ TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
         {"19 Christopher DE Smith", "19 C.  DE Smith"},
         {"Ludwig van Beethoven Jr.", "L.  van Beethoven Jr."},
         {"04 Christopher Vanderberg", "04 C.  Vanderberg"}, // a particle only as a word of its own
+        {"27 Maximilian St Pierre", "27 M.  St Pierre"},
+        {"19 Christopher Dos Santos", "19 C.  Dos Santos"},
+        {"33 Alessandro Dela Cruz", "33 A.  Dela Cruz"},
+        {"44 Frederick Des Jardins", "44 F.  Des Jardins"},
+        {"35 Bartholomew ten Brink", "35 B.  ten Brink"},
+        {"23 Christopher Smith VI", "23 C.  Smith VI"},
+        {"12 Christopher Smith 2nd", "12 C.  Smith 2nd"},
+        // A first name given as initials stays as it is; a middle initial does not make one.
+        {"17 J.P. Castellanos-Vega", "17 J.P.  Castellanos-Vega"},
+        {"21 A.J. van der Merwe Jr.", "21 A.J.  van der Merwe Jr."},
+        {"17 Mary J. Blige-Washington", "17 M.  Blige-Washington"},
         // Never back into the initial's word: the text is kept whole.
         {"14 Christopherson Jr.", "14 Christopherson Jr."},
         {"14 De La Hoya-Castillo", "14 De La Hoya-Castillo"},
@@ -205,6 +218,44 @@ TEST(ScoresheetLog, AFreeLineEndsThePrintedLog)
     // The free line's cells before its time cell are printed; the footer follows.
     expectPlaced(page, {{720, 8600 + 2 * 207, "05 Drew Kallas", 9}, {4200, 8600 + 2 * 207, "End of Game", 12}});
     EXPECT_EQ(textsOf(page, "End of Game").size(), 1u);
+}
+
+// A goal of each type between two penalties: the type stands between the
+// team code and the scorer, a code of two letters at its column in the row's
+// own type, and the scorer and assists stay on the goal's line, so that the
+// rows after it keep their places.
+TEST(ScoresheetLog, EveryGoalTypeKeepsItsScorerOnItsLine)
+{
+    const FixedFontMetrics metrics;
+    const double goal = 8600 + 207;
+    const double after = goal + 207;
+    for (const char* type : {"ES", "PP", "SH", "EN", "PS", "SO", "ENSH", "PPEN", "SHEN", "ENPP"}) {
+        SCOPED_TRACE(type);
+        ScoresheetData data = SampleGameData();
+        setLog(data,
+            {PenaltyLogLine("MR", "02 Caleb Marsh", "Tripping (2)", "3", "15:00"),
+                test::goalLogLine("WLF", type, "3", "15:40", "12 Noah Fenske", "07 Hunter Voss", "03 Brady Lundeen"),
+                PenaltyLogLine("MR", "09 Lucas Ferris", "Hooking (2)", "3", "16:10")});
+        const PrintedPage page = Lay(data).pages[0];
+        // Print columns of 72 twips: the team code "WLF" at 70 ends at 5238,
+        // the type's column 77 begins at 5472, the scorer's 81 at 5760.
+        expectPlaced(page,
+            {{4464, goal, "15:40", 9}, {4968, goal, "WLF", 9}, {5760, goal, "12 Noah Fenske", 9},
+                {7416, goal, "07 Hunter Voss", 9}, {9144, goal, "03 Brady Lundeen", 9},
+                {720, after, "09 Lucas Ferris", 9}, {4200, after + 207, "End of Game", 12}});
+        std::optional<PrintedText> code;
+        for (const PrintedText& t : textsOf(page, type))
+            if (t.y >= goal && t.y < after)
+                code = t;
+        ASSERT_TRUE(code) << "the type whole on the goal's line";
+        if (std::string(type).size() == 2) {
+            expectPlaced(page, {{5472, goal, type, 9}});
+            continue;
+        }
+        EXPECT_GT(code->x, 5238);
+        EXPECT_LT(code->x + metrics.textWidth(code->font, type), 5760);
+        EXPECT_LE(code->y + metrics.lineHeight(code->font), after) << "within the row's line";
+    }
 }
 
 // A name in capitals, which the log does not shorten to an initial, ends

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace tf {
@@ -139,6 +140,54 @@ TEST_F(ScoresheetPdf, LongNamesInTheLogKeepTheirSurnamesWholeOnEveryPage)
                 const std::string& last = (w + 2)->text;
                 EXPECT_TRUE(last == "OYELARAN-DIAZ" || last.ends_with("\u2026")) << last;
             }
+    }
+}
+
+// Goals of every type on page 1, and the longer types on page 2 and in the
+// overflow rows: the type stands between the team code and the scorer, in
+// the row's own type when it has two letters and whole when it has four,
+// and the scorer and assists stand on the goal's line.
+TEST_F(ScoresheetPdf, EveryGoalTypeKeepsItsScorerOnItsLine)
+{
+    struct Row {
+        std::size_t line;
+        int page;
+        const char* type;
+    };
+    std::vector<Row> rows = {{38, 1, "ENSH"}, {40, 1, "PPEN"}, {44, 1, "SHEN"}, {46, 1, "ENPP"}};
+    const char* pageOne[] = {"ES", "PP", "SH", "EN", "PS", "SO", "ENSH", "PPEN", "SHEN", "ENPP"};
+    for (std::size_t i = 0; i < std::size(pageOne); ++i)
+        rows.push_back({2 + 2 * i, 0, pageOne[i]});
+    // 43 main lines and 5 overflow lines; the widest team code on half the goals.
+    std::vector<GameLogLine> log = test::LogOfLines(48);
+    auto team = [](const Row& row) { return std::string(row.line % 4 ? "WLF" : "MR"); };
+    for (const Row& row : rows)
+        log[row.line] = test::goalLogLine(
+            team(row), row.type, "3", "15:40", "17 Bartholomew Quillfeather", "07 Hunter Voss", "03 Brady Lundeen");
+    ScoresheetData data = test::SampleGameData();
+    test::setLog(data, log);
+
+    ASSERT_EQ(run([&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
+    test::keepPictures(pdf, "scoresheet-goal-types");
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    EXPECT_EQ(test::wordsOverEachOther(words), "");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.type) + " on line " + std::to_string(row.line + 1));
+        const test::PdfWord* time = test::findWords(
+            words, "15:40 " + team(row) + " " + row.type + " 17 B. Quillfeather", row.page);
+        ASSERT_NE(time, nullptr);
+        const test::PdfWord* teamCode = time + 1;
+        const test::PdfWord* type = time + 2;
+        const test::PdfWord* scorer = time + 3;
+        EXPECT_NEAR(scorer->yMin, time->yMin, 0.5) << "the scorer on the time's line";
+        EXPECT_GT(type->xMin, teamCode->xMax);
+        EXPECT_LT(type->xMax, scorer->xMin);
+        if (std::string(row.type).size() == 2)
+            EXPECT_NEAR(type->yMax - type->yMin, time->yMax - time->yMin, 0.01) << "in the row's own type";
+        const std::vector<const test::PdfWord*> assists = test::findAllWords(words, "07 Hunter Voss", row.page);
+        EXPECT_TRUE(std::any_of(assists.begin(), assists.end(),
+            [&](const test::PdfWord* a) { return std::abs(a->yMin - time->yMin) < 0.5; }))
+            << "the first assist on the time's line";
     }
 }
 
