@@ -82,6 +82,16 @@ std::vector<SortedList> moving(const CoachLists& l)
     return {l.lstCoaches, l.lstVisitingCoach, l.lstHomeCoach, l.lstVisitingAssistants, l.lstHomeAssistants};
 }
 
+// A head coach's line holds one name: one it holds already, kept there while
+// the file he went to cannot take him, before a newcomer, who stays where he
+// came from until then.
+SortedList oneHead(const SortedList& kept, const SortedList& onFile)
+{
+    if (!onFile.empty() && kept.contains(onFile[0]))
+        return SortedList({onFile[0]});
+    return kept.empty() ? SortedList() : SortedList({kept[0]});
+}
+
 bool isHeadList(CoachList which) { return which == CoachList::VisitingHead || which == CoachList::HomeHead; }
 
 } // namespace
@@ -147,10 +157,10 @@ void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches
 bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches)
 {
     // The head coaches' file holds one name a team.
-    auto headCoachesFile = [](std::vector<SortedList>& l) {
-        HeadCoaches heads{firstOf(l[HomeHead]), firstOf(l[VisitingHead])};
+    auto headCoachesFile = [](std::vector<SortedList>& l, const std::vector<SortedList>& onDisk) {
         for (std::size_t head : {HomeHead, VisitingHead})
-            l[head] = firstOf(l[head]).empty() ? SortedList() : SortedList({firstOf(l[head])});
+            l[head] = oneHead(l[head], onDisk[head]);
+        HeadCoaches heads{firstOf(l[HomeHead]), firstOf(l[VisitingHead])};
         return writeFields(coachFields(heads));
     };
     std::vector<SortedList> onDisk = moving(onFiles);
@@ -208,10 +218,12 @@ void UploadCoaches(const DataStore& store, const CoachLists& lists, const CoachL
 {
     const std::vector<SortedList> now = moving(lists), written = moving(onFiles);
     auto kept = [&](std::size_t list) { return KeptNames(list, now, written); };
+    // The team's own head coach as the game's file holds him.
+    auto head = [&](std::size_t list) { return firstOf(oneHead(kept(list), written[list])); };
     coaches.HomeHeadCoach = firstOf(lists.lstHomeCoach);
-    uploadTeam(store, homeTeam, firstOf(kept(HomeHead)), kept(HomeAssistants));
+    uploadTeam(store, homeTeam, head(HomeHead), kept(HomeAssistants));
     coaches.VisitingHeadCoach = firstOf(lists.lstVisitingCoach);
-    uploadTeam(store, visitingTeam, firstOf(kept(VisitingHead)), kept(VisitingAssistants));
+    uploadTeam(store, visitingTeam, head(VisitingHead), kept(VisitingAssistants));
 }
 
 CoachMove MoveCoachToGame(CoachLists& lists, int selected, CoachList target)

@@ -20,7 +20,9 @@ int countOf(const SortedList& list, const std::string& name)
 NamesFile ListFile(std::string pathText, std::size_t list)
 {
     return {std::move(pathText), {list},
-        [list](std::vector<SortedList>& lists) { return listWriter(lists[list].items()); }};
+        [list](std::vector<SortedList>& lists, const std::vector<SortedList>&) {
+            return listWriter(lists[list].items());
+        }};
 }
 
 SortedList KeptNames(std::size_t list, const std::vector<SortedList>& now, const std::vector<SortedList>& onFiles)
@@ -47,16 +49,16 @@ bool SaveMovingNames(const DataStore& store, const std::vector<SortedList>& now,
         std::vector<SortedList> lists = now;
         for (std::size_t list : file.lists)
             lists[list] = KeptNames(list, now, onFiles);
-        DataWriter values = file.values(lists);
+        DataWriter values = file.values(lists, onFiles);
         return std::make_pair(std::move(lists), std::move(values));
     };
-    auto holdsAlready = [&](const NamesFile& file, const std::vector<SortedList>& lists) {
+    auto asOnFile = [&](const NamesFile& file, const std::vector<SortedList>& lists) {
         return std::all_of(file.lists.begin(), file.lists.end(),
             [&](std::size_t list) { return lists[list] == onFiles[list]; });
     };
     std::vector<bool> failed(files.size(), false);
     auto write = [&](std::size_t f, const std::vector<SortedList>& lists, const DataWriter& values) {
-        if (!store.save(files[f].pathText, values)) {
+        if (!store.holdsAlready(files[f].pathText, values) && !store.save(files[f].pathText, values)) {
             failed[f] = true;
             return;
         }
@@ -75,7 +77,7 @@ bool SaveMovingNames(const DataStore& store, const std::vector<SortedList>& now,
             if (failed[f])
                 continue;
             auto [lists, values] = prepare(files[f]);
-            if (holdsAlready(files[f], lists))
+            if (asOnFile(files[f], lists))
                 continue;
             write(f, lists, values);
             again = true;

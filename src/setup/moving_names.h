@@ -19,8 +19,9 @@ struct NamesFile {
     std::string pathText;
     std::vector<std::size_t> lists; // the lists the file holds, by index
     // The file's values from the lists to be written; trims each of its lists
-    // to what the file holds (a head coach's line holds one name).
-    std::function<DataWriter(std::vector<SortedList>& lists)> values;
+    // to what the file holds (a head coach's line holds one name), given the
+    // lists as their files hold them now.
+    std::function<DataWriter(std::vector<SortedList>& lists, const std::vector<SortedList>& onFiles)> values;
 };
 
 // A file that holds one list, a name a line.
@@ -32,7 +33,8 @@ SortedList KeptNames(std::size_t list, const std::vector<SortedList>& now, const
 
 // Writes `files` from the lists as they are `now`, each keeping its names as
 // KeptNames says; a file is written again once the name it kept has reached
-// its new file. `onFiles` holds each list as its file was last read or
+// its new file. A file that would gain nothing is not written, so that one
+// left as it is since the start is not told again at every move. `onFiles` holds each list as its file was last read or
 // written, and follows every write. False when a file could not be written.
 bool SaveMovingNames(const DataStore& store, const std::vector<SortedList>& now, std::vector<SortedList>& onFiles,
     const std::vector<NamesFile>& files);

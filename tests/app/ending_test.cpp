@@ -869,6 +869,29 @@ TEST_F(Ending, ACoachMovedToAFileLeftAsItIsIsNamedByWhatItHolds)
     EXPECT_NE(file("TFCoaches.dat").find("\"" + coach + "\""), std::string::npos);
 }
 
+frmOfficials* officials(Program p) { return p.ctx().setupLists->officialsWindow(); }
+frmCoaches* coaches(Program p) { return p.ctx().setupLists->coachesWindow(); }
+
+// A move writes the files whose names it changes: a file left as it is
+// since the start that the move does not touch is not told of again.
+TEST_F(Ending, AMoveDoesNotTellOfAFileItLeavesAlone)
+{
+    for (const char* file : {"TFVAssistC.dat", "TFGameLinesmen.dat"})
+        if (!work.exists(kGame + file))
+            work.write(kGame + file, "");
+    files.unreadable = {"TFVAssistC.dat", "TFGameLinesmen.dat"};
+    Restarted again(store, clock, prompts, [this] { ++quits; });
+    Program p{again.app, prompts};
+    p.menu()->cmdCoaches->click();
+    p.menu()->cmdOfficials->click();
+    prompts.notices.clear();
+    coaches(p)->lstCoaches->setCurrentRow(0);
+    coaches(p)->cmdToHCoach->click();
+    officials(p)->lstOfficials->setCurrentRow(0);
+    officials(p)->cmdToGameReferees->click();
+    EXPECT_TRUE(prompts.notices.empty()) << prompts.notices.front();
+}
+
 // A name moved between a master list and a game list whose file cannot take
 // it: the move is not saved, but the name is always in one file or the
 // other, never in neither, and the window lists it after a restart.
@@ -885,9 +908,6 @@ struct MoveCase {
     std::function<QPushButton*(Program)> fromGame;
     std::function<QPushButton*(Program)> leave;
 };
-
-frmOfficials* officials(Program p) { return p.ctx().setupLists->officialsWindow(); }
-frmCoaches* coaches(Program p) { return p.ctx().setupLists->coachesWindow(); }
 
 MoveCase officialsMove(const char* name, const char* faulty, const char* gameFile, bool back, bool referees)
 {

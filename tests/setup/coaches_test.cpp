@@ -1,7 +1,10 @@
 #include "setup/coaches.h"
+#include "support/fakes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tf {
 namespace {
@@ -21,7 +24,8 @@ protected:
     void SetUp() override { store.folder().makeTree(); }
 
     TempFolder work;
-    DataStore store = work.store();
+    test::RecordingFiles files;
+    DataStore store{DataFolder(work.path()), files};
     CoachLists lists;
     HeadCoaches heads;
 };
@@ -114,6 +118,52 @@ TEST_F(Coaches, LoadAndSaveTheGameFiles)
     EXPECT_EQ(work.read(kGame + "TFHAssistC.dat"), quotedLines({"Nash, Lu"}));
     EXPECT_EQ(work.read(kGame + "TFVAssistC.dat"), "");
     EXPECT_EQ(work.read(kGame + "TFGameCoaches.dat"), quotedLines({"Hart, Bo", "Gray, Kim"}));
+}
+
+// A head coach replaced while the list of coaches cannot be written: the
+// head coaches' line keeps the coach it holds, the newcomer stays in the list
+// of coaches, whichever name sorts first, and the team's own file follows
+// the game's.
+TEST_F(Coaches, AHeadCoachReplacedWhileTheListCannotBeWrittenStaysInAFile)
+{
+    struct Case {
+        const char* head;
+        const char* newcomer;
+        bool clear; // the head coach sent back by Clear, else by "<<<"
+    };
+    const Case cases[] = {{"Zed, Zu", "Abe, Al", false}, {"Abe, Al", "Zed, Zu", false}, {"Zed, Zu", "Abe, Al", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.head) + " then " + c.newcomer + (c.clear ? ", Clear" : ""));
+        files.failingWrites.clear();
+        work.write(kGame + "TFCoaches.dat", quotedLines({c.newcomer}));
+        work.write(kGame + "TFGameCoaches.dat", quotedLines({c.head, ""}));
+        work.write(kGame + "TFHAssistC.dat", "");
+        work.write(kGame + "TFVAssistC.dat", "");
+        LoadCoaches(store, lists, heads);
+        CoachLists onFiles = lists;
+        files.failingWrites = {"TFCoaches.dat"};
+        auto save = [&] {
+            SaveCoaches(store, lists, onFiles, heads);
+            UploadCoaches(store, lists, onFiles, heads, kHome, kVisitors);
+        };
+        if (c.clear) {
+            ResetGameCoaches(lists);
+        } else {
+            ASSERT_EQ(MoveCoachFromGame(lists, 0, CoachList::HomeHead), "");
+            save();
+        }
+        const auto& master = lists.lstCoaches.items();
+        const int newcomer = static_cast<int>(std::find(master.begin(), master.end(), c.newcomer) - master.begin());
+        ASSERT_EQ(MoveCoachToGame(lists, newcomer, CoachList::HomeHead).message, "");
+        save();
+
+        const std::string list = work.read(kGame + "TFCoaches.dat");
+        const std::string game = work.read(kGame + "TFGameCoaches.dat");
+        const std::string team = work.read(kHomeFolder + "Moose River Boys Bant A  headcoach.dat");
+        EXPECT_EQ(game, quotedLines({c.head, ""})) << "the line keeps the head coach it holds";
+        EXPECT_EQ(team, quotedLines({c.head})) << "the team's own file follows the game's";
+        EXPECT_EQ(list, quotedLines({c.newcomer})) << "the newcomer stays where he came from";
+    }
 }
 
 TEST_F(Coaches, ClearPutsTheGameCoachesBackWithoutSecondCopies)
