@@ -1,10 +1,10 @@
 #include "log/log_lines.h"
 #include "support/desktop_fixture.h"
+#include "support/desktop_input.h"
 #include "support/window_checks.h"
+#include "support/window_manager.h"
 
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QScreen>
 
 #include <algorithm>
@@ -33,28 +33,29 @@ TEST_P(BackdropOnTheDesktop, EveryCommandShowsItsWindowOverBlueAlsoAfterReturnin
     startProgram();
     // A goal in the log, so that no empty-log notice covers the power plays.
     setGoal(session.gameLog, 0, "1", "5:00", session.teamCodes.HomeTeamCode, "ES", "10 Ann Lee");
-    ASSERT_TRUE(waitFor([&] { return seenAt(kBesideTheWindows) == menu(); }));
+    ASSERT_TRUE(waitUntil([&] { return seenAt(kBesideTheWindows) == menu(); }, "the menu beside the windows"));
 
     // Once there and back: the backdrop stays shown behind the menu.
     menu()->cmdOfficials->click();
-    ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == shownWindow("frmOfficials"); }));
+    ASSERT_TRUE(takesTheKeyboard(shownWindow("frmOfficials")));
     shownWindow("frmOfficials")->findChild<QPushButton*>("cmdReturn")->click();
-    ASSERT_TRUE(waitFor([&] { return seenAt(kBesideTheWindows) == menu(); }));
+    ASSERT_TRUE(waitUntil([&] { return seenAt(kBesideTheWindows) == menu(); }, "the menu beside the windows"));
 
     const Command command = GetParam();
     menu()->findChild<QPushButton*>(command.button)->click();
     QWidget* window = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        window = shownWindow(command.window);
-        return window && seenAt(window->geometry().center()) == window;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            window = shownWindow(command.window);
+            return window && seenAt(window->geometry().center()) == window;
+        },
+        std::string(command.window) + " seen at its middle"));
     auto besideIsBlueOrTheWindow = [&] {
         QWidget* beside = seenAt(kBesideTheWindows);
         return beside == app.menu().backdrop() || beside == window;
     };
-    EXPECT_TRUE(waitFor(besideIsBlueOrTheWindow))
-        << "beside the window the screen shows "
-        << (seenAt(kBesideTheWindows) ? seenAt(kBesideTheWindows)->objectName().toStdString() : "no window");
+    EXPECT_TRUE(waitUntil(besideIsBlueOrTheWindow, "blue or the window beside it"))
+        << "beside the window the screen shows " << nameOf(seenAt(kBesideTheWindows));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, BackdropOnTheDesktop,
@@ -85,11 +86,8 @@ protected:
     {
         startProgram();
         menu()->cmdOfficials->click();
-        QWidget* officials = nullptr;
-        EXPECT_TRUE(waitFor([&] {
-            officials = shownWindow("frmOfficials");
-            return officials && QApplication::activeWindow() == officials;
-        }));
+        QWidget* officials = shownWindow("frmOfficials");
+        EXPECT_TRUE(takesTheKeyboard(officials));
         return officials;
     }
 };
@@ -98,20 +96,12 @@ protected:
 // beside a command window must not bury that window.
 TEST_F(WindowsOnTheDesktop, AClickOnTheBackdropLeavesTheCommandWindowInFront)
 {
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (xdotool.isEmpty())
-        GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
     QWidget* officials = openOfficials();
     ASSERT_NE(officials, nullptr);
-    ASSERT_TRUE(waitFor([&] { return seenAt(kBesideTheWindows) == app.menu().backdrop(); }));
+    QWidget* backdrop = app.menu().backdrop();
 
-    EventSeen pressed(app.menu().backdrop(), QEvent::MouseButtonPress);
-    QProcess::execute(xdotool, {"mousemove", QString::number(kBesideTheWindows.x()),
-                                   QString::number(kBesideTheWindows.y()), "click", "1"});
-    ASSERT_TRUE(waitFor([&] { return pressed.seen; })) << "the click reached the backdrop";
-    EXPECT_TRUE(waitFor([&] {
-        return seenAt(officials->geometry().center()) == officials && QApplication::activeWindow() == officials;
-    })) << "the officials window is behind the blue";
+    ASSERT_TRUE(click(backdrop, backdrop->mapFromGlobal(kBesideTheWindows)));
+    EXPECT_TRUE(inFront(officials)) << "the officials window is behind the blue";
 }
 
 // Some window managers draw a minimise button whatever the window asks; a
@@ -119,32 +109,28 @@ TEST_F(WindowsOnTheDesktop, AClickOnTheBackdropLeavesTheCommandWindowInFront)
 // back to it.
 TEST_F(WindowsOnTheDesktop, AWindowMinimisedFromItsFrameComesBackOverBlue)
 {
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (xdotool.isEmpty())
-        GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
     QWidget* officials = openOfficials();
     ASSERT_NE(officials, nullptr);
     // openbox draws a minimise button whatever the window asks, left of its
     // maximise and close buttons at the title bar's right end; the window is
     // framed and centred again before the button is where it stays.
-    ASSERT_TRUE(waitFor([&] {
-        return officials->frameGeometry().top() < officials->geometry().top() && centredOnScreen(officials)
-            && seenAt(officials->geometry().center()) == officials;
-    }));
+    ASSERT_TRUE(holdsOnceSettled(
+        [&] {
+            return officials->frameGeometry().top() < officials->geometry().top() && centredOnScreen(officials)
+                && upAt(officials, officials->geometry().center());
+        },
+        "the officials window framed and centred in front"));
     const QRect frame = officials->frameGeometry();
     const QPoint minimise(frame.right() - 43, (frame.top() + officials->geometry().top()) / 2);
     EventSeen hidden(officials, QEvent::Hide);
-    // A window manager busy with the windows just shown may miss a click.
-    for (int tries = 0; tries < 2 && !hidden.seen; ++tries) {
-        QProcess::execute(
-            xdotool, {"mousemove", QString::number(minimise.x()), QString::number(minimise.y()), "click", "1"});
-        waitFor([&] { return hidden.seen; });
-    }
-    ASSERT_TRUE(hidden.seen) << "the click minimised it";
-    EXPECT_TRUE(waitFor([&] {
-        return !officials->isMinimized() && seenAt(officials->geometry().center()) == officials
-            && seenAt(kBesideTheWindows) == app.menu().backdrop();
-    }));
+    ASSERT_TRUE(clickAt(minimise));
+    ASSERT_TRUE(waitUntil([&] { return hidden.seen; }, "the click minimising it"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return !officials->isMinimized() && seenAt(officials->geometry().center()) == officials
+                && seenAt(kBesideTheWindows) == app.menu().backdrop();
+        },
+        "the officials window back over blue"));
 }
 
 // A window manager's word that a window hidden a moment ago is no longer
@@ -153,12 +139,9 @@ TEST_F(WindowsOnTheDesktop, AWindowMinimisedFromItsFrameComesBackOverBlue)
 // prepared and its checklist closed from the keyboard.
 TEST_F(WindowsOnTheDesktop, TheBackdropCoversTheScreenUnderTheChecklistRoundAfterRound)
 {
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (xdotool.isEmpty())
-        GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
     startProgram();
     setGoal(session.gameLog, 0, "1", "5:00", session.teamCodes.HomeTeamCode, "ES", "10 Ann Lee");
-    ASSERT_TRUE(waitFor([&] { return seenAt(kBesideTheWindows) == menu(); }));
+    ASSERT_TRUE(waitUntil([&] { return seenAt(kBesideTheWindows) == menu(); }, "the menu beside the windows"));
     QWidget* backdrop = app.menu().backdrop();
     const QRect screen = QApplication::primaryScreen()->geometry();
     const QPoint corners[] = {screen.topLeft() + QPoint(2, 2), screen.topRight() + QPoint(-2, 2),
@@ -167,35 +150,32 @@ TEST_F(WindowsOnTheDesktop, TheBackdropCoversTheScreenUnderTheChecklistRoundAfte
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         menu()->cmdCoaches->click();
-        ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() == shownWindow("frmCoaches"); }));
+        ASSERT_TRUE(takesTheKeyboard(shownWindow("frmCoaches")));
         shownWindow("frmCoaches")->findChild<QPushButton*>("cmdReturn")->click();
-        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu(); }));
+        ASSERT_TRUE(takesTheKeyboard(menu()));
 
         menu()->cmdCallRemember->click();
-        QWidget* checklist = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            checklist = shownWindow("frmRemember");
-            return checklist && QApplication::activeWindow() == checklist
-                && seenAt(checklist->geometry().center()) == checklist;
-        }));
-        // Every corner shows blue, as long as the window manager's last
-        // word may take to come in.
-        EXPECT_TRUE(waitFor([&] {
-            return std::all_of(std::begin(corners), std::end(corners),
-                [&](const QPoint& corner) { return seenAt(corner) == backdrop; });
-        })) << "the backdrop stands " << backdrop->frameGeometry().width() << " x "
-            << backdrop->frameGeometry().height() << " at " << backdrop->frameGeometry().x() << ", "
-            << backdrop->frameGeometry().y();
-        // A late word from the window manager would shrink it now.
-        waitAMoment(300);
-        EXPECT_EQ(backdrop->frameGeometry(), screen);
+        QWidget* checklist = shownWindow("frmRemember");
+        ASSERT_TRUE(inFront(checklist));
+        // Every corner shows blue, also once a late word of the window
+        // manager, which would shrink it, is in.
+        EXPECT_TRUE(holdsOnceSettled(
+            [&] {
+                return backdrop->frameGeometry() == screen
+                    && std::all_of(std::begin(corners), std::end(corners),
+                        [&](const QPoint& corner) { return seenAt(corner) == backdrop; });
+            },
+            "the backdrop over the whole screen"))
+            << "it stands " << described(backdrop, backdrop->frameGeometry());
 
         // Alt+F4, through the window manager, closes the checklist.
-        QProcess::execute(xdotool, {"key", "--clearmodifiers", "alt+F4"});
-        EXPECT_TRUE(waitFor([&] {
-            return !checklist->isVisible() && QApplication::activeWindow() == menu()
-                && seenAt(screen.center()) == menu() && seenAt(kBesideTheWindows) == menu();
-        })) << "the menu is in front after the close";
+        ASSERT_TRUE(pressKeys(checklist, "alt+F4"));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return !checklist->isVisible() && QApplication::activeWindow() == menu()
+                    && seenAt(screen.center()) == menu() && seenAt(kBesideTheWindows) == menu();
+            },
+            "the menu in front after the close"));
     }
 }
 

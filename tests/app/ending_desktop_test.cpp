@@ -10,11 +10,12 @@
 #include "scoring/shots_controller.h"
 #include "scoring/shots_window.h"
 
+#include "support/desktop_input.h"
 #include "support/virtual_desktop.h"
+#include "support/window_manager.h"
 
 #include <QLineEdit>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QPointer>
 
 namespace tf::test {
 namespace {
@@ -25,27 +26,8 @@ protected:
     {
         if (!VirtualDesktop::unavailable().isEmpty())
             GTEST_SKIP() << VirtualDesktop::unavailable().toStdString();
-        xdotool = QStandardPaths::findExecutable("xdotool");
-        wmctrl = QStandardPaths::findExecutable("wmctrl");
-        if (xdotool.isEmpty() || wmctrl.isEmpty())
-            GTEST_SKIP() << "xdotool or wmctrl is not installed (Debian packages xdotool, wmctrl)";
         firstStart();
         prompts.notices.clear();
-    }
-
-    void typeKeys(const QString& text) { QProcess::execute(xdotool, {"type", "--delay", "20", text}); }
-
-    // A click on the middle of a button, where the window system shows it.
-    void click(QWidget* button)
-    {
-        const QPoint middle = button->mapToGlobal(button->rect().center());
-        QProcess::execute(
-            xdotool, {"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y()), "click", "1"});
-    }
-
-    static bool active(QWidget* w)
-    {
-        return waitFor([w] { return QApplication::activeWindow() == w; });
     }
 
     // The menu brought forward through the window manager. A dialog in front
@@ -53,49 +35,46 @@ protected:
     // wmctrl makes it; Alt+Tab then gives it to the window raised.
     ::testing::AssertionResult bringTheMenuForward()
     {
-        QProcess::execute(wmctrl, {"-i", "-a", QString::number(menu()->winId())});
-        for (int press = 0; press < 3 && !active(menu()); ++press)
-            QProcess::execute(xdotool, {"key", "alt+Tab"});
+        if (::testing::AssertionResult asked = askToActivate(menu()); !asked)
+            return asked;
+        for (int press = 0; press < 3 && QApplication::activeWindow() != menu(); ++press)
+            if (::testing::AssertionResult pressed = pressKeys(nullptr, "alt+Tab"); !pressed)
+                return pressed;
         if (QApplication::activeWindow() == menu())
             return ::testing::AssertionSuccess();
-        QWidget* front = QApplication::activeWindow();
-        return ::testing::AssertionFailure()
-            << "the menu is not in front: " << (front ? front->objectName().toStdString() : "no window");
+        return ::testing::AssertionFailure() << "the menu is not in front; " << whereTheKeyboardIs();
     }
-
-    QString xdotool, wmctrl;
 };
 
 TEST_F(EndingOnTheDesktop, ShotsTypedTheMenuBroughtForwardAndEndSavesThem)
 {
     menu()->cmdShotsOnGoal->click();
     frmShots* shots = ctx().shots->shotsWindow();
-    ASSERT_TRUE(active(shots));
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == shots->GoalieShots[0]; }))
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
-    typeKeys("7");
-    ASSERT_TRUE(waitFor([&] { return shots->GoalieShots[0]->text() == "7"; }));
+    ASSERT_TRUE(typeInto(shots->GoalieShots[0], "7"));
+    ASSERT_TRUE(waitUntil([&] { return shots->GoalieShots[0]->text() == "7"; }, "7 typed"));
     shots->GoalieShots[1]->setFocus();
-    typeKeys("7");
-    ASSERT_TRUE(waitFor([&] { return shots->GoalieShots[1]->text() == "7"; }))
+    ASSERT_TRUE(typeInto(shots->GoalieShots[1], "7"));
+    ASSERT_TRUE(waitUntil([&] { return shots->GoalieShots[1]->text() == "7"; }, "7 typed"))
         << shots->GoalieShots[1]->text().toStdString();
 
     // Alt+Tab: the window manager activates the menu, which stands behind the backdrop.
-    QProcess::execute(wmctrl, {"-i", "-a", QString::number(menu()->winId())});
-    ASSERT_TRUE(active(menu())) << "the menu is in front";
+    ASSERT_TRUE(askToActivate(menu()));
+    ASSERT_TRUE(takesTheKeyboard(menu())) << "the menu is in front";
 
-    click(menu()->cmdEnd);
-    ASSERT_TRUE(waitFor([&] {
-        frmMessageBox2* q = app.menu().noticeWindows().confirmation;
-        return q && q->isVisible() && QApplication::activeWindow() == q;
-    })) << "End asks its question in front";
+    ASSERT_TRUE(click(menu()->cmdEnd));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frmMessageBox2* q = app.menu().noticeWindows().confirmation;
+            return q && q->isVisible() && QApplication::activeWindow() == q;
+        },
+        "End asks its question in front"));
     frmMessageBox2* question = app.menu().noticeWindows().confirmation;
     EXPECT_EQ(question->Label1->text(), "Everything has been saved.  Are you sure you wish to Quit?");
     const std::string saved = work.read(kGame + "TFGoalieSOG.dat");
     EXPECT_EQ(saved.substr(0, 10), "\"7\"\r\n\"7\"\r\n") << "saved before the question";
 
-    click(question->cmdOK);
-    EXPECT_TRUE(waitFor([&] { return quits == 1; }));
+    ASSERT_TRUE(click(question->cmdOK));
+    EXPECT_TRUE(waitUntil([&] { return quits == 1; }, "the program ends"));
 
     Restarted again(store, clock, prompts);
     again.app.mainMenu()->cmdShotsOnGoal->click();
@@ -115,27 +94,25 @@ TEST_F(EndingOnTheDesktop, APenaltyWaitingInItsConfirmationComesBackInFrontAndIs
     ASSERT_GT(penalty->lstPenPlayer->count(), 1);
     choose(penalty->lstPenPlayer, penalty->lstPenPlayer->item(1)->text().toUtf8().constData());
     choose(penalty->lstPenalty, "Holding");
-    click(penalty->cmdReturn);
+    ASSERT_TRUE(click(penalty->cmdReturn));
     QPointer<frmVerifyPenalty> confirmation = ctx().penalties->verifyWindow();
-    ASSERT_TRUE(active(confirmation)) << "Penalty(s) Assessed stands";
+    ASSERT_TRUE(takesTheKeyboard(confirmation)) << "Penalty(s) Assessed stands";
 
     ASSERT_TRUE(bringTheMenuForward());
-    click(menu()->cmdEnd);
-    ASSERT_TRUE(waitFor([&] { return prompts.questions.size() == 1; }));
+    ASSERT_TRUE(click(menu()->cmdEnd));
+    ASSERT_TRUE(waitUntil([&] { return prompts.questions.size() == 1; }, "End asks"));
     EXPECT_EQ(prompts.questions.front().find("A penalty being entered is not in the game log."), 0u)
         << prompts.questions.front();
     ASSERT_TRUE(confirmation);
-    EXPECT_TRUE(active(confirmation)) << "No brings it back in front";
-    EXPECT_EQ(QApplication::topLevelAt(confirmation->geometry().center()), confirmation.data())
-        << "where the screen shows it";
+    EXPECT_TRUE(inFront(confirmation)) << "No brings it back in front, where the screen shows it";
     frmMessageBox2* question = app.menu().noticeWindows().confirmation;
     EXPECT_FALSE(question && question->isVisible()) << "nothing says everything has been saved";
     EXPECT_EQ(quits, 0);
 
     ASSERT_TRUE(bringTheMenuForward());
     prompts.answers = {true};
-    click(menu()->cmdEnd);
-    EXPECT_TRUE(waitFor([&] { return quits == 1; }));
+    ASSERT_TRUE(click(menu()->cmdEnd));
+    EXPECT_TRUE(waitUntil([&] { return quits == 1; }, "the program ends"));
     EXPECT_EQ(work.read(kGameLogFile), log) << "the penalty is not written on the way out";
 }
 

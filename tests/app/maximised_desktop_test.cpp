@@ -3,15 +3,14 @@
 // manager says, after the window is up, that it is no longer maximised, and
 // at every first opening and reopening of the game rosters and the player
 // statistics, whose texts are set just after they are shown.
+#include "support/desktop_input.h"
 #include "support/virtual_desktop.h"
-#include "support/wait.h"
 #include "support/window_checks.h"
+#include "support/window_manager.h"
 #include "teams/first_run_fixture.h"
 
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -32,24 +31,21 @@ protected:
 
     static QRect freeArea() { return QApplication::primaryScreen()->availableGeometry(); }
 
-    // The window shown, framed and covering the free area, as long as the
-    // window manager's last word may take to come in.
+    // The window shown, framed and covering the free area, also once the
+    // window manager's last word is in.
     static ::testing::AssertionResult coversTheScreen(const QWidget* w)
     {
         const auto covers = [w] {
             return w->isVisible() && w->windowHandle()->isExposed() && w->frameGeometry() == freeArea();
         };
-        waitFor(covers);
-        waitAMoment(300);
-        if (covers())
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << described(w, w->frameGeometry()) << ", maximised "
-                                             << w->isMaximized();
+        if (::testing::AssertionResult settled = holdsOnceSettled(covers, nameOf(w) + " covering the screen"); !settled)
+            return settled << "; it stands " << described(w, w->frameGeometry()) << ", maximised " << w->isMaximized();
+        return ::testing::AssertionSuccess();
     }
 
     // The window manager's word, as a pager would ask for it, that the window
     // is no longer maximised; the manager puts it back to its normal size.
-    static void sayItIsNotMaximised(QWidget* w, const QString& wmctrl)
+    static void sayItIsNotMaximised(QWidget* w)
     {
         struct StateSeen : QObject {
             bool notMaximised = false;
@@ -61,8 +57,8 @@ protected:
             }
         } seen;
         w->installEventFilter(&seen);
-        QProcess::execute(wmctrl, {"-i", "-r", QString::number(w->winId()), "-b", "remove,maximized_vert,maximized_horz"});
-        EXPECT_TRUE(waitFor([&] { return seen.notMaximised; })) << "the manager said nothing";
+        EXPECT_TRUE(askToChangeState(w, "remove,maximized_vert,maximized_horz"));
+        EXPECT_TRUE(waitUntil([&] { return seen.notMaximised; }, "the manager's word"));
         w->removeEventFilter(&seen);
     }
 };
@@ -88,9 +84,6 @@ public:
 
 TEST_P(EveryMaximisedWindow, CoversTheScreenWhenTheManagerSaysLateItIsNotMaximised)
 {
-    const QString wmctrl = QStandardPaths::findExecutable("wmctrl");
-    if (wmctrl.isEmpty())
-        GTEST_SKIP() << "wmctrl is not installed (Debian package wmctrl)";
     const Opening& opening = GetParam();
     if (std::string(opening.name) == "start_screen")
         start();
@@ -101,7 +94,7 @@ TEST_P(EveryMaximisedWindow, CoversTheScreenWhenTheManagerSaysLateItIsNotMaximis
     QWidget* w = shownWindow(opening.window);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(coversTheScreen(w)) << "once up";
-    sayItIsNotMaximised(w, wmctrl);
+    sayItIsNotMaximised(w);
     EXPECT_TRUE(coversTheScreen(w)) << "after the manager's word";
 }
 

@@ -25,11 +25,7 @@ protected:
         return true;
     }
 
-    static QString seenName(const QPoint& point)
-    {
-        QWidget* w = seenAt(point);
-        return w ? w->objectName() : "no window";
-    }
+    static std::string seenName(const QPoint& point) { return nameOf(seenAt(point)); }
 
     frmNewGame* question() { return app.menu().newGameQuestions().newGameWindow(); }
 
@@ -37,10 +33,13 @@ protected:
     QPushButton* refusalButton(const char* name)
     {
         QWidget* notice = nullptr;
-        EXPECT_TRUE(waitFor([&] {
-            notice = shownWindow("frmMessageBoxSelectTeams");
-            return notice && QApplication::activeWindow() == notice && inFrontAt(notice, {notice});
-        })) << "in front: " << seenName(QApplication::primaryScreen()->geometry().center()).toStdString();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                notice = shownWindow("frmMessageBoxSelectTeams");
+                return notice && QApplication::activeWindow() == notice && inFrontAt(notice, {notice});
+            },
+            "the refusal in front"))
+            << "in the middle: " << seenName(QApplication::primaryScreen()->geometry().center());
         return notice ? notice->findChild<QPushButton*>(name) : nullptr;
     }
 };
@@ -56,11 +55,11 @@ TEST_F(NewGameOnTheDesktop, TheRefusedPairLeavesTheTeamsWindowAndTheMenuInFrontA
     app.question()->cmdYes->click(); // "Begin a &New Game"
     menu()->cmdTeams->click();
     frmTeams* teams = ctx().teams->window();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == teams && inFrontAt(teams, {teams}); }));
+    ASSERT_TRUE(inFront(teams));
     teams->levelOptions[static_cast<std::size_t>(Level::RegularSeason)]->click();
     ctx().teams->lstSelectTeamsClick(0); // "Elk Bay", as the visitors
     teams->cmdReturnMain->click();
-    ASSERT_TRUE(waitFor([&] { return question() && QApplication::activeWindow() == question(); }));
+    ASSERT_TRUE(waitUntil([&] { return question() && QApplication::activeWindow() == question(); }, "the question"));
     question()->cmdNotClear->click();
 
     QPushButton* ok = refusalButton("cmdOK");
@@ -69,10 +68,14 @@ TEST_F(NewGameOnTheDesktop, TheRefusedPairLeavesTheTeamsWindowAndTheMenuInFrontA
     // The team list's lower part, the home team and the Return button were
     // under the question.
     QListWidget* list = teams->lstSelectTeams;
-    EXPECT_TRUE(waitFor([&] {
-        return QApplication::activeWindow() == teams && inFrontAt(teams, {teams, list, teams->lblHomeTeam, teams->cmdReturnMain})
-            && seenAt(list->mapToGlobal(QPoint(list->width() / 2, list->height() - 4))) == teams;
-    })) << "at the Return button: " << seenName(teams->cmdReturnMain->mapToGlobal(QPoint(4, 4))).toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return QApplication::activeWindow() == teams
+                && inFrontAt(teams, {teams, list, teams->lblHomeTeam, teams->cmdReturnMain})
+                && seenAt(list->mapToGlobal(QPoint(list->width() / 2, list->height() - 4))) == teams;
+        },
+        "the Teams window in front"))
+        << "at the Return button: " << seenName(teams->cmdReturnMain->mapToGlobal(QPoint(4, 4)));
 
     // Return again without a pick: refused again, the notice in front of
     // the menu that the game log's return shows.
@@ -81,20 +84,19 @@ TEST_F(NewGameOnTheDesktop, TheRefusedPairLeavesTheTeamsWindowAndTheMenuInFrontA
     ASSERT_NE(back, nullptr);
     back->click();
     const QPoint middle = QApplication::primaryScreen()->geometry().center();
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && seenAt(middle) == menu(); }))
-        << "in the middle: " << seenName(middle).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return upAt(menu(), middle); }, "the menu in front"))
+        << "in the middle: " << seenName(middle);
 
     menu()->cmdTeams->click();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == teams && inFrontAt(teams, {teams}); }));
+    ASSERT_TRUE(inFront(teams));
     teams->optHomeTeam->click();
     ctx().teams->lstSelectTeamsClick(2); // "Wolf Lake Falls", at home
     teams->cmdReturnMain->click();
-    ASSERT_TRUE(waitFor([&] {
-        return question() && QApplication::activeWindow() == question() && inFrontAt(question(), {question()});
-    })) << "asked again";
+    ASSERT_TRUE(waitUntil([&] { return question() && upAt(question(), question()->geometry().center()); },
+        "the question asked again"));
     question()->cmdNotClear->click();
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && seenAt(middle) == menu(); }))
-        << "in the middle: " << seenName(middle).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return upAt(menu(), middle); }, "the menu in front"))
+        << "in the middle: " << seenName(middle);
     EXPECT_EQ(work.read("app.path TF02/Game/TFNoGenderTeams.dat"), "\"Wolf Lake Falls\"\r\n\"Elk Bay\"\r\n");
 }
 

@@ -39,8 +39,8 @@
 #include "support/drawn_text.h"
 #include "support/long_entries.h"
 #include "support/pictures.h"
-#include "support/wait.h"
 #include "support/window_checks.h"
+#include "support/window_manager.h"
 #include "teams/announcer_controller.h"
 #include "teams/first_run_fixture.h"
 #include "teams/pa_starters_window.h"
@@ -153,14 +153,16 @@ protected:
     }
 
     // Once the window system has put the window up, framed it and laid it
-    // out again for what it shows.
+    // out again for what it shows, and the window manager's last word is in.
+    // (A window that keeps off the screen fails after, named.)
     static void waitUntilUp(QWidget* w)
     {
-        test::waitFor([w] {
-            return w->windowHandle() && w->windowHandle()->isExposed()
-                && w->screen()->availableGeometry().contains(w->frameGeometry());
-        });
-        test::waitAMoment(200);
+        test::holdsOnceSettled(
+            [w] {
+                return w->windowHandle() && w->windowHandle()->isExposed()
+                    && w->screen()->availableGeometry().contains(w->frameGeometry());
+            },
+            test::nameOf(w) + " up");
     }
 
     // Whether `shown` is the control's text with each team name and typed
@@ -809,10 +811,14 @@ TEST_P(TeamNamesFit, TheConfirmationsShowThePlayersAndTheTeamsAsTheyFit)
     pickTheNames();
     writeGameRosters();
     PenaltyController& penalties = *ctx().penalties;
+    // Each window pressed on once the window system has put up what was
+    // shown before, as a scorekeeper's hand would.
+    const auto windowsUp = [] { return test::waitUntil(test::shownWindowsUp, "the windows shown up"); };
     auto enterPenalty = [&] {
         choose(penalties.penaltyWindow()->lstPenPlayer, player().toStdString().c_str());
         expectRowsShown(penalties.penaltyWindow()->lstPenPlayer, PlayerLine, 1);
         choose(penalties.penaltyWindow()->lstPenalty, "Holding");
+        ASSERT_TRUE(windowsUp());
         penalties.penaltyWindow()->cmdReturn->click();
     };
     auto look = [this](QWidget* w, const char* picture) {
@@ -833,6 +839,7 @@ TEST_P(TeamNamesFit, TheConfirmationsShowThePlayersAndTheTeamsAsTheyFit)
 
     menu()->cmdCoincidental->click();
     enterPenalty();
+    ASSERT_TRUE(windowsUp());
     penalties.prompt()->cmdOK->click();
     enterPenalty();
     v = penalties.verifyWindow();

@@ -81,8 +81,9 @@ protected:
     }
 
     // Return pressed, as a scorekeeper answers, in whatever window holds the
-    // keyboard, until the main menu does; `press` types it.
-    void answerWhatIsInFront(const std::function<void()>& press = [] { pressEnter(); })
+    // keyboard, until the main menu does; `press` types it in the window
+    // given.
+    void answerWhatIsInFront(const std::function<void(QWidget*)>& press = [](QWidget*) { pressEnter(); })
     {
         // The backdrop is active only between a window's leaving and the
         // menu's coming: nothing there to answer.
@@ -91,16 +92,16 @@ protected:
             return w && w->objectName() != "frmBlue";
         };
         for (int answer = 0; answer < 6; ++answer) {
-            waitFor(answerable);
+            ASSERT_TRUE(waitUntil(answerable, "a window to answer"));
             QWidget* front = QApplication::activeWindow();
-            ASSERT_NE(front, nullptr);
             if (front == menu())
                 return;
             QWidget* focus = QApplication::focusWidget();
             fronts.push_back(front->objectName().toStdString() + ":" + (focus ? focus->objectName().toStdString() : "-"));
-            press();
+            press(front);
             flushDeletes();
-            waitFor([front] { return QApplication::activeWindow() != front; });
+            ASSERT_TRUE(waitUntil([front] { return QApplication::activeWindow() != front; },
+                "Return answering " + fronts.back()));
         }
         std::string seen;
         for (const std::string& f : fronts)

@@ -1,9 +1,7 @@
 #include "app/unanswered_notices.h"
 
+#include "support/desktop_input.h"
 #include "support/virtual_desktop.h"
-
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace tf::test {
 namespace {
@@ -16,16 +14,11 @@ protected:
     {
         if (!VirtualDesktop::unavailable().isEmpty())
             GTEST_SKIP() << VirtualDesktop::unavailable().toStdString();
-        xdotool = QStandardPaths::findExecutable("xdotool");
-        if (xdotool.isEmpty())
-            GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
         EmptyLogNoticeFixture::SetUp();
     }
 
     // Return, typed on the keyboard the window system hands to the window in front.
-    void typeReturn() { QProcess::execute(xdotool, {"key", "Return"}); }
-
-    QString xdotool;
+    static void typeReturn(QWidget* front) { ASSERT_TRUE(pressKeys(front, "Return")); }
 };
 
 TEST_F(EmptyLogNoticeOnTheDesktop, AGoalConfirmedAfterTheScoresheetWasPreparedIsSavedAndOutlivesARestart)
@@ -33,8 +26,8 @@ TEST_F(EmptyLogNoticeOnTheDesktop, AGoalConfirmedAfterTheScoresheetWasPreparedIs
     prepareTheScoresheetAndCancel();
     confirmAGoal();
     QWidget* log = ctx().log->display();
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == log; })) << "the log, not a notice, is in front";
-    answerWhatIsInFront([this] { typeReturn(); });
+    EXPECT_TRUE(takesTheKeyboard(log)) << "the log, not a notice, is in front";
+    answerWhatIsInFront(typeReturn);
 
     EXPECT_EQ(boxesShown(), std::vector<std::string>{});
     EXPECT_NE(work.read(kGameLogFile).find(scorer), std::string::npos) << "the goal is in the log's file";

@@ -13,8 +13,8 @@
 #include "support/fake_printer_dialog.h"
 #include "support/long_entries.h"
 #include "support/pictures.h"
-#include "support/wait.h"
 #include "support/window_checks.h"
+#include "support/window_manager.h"
 #include "teams/announcements_window.h"
 #include "teams/announcer_controller.h"
 #include "teams/first_run_fixture.h"
@@ -165,17 +165,18 @@ protected:
     void look()
     {
         // On a window manager a window is framed, and centred again, once
-        // it is up.
-        test::waitFor([] {
-            for (QWidget* w : shownWindows())
-                if (!w->windowHandle() || !w->windowHandle()->isExposed()
-                    || !w->screen()->availableGeometry().contains(w->frameGeometry()))
-                    return false;
-            return true;
-        });
-        // The window shown last holds the keyboard, and is drawn in front,
-        // once the window manager's activation is in.
-        test::waitAMoment(100);
+        // it is up; the window shown last holds the keyboard, and is drawn
+        // in front, once the manager's activation is in. (A window that
+        // keeps off the screen fails below, named.)
+        test::holdsOnceSettled(
+            [] {
+                for (QWidget* w : shownWindows())
+                    if (!w->windowHandle() || !w->windowHandle()->isExposed()
+                        || !w->screen()->availableGeometry().contains(w->frameGeometry()))
+                        return false;
+                return true;
+            },
+            "the windows up");
         for (QWidget* w : shownWindows()) {
             seen.push_back(test::described(w, w->frameGeometry()));
             if (const std::string past = test::pastTheScreen(w); !past.empty())

@@ -19,13 +19,14 @@ TEST_P(WindowPartsOnTheDesktop, AMaximisedWindowKeepsCoveringTheScreenWhenHidden
     QWidget window;
     window.setWindowFlags(GetParam());
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const auto covers = [&] { return window.windowHandle()->isExposed() && window.frameGeometry() == screen; };
     showMaximizedInFront(&window);
-    ASSERT_TRUE(waitFor([&] { return window.windowHandle()->isExposed() && window.frameGeometry() == screen; }));
+    ASSERT_TRUE(waitUntil(covers, "the window covering the screen"));
     for (int round = 1; round <= 6; ++round) {
         window.hide();
         showMaximizedInFront(&window);
-        waitAMoment(300);
-        EXPECT_EQ(window.frameGeometry(), screen) << "round " << round;
+        EXPECT_TRUE(holdsOnceSettled(covers, "the window covering the screen"))
+            << "round " << round << ": " << described(&window, window.frameGeometry());
     }
 }
 

@@ -1,8 +1,8 @@
-#include "support/focused_key.h"
 #include "log/game_log_window.h"
 #include "log/log_controller.h"
 #include "log/log_lines.h"
 #include "support/desktop_fixture.h"
+#include "support/desktop_input.h"
 
 #include <QPushButton>
 
@@ -22,19 +22,20 @@ TEST_F(LogOnTheDesktop, GameLogShownAgainTakesTheKeysFromTheMenu)
     ASSERT_TRUE(takesTheKeyboard(menu()));
 
     menu()->cmdDisplay->click();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == log && seenAt({600, 300}) == log; }));
-    pressFocused(Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return upAt(log, {600, 300}); }, "the log in front"));
+    ASSERT_TRUE(pressKeys(log, "alt+c"));
     QWidget* question = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        question = shownWindow("frmMessageClearDisplay");
-        return question && seenAt(question->geometry().center()) == question
-            && QApplication::activeWindow() == question;
-    })) << "the log's own Clear, in front";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            question = shownWindow("frmMessageClearDisplay");
+            return question && upAt(question, question->geometry().center());
+        },
+        "the log's own Clear, in front"));
     EXPECT_EQ(shownWindow("frmCoaches"), nullptr);
 
     // Enter keeps the log, which is in front again, not the backdrop.
-    pressFocused(Qt::Key_Return);
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == log && seenAt({600, 300}) == log; }));
+    ASSERT_TRUE(pressKeys(question, "Return"));
+    EXPECT_TRUE(waitUntil([&] { return upAt(log, {600, 300}); }, "the log in front again"));
     EXPECT_EQ(session.gameLog.cell(0, 4), "5:00");
 }
 
@@ -43,21 +44,22 @@ TEST_F(LogOnTheDesktop, CalculatorStaysWithTheGoalWhenTheMenuComesBack)
     startProgram();
     menu()->cmdGoalScored->click();
     QWidget* calculator = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        calculator = shownWindow("frmCalculateTime");
-        return calculator && seenAt(calculator->geometry().center()) == calculator;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            calculator = shownWindow("frmCalculateTime");
+            return calculator && seenAt(calculator->geometry().center()) == calculator;
+        },
+        "the time calculator seen"));
     const QPoint middle = calculator->geometry().center();
 
     calculator->findChild<QPushButton*>("cmdShowLenPer")->click();
-    ASSERT_TRUE(
-        waitFor([] { return shownWindow("frmLenPer") && QApplication::activeWindow() == shownWindow("frmLenPer"); }));
+    ASSERT_TRUE(takesTheKeyboard(shownWindow("frmLenPer")));
     shownWindow("frmLenPer")->findChild<QPushButton*>("cmdEnter")->click();
-    ASSERT_TRUE(waitFor(
-        [] { return shownWindow("frmAttendance") && QApplication::activeWindow() == shownWindow("frmAttendance"); }));
+    ASSERT_TRUE(takesTheKeyboard(shownWindow("frmAttendance")));
     shownWindow("frmAttendance")->findChild<QPushButton*>("cmdReturn")->click();
 
-    EXPECT_TRUE(waitFor([&] { return seenAt(middle) == menu(); })) << "the calculator floats over the menu";
+    EXPECT_TRUE(waitUntil([&] { return seenAt(middle) == menu(); }, "the menu where the calculator stood"))
+        << "the calculator floats over the menu";
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "support/focused_key.h"
 #include "log/log_controller.h"
 #include "log/time_calculator_window.h"
 #include "penalties/pair_windows.h"
@@ -6,6 +5,7 @@
 #include "penalties/penalty_window.h"
 #include "penalties/verify_penalty_window.h"
 #include "support/desktop_fixture.h"
+#include "support/desktop_input.h"
 #include "support/window_checks.h"
 
 #include <QListWidget>
@@ -40,25 +40,27 @@ TEST_F(PenaltyPairOnTheDesktop, EachStepHoldsTheKeyboardAndTheInstructionsGoWith
     ASSERT_TRUE(takesTheKeyboard(box));
     EXPECT_EQ(box->frameGeometry().topLeft(), QPoint(67, 67)) << "where it is placed, not where its owner is";
     const QPoint boxMiddle = box->geometry().center();
-    EXPECT_TRUE(waitFor([&] { return seenAt(boxMiddle) == box; })) << "in front of the entry window";
-    pressEnter(); // its OK
+    EXPECT_TRUE(waitUntil([&] { return seenAt(boxMiddle) == box; }, "the instructions seen"))
+        << "in front of the entry window";
+    ASSERT_TRUE(pressKeys(box, "Return")); // its OK
     ASSERT_TRUE(takesTheKeyboard(entry));
 
     pickAPlayer();
-    pressEnter();
+    ASSERT_TRUE(pressKeys(entry, "Return"));
     frmMessageBox1* prompt = penalties().prompt();
     ASSERT_NE(prompt, nullptr);
     ASSERT_TRUE(takesTheKeyboard(prompt));
     frmVerifyPenalty* verify = penalties().verifyWindow();
-    EXPECT_TRUE(waitFor([&] { return seenAt(boxMiddle) != box; })) << "not over the confirmation";
-    pressEnter(); // the prompt's OK
+    EXPECT_TRUE(waitUntil([&] { return seenAt(boxMiddle) != box; }, "the instructions gone from over the prompt"))
+        << "not over the confirmation";
+    ASSERT_TRUE(pressKeys(prompt, "Return")); // the prompt's OK
     ASSERT_TRUE(takesTheKeyboard(entry));
 
     pickAPlayer();
-    pressEnter();
+    ASSERT_TRUE(pressKeys(entry, "Return"));
     ASSERT_TRUE(takesTheKeyboard(verify));
     EXPECT_EQ(QApplication::focusWidget(), verify->cmdEnter);
-    pressEnter();
+    ASSERT_TRUE(pressKeys(verify, "Return"));
     EXPECT_EQ(session.gameLog.cell(1, 4), ":") << "both penalties written";
     EXPECT_FALSE(box->isVisible());
 }
@@ -70,12 +72,11 @@ TEST_F(PenaltyPairOnTheDesktop, TheInstructionBoxHoldsTheKeysOnceTheCalculatorIs
 {
     struct Case {
         const char* putAway; // the calculator's button
-        int key;
-        Qt::KeyboardModifiers modifiers;
+        const char* keys;
     };
     const Case cases[] = {
-        {"cmdCancel", Qt::Key_Return, Qt::NoModifier},
-        {"cmdCalculate", Qt::Key_O, Qt::AltModifier},
+        {"cmdCancel", "Return"},
+        {"cmdCalculate", "alt+o"},
     };
     startProgram();
     for (const Case& c : cases) {
@@ -91,9 +92,9 @@ TEST_F(PenaltyPairOnTheDesktop, TheInstructionBoxHoldsTheKeysOnceTheCalculatorIs
 
         calculator->findChild<QPushButton*>(c.putAway)->click();
         ASSERT_TRUE(takesTheKeyboard(box)) << "not left with the entry window";
-        pressFocused(c.key, c.modifiers);
+        ASSERT_TRUE(pressKeys(box, c.keys));
         // A mnemonic presses its button as a click does, after a moment.
-        EXPECT_TRUE(waitFor([&] { return !box->isVisible(); })) << "its OK pressed";
+        EXPECT_TRUE(waitUntil([&] { return !box->isVisible(); }, "the box gone")) << "its OK pressed";
         EXPECT_TRUE(takesTheKeyboard(entry));
 
         entry->cmdCancel->click();

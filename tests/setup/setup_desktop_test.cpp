@@ -26,8 +26,7 @@ TEST_F(SetupOnTheDesktop, ClosingEachWindowBringsTheMenuBackInFront)
         ASSERT_TRUE(takesTheKeyboard(w)) << c.window;
         const QPoint middle = w->geometry().center();
         w->close();
-        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && seenAt(middle) == menu(); }))
-            << c.window;
+        EXPECT_TRUE(waitUntil([&] { return upAt(menu(), middle); }, "the menu in front")) << c.window;
     }
 }
 
@@ -45,14 +44,15 @@ TEST_F(SetupOnTheDesktop, PeriodLengthsLeftOpenStayWithTheGameSetup)
     QWidget* lengths = shownWindow("frmLenPer");
     ASSERT_NE(lengths, nullptr);
     const QPoint middle = lengths->geometry().center();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == lengths && seenAt(middle) == lengths; }));
+    ASSERT_TRUE(waitUntil([&] { return upAt(lengths, middle); }, "the period lengths in front"));
 
     setup->findChild<QPushButton*>("cmdReturn")->click();
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && seenAt(middle) == menu(); }))
-        << "seen: " << (seenAt(middle) ? seenAt(middle)->objectName().toStdString() : "none");
+    EXPECT_TRUE(waitUntil([&] { return upAt(menu(), middle); }, "the menu in front"))
+        << "seen: " << nameOf(seenAt(middle));
 
     menu()->cmdRinkTimeAtt->click();
-    EXPECT_TRUE(waitFor([&] { return seenAt(middle) == lengths; })) << "back in front of the game setup";
+    EXPECT_TRUE(waitUntil([&] { return seenAt(middle) == lengths; }, "the period lengths seen"))
+        << "back in front of the game setup";
 }
 
 } // namespace

@@ -62,8 +62,11 @@ std::unique_ptr<VirtualDesktop> VirtualDesktop::start(QString& whyNot)
 {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     const QString openbox = QStandardPaths::findExecutable("openbox");
-    if (xvfb.isEmpty() || openbox.isEmpty()) {
-        whyNot = "Xvfb or openbox is not installed (Debian packages xvfb and openbox)";
+    // The tests' mouse and keyboard, and their pager.
+    const bool input = !QStandardPaths::findExecutable("xdotool").isEmpty()
+        && !QStandardPaths::findExecutable("wmctrl").isEmpty();
+    if (xvfb.isEmpty() || openbox.isEmpty() || !input) {
+        whyNot = "Xvfb, openbox, xdotool or wmctrl is not installed (Debian packages xvfb, openbox, xdotool, wmctrl)";
         return nullptr;
     }
     std::unique_ptr<VirtualDesktop> desktop(new VirtualDesktop);

@@ -8,11 +8,12 @@ namespace tf::test {
 
 // A virtual X server of 1366 x 768 with a small window manager on it, for
 // the tests that need what the offscreen platform hides: stacking, window
-// activation, frames and the window manager's close requests.
+// activation, frames and the window manager's close requests. The tests
+// drive it with xdotool and wmctrl, without which it is not started.
 class VirtualDesktop {
 public:
-    // Starts both, or returns null with the reason when either is missing
-    // or does not come up.
+    // Starts both, or returns null with the reason when either or a tool is
+    // missing, or either does not come up.
     static std::unique_ptr<VirtualDesktop> start(QString& whyNot);
     ~VirtualDesktop();
     VirtualDesktop(const VirtualDesktop&) = delete;

@@ -6,13 +6,13 @@
 
 namespace tf::test {
 
-// Lets the window system's events arrive until `done` holds, for up to five
-// seconds; whether it came to hold. Activating a window and drawing it
-// reach the program as such events, also offscreen.
+// Lets the window system's events arrive until `done` holds, for up to
+// `msec` milliseconds; whether it came to hold. Activating a window and
+// drawing it reach the program as such events, also offscreen.
 template <class Condition>
-bool waitFor(Condition done)
+bool waitFor(Condition done, int msec = 5000)
 {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(msec);
     while (!done()) {
         if (deadline.hasExpired())
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/wait.h"
+#include "support/window_manager.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -40,9 +41,11 @@ inline QWidget* shownNow(const QString& objectName)
 
 // Whether the window comes to hold the keyboard once the window system's
 // events are in.
-inline bool takesTheKeyboard(const QWidget* w)
+inline ::testing::AssertionResult takesTheKeyboard(const QWidget* w)
 {
-    return waitFor([w] { return QApplication::activeWindow() == w; });
+    if (!w)
+        return ::testing::AssertionFailure() << "no window to take the keyboard";
+    return waitUntil([w] { return QApplication::activeWindow() == w; }, nameOf(w) + " takes the keyboard");
 }
 
 // Whether the window's frame stands in the middle of its screen, give or
@@ -176,17 +179,23 @@ inline void pressEnter(int key = Qt::Key_Return, Qt::KeyboardModifiers modifiers
     QApplication::sendEvent(focus, &release);
 }
 
+// Whether every window shown is on the screen: the window system is done
+// with the windows just shown. A window shown, hidden and shown again
+// before that may be left off the screen.
+inline bool shownWindowsUp()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed())
+            return false;
+    return true;
+}
+
 // Another window, active: the next showing has to take the keyboard back.
 inline std::unique_ptr<QWidget> takeTheKeyboardElsewhere()
 {
     // The windows just shown come forward once they are all on the screen;
     // let them, so that none of them takes the keyboard back later.
-    waitFor([] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed())
-                return false;
-        return true;
-    });
+    waitFor(shownWindowsUp);
     waitAMoment(100);
 
     auto other = std::make_unique<QWidget>();

@@ -21,20 +21,17 @@ protected:
         startProgram(); // an empty folder: the sample game
         ASSERT_TRUE(takesTheKeyboard(menu()));
     }
-
-    // Shown by the window manager on top at its middle.
-    static bool onTop(QWidget* w) { return seenAt(w->geometry().center()) == w; }
 };
 
 TEST_F(RostersOnTheDesktop, ClosingTheGameRostersBringsTheHiddenMenuBackWithTheKeyboard)
 {
     menu()->cmdStartingLineups->click();
     frmStarters* starters = ctx().rosters->startersWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == starters && onTop(starters); }));
+    ASSERT_TRUE(inFront(starters));
     ASSERT_FALSE(menu()->isVisible());
 
     starters->windowHandle()->close(); // as the window manager asks
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && onTop(menu()); }));
+    EXPECT_TRUE(inFront(menu()));
     EXPECT_FALSE(starters->isVisible());
 }
 
@@ -47,12 +44,12 @@ TEST_F(RostersOnTheDesktop, TheEditQuestionStaysInFrontOfTheRosterWindowOnly)
     rosters->cmdEdit->click();
     QWidget* question = shownWindow("frmEditRoster");
     ASSERT_NE(question, nullptr);
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == question && onTop(question); }));
+    ASSERT_TRUE(inFront(question));
 
     EXPECT_EQ(question->windowHandle()->transientParent(), rosters->windowHandle());
 
     rosters->cmdReturn->click();
-    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == menu() && onTop(menu()); }));
+    EXPECT_TRUE(inFront(menu()));
     EXPECT_FALSE(question->isVisible()) << "it goes with its window";
 }
 
