@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make qt6-base-dev libgtest-dev fonts-liberation poppler-utils xvfb openbox xdotool wmctrl)
+packages=(g++ cmake make qt6-base-dev libx11-dev libxcb1-dev libgtest-dev fonts-liberation poppler-utils xvfb openbox xdotool wmctrl)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
