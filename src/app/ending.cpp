@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,17 +78,16 @@ QWidget* shownWindowOf(const SaveFailure& file)
     return nullptr;
 }
 
-} // namespace
-
 // One line for each thing not saved, in the order named; No brings back the
 // window of the first whose window is still there to hold it.
-struct Ending::Unsaved {
+struct Unsaved {
     std::string line;
     std::function<bool()> bringBack;
 };
 
-void Ending::nameFiles(std::vector<Unsaved>& unsaved, std::vector<std::string>& named,
-    const std::vector<SaveFailure>& files, const std::function<bool()>& bringBack)
+// Each file once, the first time it is met.
+void nameFiles(std::vector<Unsaved>& unsaved, std::vector<std::string>& named, const std::vector<SaveFailure>& files,
+    const std::function<bool()>& bringBack)
 {
     for (const SaveFailure& file : files) {
         if (std::find(named.begin(), named.end(), file.place) != named.end())
@@ -97,13 +97,15 @@ void Ending::nameFiles(std::vector<Unsaved>& unsaved, std::vector<std::string>& 
     }
 }
 
-std::string Ending::unsavedText(const std::vector<Unsaved>& unsaved)
+std::string unsavedText(const std::vector<Unsaved>& unsaved)
 {
     std::string text;
     for (const Unsaved& u : unsaved)
         text += u.line + "\n";
     return text;
 }
+
+} // namespace
 
 Ending::Pass Ending::leaveKeptWindows()
 {

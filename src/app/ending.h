@@ -1,11 +1,6 @@
 #pragma once
 
 #include "core/context.h"
-#include "store/data_store.h"
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace tf {
 
@@ -30,12 +25,6 @@ public:
 private:
     enum class Pass { Saved, Stopped, Answered };
     Pass leaveKeptWindows();
-
-    struct Unsaved;
-    // Each file once, the first time it is met.
-    static void nameFiles(std::vector<Unsaved>& unsaved, std::vector<std::string>& named,
-        const std::vector<SaveFailure>& files, const std::function<bool()>& bringBack);
-    static std::string unsavedText(const std::vector<Unsaved>& unsaved);
 
     Context& ctx_;
 };

@@ -1,7 +1,6 @@
 #include "core/file_contents.h"
 
-#include <algorithm>
-#include <cctype>
+#include "store/data_folder.h"
 
 namespace tf {
 
@@ -68,13 +67,6 @@ const KnownFile kFiles[] = {
     {"TFPowerPlayRunner.dat", "the choice of the automatic power-play calculator", "frmPowerPlays"},
 };
 
-bool endsWithIgnoringCase(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size()
-        && std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-            [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-}
-
 } // namespace
 
 std::optional<FileContents> ContentsOfFile(std::string_view pathText)
@@ -85,8 +77,8 @@ std::optional<FileContents> ContentsOfFile(std::string_view pathText)
         const std::string_view known = file.name;
         // A whole name, or the words after a team identity.
         const bool whole = known.front() != ' ';
-        if (whole ? name.size() == known.size() && endsWithIgnoringCase(name, known)
-                  : name.size() > known.size() && endsWithIgnoringCase(name, known))
+        if (whole ? equalsIgnoringCase(name, known)
+                  : name.size() > known.size() && equalsIgnoringCase(name.substr(name.size() - known.size()), known))
             return FileContents{file.what, file.window};
     }
     return std::nullopt;

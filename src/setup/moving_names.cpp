@@ -3,8 +3,8 @@
 #include "store/load_or_create.h"
 
 #include <algorithm>
-#include <utility>
 #include <set>
+#include <utility>
 
 namespace tf {
 

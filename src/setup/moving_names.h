@@ -34,8 +34,9 @@ SortedList KeptNames(std::size_t list, const std::vector<SortedList>& now, const
 // Writes `files` from the lists as they are `now`, each keeping its names as
 // KeptNames says; a file is written again once the name it kept has reached
 // its new file. A file that would gain nothing is not written, so that one
-// left as it is since the start is not told again at every move. `onFiles` holds each list as its file was last read or
-// written, and follows every write. False when a file could not be written.
+// left as it is since the start is not told again at every move. `onFiles`
+// holds each list as its file was last read or written, and follows every
+// write. False when a file could not be written.
 bool SaveMovingNames(const DataStore& store, const std::vector<SortedList>& now, std::vector<SortedList>& onFiles,
     const std::vector<NamesFile>& files);
 

@@ -122,20 +122,26 @@ void SetupListsController::ResetGameOfficials()
     showOfficials();
 }
 
-bool SetupListsController::saveOfficials(const std::vector<OfficialsFile>& files, bool gameOfficials)
+void SetupListsController::saveOfficialsFiles(const std::vector<OfficialsFile>& files)
 {
-    bool saved = SaveOfficialsFiles(ctx_.store, officialsLists_, officialsAsLeft_, files);
-    if (gameOfficials && tf::SaveGameOfficials(ctx_.store, officialsLists_))
-        officialsAsLeft_.List1 = officialsLists_.List1;
-    else if (gameOfficials)
-        saved = false;
-    return saved;
+    SaveOfficialsFiles(ctx_.store, officialsLists_, officialsAsLeft_, files);
 }
 
-void SetupListsController::SaveOfficials() { saveOfficials({OfficialsFile::Master}, false); }
-void SetupListsController::SaveGameReferees() { saveOfficials({OfficialsFile::Referees}, false); }
-void SetupListsController::SaveGameLinesmen() { saveOfficials({OfficialsFile::Linesmen}, false); }
-void SetupListsController::SaveGameOfficials() { saveOfficials({}, true); }
+void SetupListsController::SaveOfficials() { saveOfficialsFiles({OfficialsFile::Master}); }
+void SetupListsController::SaveGameReferees() { saveOfficialsFiles({OfficialsFile::Referees}); }
+void SetupListsController::SaveGameLinesmen() { saveOfficialsFiles({OfficialsFile::Linesmen}); }
+
+void SetupListsController::SaveGameOfficials()
+{
+    if (tf::SaveGameOfficials(ctx_.store, officialsLists_))
+        officialsAsLeft_.List1 = officialsLists_.List1;
+}
+
+void SetupListsController::saveAllOfficials()
+{
+    saveOfficialsFiles(kAllOfficialsFiles);
+    SaveGameOfficials();
+}
 
 void SetupListsController::officialsMoved(const std::string& message)
 {
@@ -145,7 +151,7 @@ void SetupListsController::officialsMoved(const std::string& message)
     }
     showOfficials();
     // Both ends of the move at once, so that no file it fails in loses the name.
-    saveOfficials(kAllOfficialsFiles, true);
+    saveAllOfficials();
     officials_->cmdReturn->setFocus();
 }
 
@@ -180,7 +186,7 @@ void SetupListsController::cmdResetOfficialsClick() { ResetGameOfficials(); }
 bool SetupListsController::cmdReturnOfficialsClick()
 {
     SaveWatch written(ctx_.store);
-    saveOfficials(kAllOfficialsFiles, true);
+    saveAllOfficials();
     // What could not be written stays in front, to be tried again.
     if (written.keepsWindow())
         return false;

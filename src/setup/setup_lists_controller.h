@@ -79,9 +79,10 @@ public:
 private:
     void connectOfficials();
     void showOfficials();
-    // The files asked, and the game's officials with their marks; false
-    // when one could not be written.
-    bool saveOfficials(const std::vector<OfficialsFile>& files, bool gameOfficials);
+    // The files asked, each keeping a moved name its new file lacks.
+    void saveOfficialsFiles(const std::vector<OfficialsFile>& files);
+    // Every file of the window, the game's officials with their marks last.
+    void saveAllOfficials();
     void officialsMoved(const std::string& message);
     void cmdWishAddClick();
     void cmdAddOfficialClick();

@@ -26,14 +26,6 @@ std::vector<std::string> splitPathText(std::string_view text)
     return names;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
 // The existing entry of `folder` whose name equals `name` without regard to
 // case, preferring the exact spelling; else the name as given.
 fs::path matchEntry(const fs::path& folder, const std::string& name)
@@ -148,6 +140,14 @@ bool isSafeFileNamePart(std::string_view text)
             return false;
     }
     return true;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 } // namespace tf

@@ -44,4 +44,7 @@ const std::vector<std::string>& ageFolderNames();
 // its folder: no separators, no "..", no characters a file name cannot hold.
 bool isSafeFileNamePart(std::string_view text);
 
+// Names of files and folders are matched without regard to case.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
 } // namespace tf
