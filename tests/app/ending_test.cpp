@@ -39,6 +39,7 @@
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
 
+#include "support/box_prompts.h"
 #include "support/keyboard.h"
 #include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
@@ -1110,6 +1111,21 @@ const EntryCase kEntries[] = {
             ASSERT_TRUE(shownWindow("frmGoal"));
         },
         "frmGoal", kGoalTold},
+    // Nothing but a side, or a time, chosen is an entry begun all the same.
+    {"penalty_shot_side_only",
+        [](Ending& f) {
+            f.program().menu()->cmdPenaltyShot->click();
+            frmPenaltyShot* w = f.program().ctx().scoring->penaltyShotWindow();
+            (w->optHomeTeam->isChecked() ? w->optVisitingTeam : w->optHomeTeam)->click();
+        },
+        "frmPenaltyShot", "A penalty shot being entered is not in the game log."},
+    {"penalty_shot_time_only",
+        [](Ending& f) {
+            f.program().menu()->cmdPenaltyShot->click();
+            frmPenaltyShot* w = f.program().ctx().scoring->penaltyShotWindow();
+            ASSERT_TRUE(ui::chooseText(w->lstGoalMin, "5"));
+        },
+        "frmPenaltyShot", "A penalty shot being entered is not in the game log."},
     {"shootout",
         [](Ending& f) {
             f.program().menu()->cmdSOtype->click();
@@ -1181,6 +1197,57 @@ TEST_P(EveryEntry, IsNamedAndNeverWrittenByTheEnding)
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryEntry, ::testing::Combine(::testing::ValuesIn(kEntries), ::testing::ValuesIn(kWays)),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + wayName(std::get<1>(info.param)); });
+
+// No single key ends the program over what is not saved: Return at the
+// question, in the program's own question box, keeps it as No does and
+// brings forward the window of what is not saved, whether an entry stands
+// or a file could not be written.
+TEST_F(Ending, ReturnAtTheQuestionKeepsTheProgramAsNoDoes)
+{
+    struct Case {
+        const char* name;
+        const char* unreadable; // a file left as it is since the start
+        std::function<void(Program)> leave;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"a goal being entered", nullptr,
+            [](Program p) {
+                p.menu()->cmdGoalScored->click();
+                chooseAPlayer(p.ctx().scoring->goalWindow()->lstGoal);
+            },
+            "frmGoal"},
+        {"a coach moved to a file left as it is", "TFGameCoaches.dat",
+            [](Program p) {
+                p.menu()->cmdCoaches->click();
+                coaches(p)->lstCoaches->setCurrentRow(0);
+                coaches(p)->cmdToHCoach->click();
+                coaches(p)->cmdReturn->click();
+            },
+            "frmCoaches"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.unreadable.clear();
+        if (c.unreadable)
+            files.unreadable = {c.unreadable};
+        BoxPrompts box;
+        int ended = 0;
+        Restarted again(store, clock, box, [&ended] { ++ended; });
+        Program p{again.app, box};
+        ASSERT_NO_FATAL_FAILURE(c.leave(p));
+        p.bringTheMenuForward();
+
+        box.atTheBox = {[](QuestionBox&) { pressInTheBox(Qt::Key_Return); }};
+        p.menu()->cmdEnd->click();
+        ASSERT_EQ(box.questions.size(), 1u);
+        EXPECT_TRUE(box.atTheBox.empty()) << "asked in the question box";
+        EXPECT_EQ(ended, 0) << "Return does not end the program";
+        QPointer<QWidget> window = shownNow(c.window);
+        ASSERT_TRUE(window) << c.window << " is brought forward";
+        EXPECT_TRUE(takesTheKeyboard(window));
+    }
+}
 
 } // namespace
 } // namespace tf::test
