@@ -1,80 +1,85 @@
 #include "core/file_contents.h"
 
 #include "store/data_folder.h"
+#include "store/data_paths.h"
 
 namespace tf {
 
 namespace {
 
 struct KnownFile {
-    const char* name; // as it ends the path text
+    const char* path; // a path constant, or the words a team's own file ends in
     const char* what;
     const char* window;
 };
 
-// The data files by their names; the teams' own roster and coach files end
-// in the words that follow their team identity.
 const KnownFile kFiles[] = {
-    {"TFColors.dat", "the main menu colors", "frmMain"},
-    {"TFPeriodsDefault.dat", "the current period", "frmMain"},
-    {"TFGameStartTime.dat", "the game start time", "frmMain"},
-    {"TFGameEndTime.dat", "the game end time", "frmMain"},
-    {"TFPerLen.dat", "the lengths of periods and overtimes", "frmLenPer"},
-    {"TFAttendance.dat", "the rink and game details", "frmAttendance"},
-    {"TFOfficials.dat", "the list of officials", "frmOfficials"},
-    {"TFGameReferees.dat", "the officials of the game", "frmOfficials"},
-    {"TFGameLinesmen.dat", "the officials of the game", "frmOfficials"},
-    {"TFGameOfficials.dat", "the officials of the game", "frmOfficials"},
-    {"TFCoaches.dat", "the list of coaches", "frmCoaches"},
-    {"TFGameCoaches.dat", "the head coaches of the game", "frmCoaches"},
-    {"TFHAssistC.dat", "the assistant coaches of the game", "frmCoaches"},
-    {"TFVAssistC.dat", "the assistant coaches of the game", "frmCoaches"},
-    {" headcoach.dat", "the head coach a team keeps from game to game", "frmCoaches"},
-    {" assistcoach.dat", "the assistant coaches a team keeps from game to game", "frmCoaches"},
-    {"TFCurConference.dat", "the scoresheet title", "frmConferences"},
-    {"TFConferences.dat", "the list of titles", "frmConferences"},
-    {"TFRecords.dat", "the records and next opponents", "frmRecord"},
-    {"TFTeamDefaults.dat", "the game classification", "frmTeams"},
-    {"TFTeams.dat", "the list of teams", "frmTeams"},
-    {"TFTeamCaps.dat", "the team codes", "frmTeams"},
-    {"TFGameTeams.dat", "the teams of the game", "frmTeams"},
-    {"TFNoGenderTeams.dat", "the team names", "frmTeams"},
-    {" Roster.dat", "a team's roster", "frmRosters"},
-    {"TFHomeStarters.dat", "the game rosters", "frmStarters"},
-    {"TFVisitorStarters.dat", "the game rosters", "frmStarters"},
-    {"TFHomeAlternates.dat", "the game rosters", "frmStarters"},
-    {"TFVisitorAlternates.dat", "the game rosters", "frmStarters"},
-    {"TFHomeMaster.dat", "the game rosters", "frmStarters"},
-    {"TFVisitorMaster.dat", "the game rosters", "frmStarters"},
-    {"TFGoalies.dat", "the goaltenders of the game", "frmStarters"},
-    {"TFPlayerStats.dat", "the player statistics", "frmStats"},
-    {"TFHPlayerStats.dat", "the season goals of the players", "frmStats"},
-    {"TFVPlayerStats.dat", "the season goals of the players", "frmStats"},
-    {"TFAnnouncements.txt", "the announcer's script", "frmAnnouncements"},
-    {"TFDisplay.dat", "the entries of the game log", "frmDisplay"},
-    {"TFOverflow.dat", "the entries of the game log", "frmOverFlow"},
-    {"TFGameWinner.dat", "the game-winning goal", "frmDisplay"},
-    {"TFGoalieSOG.dat", "the shots and saves of SOG/Saves", "frmShots"},
-    {"TFTeamShots.dat", "the shots and saves of SOG/Saves", "frmShots"},
-    {"TFGoaliesDecisions.dat", "the goaltender decisions", "frmShots"},
-    {"TFGoaliesHShutouts.dat", "the goaltender decisions", "frmShots"},
-    {"TFGoaliesVShutouts.dat", "the goaltender decisions", "frmShots"},
-    {"TFGoaliesShutouts.dat", "the goaltender decisions", "frmShots"},
-    {"TFAutoGoalieTimes.dat", "the choice of automatic goaltender times", "frmShots"},
-    {"TFQualityChances.dat", "the quality chances and face-offs", "frmQualityChances"},
-    {"TFPowerPlays.dat", "the power-play and special-teams summary", "frmPowerPlays"},
-    {"TFTempPowerPlays.dat", "the power-play times and attempts", "frmPowerPlays"},
-    {"TFPowerPlayRunner.dat", "the choice of the automatic power-play calculator", "frmPowerPlays"},
+    {paths::MenuColorsFile, "the main menu colors", "frmMain"},
+    {paths::CurrentPeriodFile, "the current period", "frmMain"},
+    {paths::GameStartTimeFile, "the game start time", "frmMain"},
+    {paths::GameEndTimeFile, "the game end time", "frmMain"},
+    {paths::PeriodLengthsFile, "the lengths of periods and overtimes", "frmLenPer"},
+    {paths::RinkSetupFile, "the rink and game details", "frmAttendance"},
+    {paths::OfficialsListFile, "the list of officials", "frmOfficials"},
+    {paths::GameRefereesFile, "the officials of the game", "frmOfficials"},
+    {paths::GameLinesmenFile, "the officials of the game", "frmOfficials"},
+    {paths::GameOfficialsFile, "the officials of the game", "frmOfficials"},
+    {paths::CoachListFile, "the list of coaches", "frmCoaches"},
+    {paths::HeadCoachesFile, "the head coaches of the game", "frmCoaches"},
+    {paths::HomeAssistantCoachesFile, "the assistant coaches of the game", "frmCoaches"},
+    {paths::VisitorAssistantCoachesFile, "the assistant coaches of the game", "frmCoaches"},
+    {paths::TeamHeadCoachFileEnd, "the head coach a team keeps from game to game", "frmCoaches"},
+    {paths::TeamAssistantCoachesFileEnd, "the assistant coaches a team keeps from game to game", "frmCoaches"},
+    {paths::ScoresheetTitleFile, "the scoresheet title", "frmConferences"},
+    {paths::TitleListFile, "the list of titles", "frmConferences"},
+    {paths::TeamRecordsFile, "the records and next opponents", "frmRecord"},
+    {paths::TeamDefaultsFile, "the game classification", "frmTeams"},
+    {paths::TeamsListFile, "the list of teams", "frmTeams"},
+    {paths::TeamCodesFile, "the team codes", "frmTeams"},
+    {paths::GameTeamsFile, "the teams of the game", "frmTeams"},
+    {paths::TeamNamesFile, "the team names", "frmTeams"},
+    {paths::TeamRosterFileEnd, "a team's roster", "frmRosters"},
+    {paths::HomeStartersFile, "the game rosters", "frmStarters"},
+    {paths::VisitorStartersFile, "the game rosters", "frmStarters"},
+    {paths::HomeAlternatesFile, "the game rosters", "frmStarters"},
+    {paths::VisitorAlternatesFile, "the game rosters", "frmStarters"},
+    {paths::HomeMasterFile, "the game rosters", "frmStarters"},
+    {paths::VisitorMasterFile, "the game rosters", "frmStarters"},
+    {paths::GoaliesFile, "the goaltenders of the game", "frmStarters"},
+    {paths::PlayerStatsFile, "the player statistics", "frmStats"},
+    {paths::HomeSeasonGoalsFile, "the season goals of the players", "frmStats"},
+    {paths::VisitorSeasonGoalsFile, "the season goals of the players", "frmStats"},
+    {paths::AnnouncerScriptFile, "the announcer's script", "frmAnnouncements"},
+    {paths::GameLogFile, "the entries of the game log", "frmDisplay"},
+    {paths::OverflowLogFile, "the entries of the game log", "frmOverFlow"},
+    {paths::GameWinnerFile, "the game-winning goal", "frmDisplay"},
+    {paths::GoalieShotsFile, "the shots and saves of SOG/Saves", "frmShots"},
+    {paths::TeamShotsFile, "the shots and saves of SOG/Saves", "frmShots"},
+    {paths::GoalieDecisionsFile, "the goaltender decisions", "frmShots"},
+    {paths::HomeShutoutFlagFile, "the goaltender decisions", "frmShots"},
+    {paths::VisitorShutoutFlagFile, "the goaltender decisions", "frmShots"},
+    {paths::ShutoutFlagFile, "the goaltender decisions", "frmShots"},
+    {paths::AutoGoalieTimesFile, "the choice of automatic goaltender times", "frmShots"},
+    {paths::QualityChancesFile, "the quality chances and face-offs", "frmQualityChances"},
+    {paths::PowerPlaySummaryFile, "the power-play and special-teams summary", "frmPowerPlays"},
+    {paths::PowerPlayTempFile, "the power-play times and attempts", "frmPowerPlays"},
+    {paths::PowerPlayRunnerFile, "the choice of the automatic power-play calculator", "frmPowerPlays"},
 };
+
+// The name of a file, after the last folder of its path text.
+std::string_view fileName(std::string_view pathText)
+{
+    const std::size_t slash = pathText.find_last_of('\\');
+    return slash == std::string_view::npos ? pathText : pathText.substr(slash + 1);
+}
 
 } // namespace
 
 std::optional<FileContents> ContentsOfFile(std::string_view pathText)
 {
-    const std::size_t slash = pathText.find_last_of('\\');
-    const std::string_view name = slash == std::string_view::npos ? pathText : pathText.substr(slash + 1);
+    const std::string_view name = fileName(pathText);
     for (const KnownFile& file : kFiles) {
-        const std::string_view known = file.name;
+        const std::string_view known = fileName(file.path);
         // A whole name, or the words after a team identity.
         const bool whole = known.front() != ' ';
         if (whole ? equalsIgnoringCase(name, known)

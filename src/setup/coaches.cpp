@@ -132,12 +132,12 @@ std::optional<std::string> AgeFolderOfIdentity(std::string_view identity)
 
 std::optional<std::string> TeamHeadCoachFile(std::string_view identity)
 {
-    return teamCoachFile(identity, " headcoach.dat");
+    return teamCoachFile(identity, paths::TeamHeadCoachFileEnd);
 }
 
 std::optional<std::string> TeamAssistantCoachesFile(std::string_view identity)
 {
-    return teamCoachFile(identity, " assistcoach.dat");
+    return teamCoachFile(identity, paths::TeamAssistantCoachesFileEnd);
 }
 
 void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches)

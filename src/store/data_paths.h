@@ -61,4 +61,23 @@ inline constexpr const char* PowerPlaySummaryFile = "app.path TF02\\Game\\TFPowe
 inline constexpr const char* PowerPlayTempFile = "app.path TF02\\Game\\TFTempPowerPlays.dat";
 inline constexpr const char* PowerPlayRunnerFile = "app.path TF02\\Game\\TFPowerPlayRunner.dat";
 
+// The teams' own files: the folder of the team's age group, then the team
+// identity and these words.
+inline constexpr const char* TeamRosterFileEnd = " Roster.dat";
+inline constexpr const char* TeamHeadCoachFileEnd = " headcoach.dat";
+inline constexpr const char* TeamAssistantCoachesFileEnd = " assistcoach.dat";
+
+// Every file above, each once, for what goes over all the program keeps.
+inline constexpr const char* AllDataFiles[] = {MenuColorsFile, CurrentPeriodFile, GameStartTimeFile, GameEndTimeFile,
+    PeriodLengthsFile, RinkSetupFile, OfficialsListFile, GameRefereesFile, GameLinesmenFile, GameOfficialsFile,
+    CoachListFile, HeadCoachesFile, HomeAssistantCoachesFile, VisitorAssistantCoachesFile, ScoresheetTitleFile,
+    TitleListFile, TeamRecordsFile, TeamDefaultsFile, TeamsListFile, TeamCodesFile, GameTeamsFile, TeamNamesFile,
+    HomeStartersFile, VisitorStartersFile, HomeAlternatesFile, VisitorAlternatesFile, HomeMasterFile,
+    VisitorMasterFile, PlayerStatsFile, HomeSeasonGoalsFile, VisitorSeasonGoalsFile, AnnouncerScriptFile,
+    GameLogFile, OverflowLogFile, GameWinnerFile, GoaliesFile, GoalieShotsFile, TeamShotsFile, GoalieDecisionsFile,
+    HomeShutoutFlagFile, VisitorShutoutFlagFile, ShutoutFlagFile, AutoGoalieTimesFile, QualityChancesFile,
+    PowerPlaySummaryFile, PowerPlayTempFile, PowerPlayRunnerFile};
+inline constexpr const char* AllTeamFileEnds[] = {
+    TeamRosterFileEnd, TeamHeadCoachFileEnd, TeamAssistantCoachesFileEnd};
+
 } // namespace tf::paths

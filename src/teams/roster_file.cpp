@@ -1,6 +1,7 @@
 #include "teams/roster_file.h"
 
 #include "store/data_folder.h"
+#include "store/data_paths.h"
 #include "store/load_or_create.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ std::optional<std::string> TeamRosterFile(std::string_view ageFolder, std::strin
     path += ageFolder;
     path += "\\TF";
     path += identity;
-    path += " Roster.dat";
+    path += paths::TeamRosterFileEnd;
     return path;
 }
 

@@ -27,7 +27,7 @@ constexpr std::size_t kNameCut = 9;    // the blanks and codes after the gender 
 constexpr std::size_t kFileNameLimit = 255;
 constexpr std::size_t kLongestGender = 5;
 constexpr std::size_t kLongestTeamName
-    = kFileNameLimit - (kLongestGender + kNameCut) - std::string_view(" assistcoach.dat").size() - 4;
+    = kFileNameLimit - (kLongestGender + kNameCut) - std::string_view(paths::TeamAssistantCoachesFileEnd).size() - 4;
 
 std::string dropLast(const std::string& text, std::size_t count)
 {

@@ -36,23 +36,15 @@ TEST(FileContents, NamesWhatAFileHoldsAndItsWindow)
     }
 }
 
+// Whatever file the program keeps: those it names, and a team's own files
+// after any team identity.
 TEST(FileContents, EveryDataFileIsKnown)
 {
-    for (const char* path : {paths::MenuColorsFile, paths::CurrentPeriodFile, paths::GameStartTimeFile,
-             paths::GameEndTimeFile, paths::PeriodLengthsFile, paths::RinkSetupFile, paths::OfficialsListFile,
-             paths::GameRefereesFile, paths::GameLinesmenFile, paths::GameOfficialsFile, paths::CoachListFile,
-             paths::HeadCoachesFile, paths::HomeAssistantCoachesFile, paths::VisitorAssistantCoachesFile,
-             paths::ScoresheetTitleFile, paths::TitleListFile, paths::TeamRecordsFile, paths::TeamDefaultsFile,
-             paths::TeamsListFile, paths::TeamCodesFile, paths::GameTeamsFile, paths::TeamNamesFile,
-             paths::HomeStartersFile, paths::VisitorStartersFile, paths::HomeAlternatesFile,
-             paths::VisitorAlternatesFile, paths::HomeMasterFile, paths::VisitorMasterFile, paths::PlayerStatsFile,
-             paths::HomeSeasonGoalsFile, paths::VisitorSeasonGoalsFile, paths::AnnouncerScriptFile,
-             paths::GameLogFile, paths::OverflowLogFile, paths::GameWinnerFile, paths::GoaliesFile,
-             paths::GoalieShotsFile, paths::TeamShotsFile, paths::GoalieDecisionsFile, paths::HomeShutoutFlagFile,
-             paths::VisitorShutoutFlagFile, paths::ShutoutFlagFile, paths::AutoGoalieTimesFile,
-             paths::QualityChancesFile, paths::PowerPlaySummaryFile, paths::PowerPlayTempFile,
-             paths::PowerPlayRunnerFile})
+    for (const char* path : paths::AllDataFiles)
         EXPECT_TRUE(ContentsOfFile(path).has_value()) << path;
+    for (const char* end : paths::AllTeamFileEnds)
+        EXPECT_TRUE(ContentsOfFile(std::string("app.path TF02\\Game\\Moose River Boys H.S. RS") + end).has_value())
+            << end;
 }
 
 } // namespace
