@@ -58,7 +58,7 @@ bool SaveMovingNames(const DataStore& store, const std::vector<SortedList>& now,
     };
     std::vector<bool> failed(files.size(), false);
     auto write = [&](std::size_t f, const std::vector<SortedList>& lists, const DataWriter& values) {
-        if (!store.holdsAlready(files[f].pathText, values) && !store.save(files[f].pathText, values)) {
+        if (!store.saveIfNew(files[f].pathText, values)) {
             failed[f] = true;
             return;
         }

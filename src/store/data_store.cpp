@@ -176,6 +176,15 @@ bool DataStore::holdsAlready(std::string_view pathText, const DataWriter& values
     return fileHolds(*files_, *path, values.bytes());
 }
 
+bool DataStore::saveIfNew(std::string_view pathText, const DataWriter& values) const
+{
+    if (!holdsAlready(pathText, values))
+        return save(pathText, values);
+    // holdsAlready found the file, so its path resolves.
+    unwritten_.erase(folder_.resolve(pathText)->string());
+    return true;
+}
+
 std::vector<SaveFailure> DataStore::unwrittenFiles() const
 {
     std::vector<SaveFailure> files;

@@ -74,6 +74,11 @@ public:
     // the program went on with in its place.
     bool holdsAlready(std::string_view pathText, const DataWriter& values) const;
 
+    // Saves only what brings something new: where the file already holds
+    // these values (holdsAlready), nothing is written or told and the file
+    // counts as saved, an earlier failure of it included.
+    bool saveIfNew(std::string_view pathText, const DataWriter& values) const;
+
     // Copies an existing file aside (its name plus ".bad") before a loader
     // rewrites it, so nothing typed is lost. False (after reporting) when an
     // existing file could not be copied: it is then left as it is, and no

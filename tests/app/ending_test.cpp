@@ -893,6 +893,44 @@ TEST_F(Ending, AMoveDoesNotTellOfAFileItLeavesAlone)
     EXPECT_TRUE(prompts.notices.empty()) << prompts.notices.front();
 }
 
+// A move undone (moved and moved back) leaves the file as it was: the
+// ending finds all saved, whether the file could not be written or was
+// left as it is since the start.
+TEST_F(Ending, AMoveUndoneIsNotNamed)
+{
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "left as it is" : "failing");
+        if (!work.exists(kGame + "TFGameReferees.dat"))
+            work.write(kGame + "TFGameReferees.dat", "");
+        files.unreadable.clear();
+        files.failingWrites.clear();
+        (refused ? files.unreadable : files.failingWrites) = {"TFGameReferees.dat"};
+        int ended = 0;
+        Restarted again(store, clock, prompts, [&ended] { ++ended; });
+        Program p{again.app, prompts};
+        p.menu()->cmdOfficials->click();
+        const std::vector<std::string> referees = entries(officials(p)->lstGameReferees);
+        ASSERT_GT(officials(p)->lstOfficials->count(), 0);
+        const QString name = officials(p)->lstOfficials->item(0)->text();
+        officials(p)->lstOfficials->setCurrentRow(0);
+        officials(p)->cmdToGameReferees->click();
+        const QList<QListWidgetItem*> moved = officials(p)->lstGameReferees->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(moved.size(), 1);
+        officials(p)->lstGameReferees->setCurrentItem(moved.front());
+        officials(p)->cmdFromGameReferees->click();
+        ASSERT_EQ(entries(officials(p)->lstGameReferees), referees);
+        officials(p)->cmdReturn->click();
+        prompts.questions.clear();
+
+        p.menu()->cmdEnd->click();
+        EXPECT_TRUE(prompts.questions.empty()) << prompts.questions.front();
+        frmMessageBox2* asked = again.app.menu().noticeWindows().confirmation;
+        ASSERT_TRUE(asked && asked->isVisible()) << "Everything has been saved";
+        asked->cmdOK->click();
+        EXPECT_EQ(ended, 1);
+    }
+}
+
 // A name moved between a master list and a game list whose file cannot take
 // it: the move is not saved, but the name is always in one file or the
 // other, never in neither, and the window lists it after a restart.

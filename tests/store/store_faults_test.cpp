@@ -248,6 +248,39 @@ TEST_F(StoreFaults, AFileLeftAsItIsHoldsTheValuesTheProgramWentOnWith)
     EXPECT_FALSE(store.holdsAlready(other, asLoaded));
 }
 
+// A change undone before it could be written: the file holds what is meant
+// for it again, so nothing is unwritten, and nothing is written or told.
+TEST_F(StoreFaults, ASaveOfWhatAFileHoldsAlreadyUndoesItsEarlierFailure)
+{
+    const char* list = "app.path TF02\\Game\\TFOfficials.dat";
+    work.write("app.path TF02/Game/TFOfficials.dat", quotedLines({"Ostrowski, Paul"}));
+    files.unreadable.insert(disk("app.path TF02/Game/TFOfficials.dat"));
+    ASSERT_EQ(loadListOrCreate(store, list, 10), LoadOutcome::Unreadable);
+    int refusals = 0;
+    store.setRefusedSaveHandler([&](const std::string&, bool) { ++refusals; });
+    const DataWriter typed = listWriter({"Quist, Anna"}), asOnDisk = listWriter({"kept"});
+    work.write(kDiskFile, quotedLines({"kept"}));
+
+    EXPECT_FALSE(store.save(list, typed));
+    files.failAtWrite = 1;
+    EXPECT_FALSE(store.save(kFile, typed));
+    files.failAtWrite = 0;
+    ASSERT_EQ(store.unwrittenFiles().size(), 2u);
+    ASSERT_EQ(refusals, 1);
+    ASSERT_EQ(saveFailures.size(), 1u);
+
+    const auto written = std::filesystem::last_write_time(disk(kDiskFile));
+    EXPECT_TRUE(store.saveIfNew(list, listWriter({})));
+    EXPECT_TRUE(store.saveIfNew(kFile, asOnDisk));
+    EXPECT_TRUE(store.unwrittenFiles().empty());
+    EXPECT_EQ(refusals, 1) << "the file left as it is is not told of again";
+    EXPECT_EQ(saveFailures.size(), 1u);
+    EXPECT_EQ(std::filesystem::last_write_time(disk(kDiskFile)), written);
+
+    EXPECT_TRUE(store.saveIfNew(kFile, typed));
+    EXPECT_EQ(work.read(kDiskFile), quotedLines({"Quist, Anna"})) << "what is new is saved";
+}
+
 TEST_F(StoreFaults, AFileWithoutReadPermissionIsNotOverwritten)
 {
     const std::string bytes = quotedLines({"Goal", "lines"});
