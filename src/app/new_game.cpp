@@ -139,10 +139,7 @@ void NewGameQuestions::clearPreviousGame()
     windows.officials = [&lists] {
         lists.LoadOfficials();
         lists.ResetGameOfficials();
-        lists.SaveOfficials();
-        lists.SaveGameReferees();
-        lists.SaveGameLinesmen();
-        lists.SaveGameOfficials();
+        lists.SaveAllOfficials();
         lists.LoadOfficials();
     };
     windows.goaltending = [&ctx] { ctx.shots->goaltendingCleared(); };

@@ -23,8 +23,14 @@ const std::vector<StartupStep>& startupSteps()
         {"LoadGameWinner", [](S s, D d) { LoadGameWinner(d, s.GameWinningGoalLine); }},
         {"EnsureOfficialsFile", [](S, D d) { EnsureOfficialsFile(d); }},
         {"EnsureGameOfficialsFile", [](S, D d) { EnsureGameOfficialsFile(d); }},
-        {"EnsureGameRefereesFile", [](S, D d) { EnsureGameRefereesFile(d); }},
-        {"EnsureGameLinesmenFile", [](S, D d) { EnsureGameLinesmenFile(d); }},
+        {"EnsureGameRefereesFile", [](S s, D d) { s.setup.gameRefereesAtStart = EnsureGameRefereesFile(d); }},
+        {"EnsureGameLinesmenFile",
+            [](S s, D d) {
+                // Where both were read, the game's officials follow them; a
+                // file made anew holds none to follow.
+                if (EnsureGameLinesmenFile(d) == LoadOutcome::Read && s.setup.gameRefereesAtStart == LoadOutcome::Read)
+                    MatchGameOfficialsFile(d);
+            }},
         {"LoadTeamCodes", [](S s, D d) { LoadTeamCodes(d, s.teamCodes); }},
         {"LoadGameCoaches", [](S s, D d) { LoadGameCoaches(d, s.headCoaches); }},
         {"EnsureCoachesFile", [](S, D d) { EnsureCoachesFile(d); }},

@@ -6,6 +6,7 @@
 #include "store/load_or_create.h"
 #include "teams/classification.h"
 
+#include <tuple>
 #include <vector>
 
 namespace tf {
@@ -52,15 +53,6 @@ void importAssistants(const DataStore& store, std::string_view identity, SortedL
         || lines.size() > kTeamAssistantsReadBound)
         return;
     list.addNonEmpty(lines);
-}
-
-void uploadTeam(const DataStore& store, std::string_view identity, const std::string& head,
-    const SortedList& assistants)
-{
-    if (auto path = TeamHeadCoachFile(identity))
-        saveText(store, *path, head);
-    if (auto path = TeamAssistantCoachesFile(identity))
-        store.save(*path, listWriter(assistants.items()));
 }
 
 SortedList& listOf(CoachLists& lists, CoachList which)
@@ -154,21 +146,40 @@ void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches
         lists.lstVisitingCoach.add(coaches.VisitingHeadCoach);
 }
 
-bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches)
+bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches,
+    const std::optional<CoachTeams>& teams)
 {
-    // The head coaches' file holds one name a team.
-    auto headCoachesFile = [](std::vector<SortedList>& l, const std::vector<SortedList>& onDisk) {
-        for (std::size_t head : {HomeHead, VisitingHead})
-            l[head] = oneHead(l[head], onDisk[head]);
-        HeadCoaches heads{firstOf(l[HomeHead]), firstOf(l[VisitingHead])};
-        return writeFields(coachFields(heads));
+    // A head coach's line holds one name a team.
+    auto heads = [](std::vector<SortedList>& l, const std::vector<SortedList>& onDisk, std::size_t head) {
+        l[head] = oneHead(l[head], onDisk[head]);
+        return firstOf(l[head]);
     };
+    std::vector<NamesFile> files = {ListFile(paths::HomeAssistantCoachesFile, HomeAssistants),
+        ListFile(paths::VisitorAssistantCoachesFile, VisitingAssistants),
+        {paths::HeadCoachesFile, {HomeHead, VisitingHead},
+            [heads](std::vector<SortedList>& l, const std::vector<SortedList>& onDisk) {
+                HeadCoaches both{heads(l, onDisk, HomeHead), heads(l, onDisk, VisitingHead)};
+                return writeFields(coachFields(both));
+            }}};
+    // The teams' own files are where a coach goes too: the master list
+    // keeps him until they hold him as well.
+    if (teams) {
+        for (auto [identity, head, assistants] : {std::tuple{teams->home, HomeHead, HomeAssistants},
+                 std::tuple{teams->visiting, VisitingHead, VisitingAssistants}}) {
+            if (auto path = TeamHeadCoachFile(identity))
+                files.push_back({*path, {head},
+                    [heads, head = head](std::vector<SortedList>& l, const std::vector<SortedList>& onDisk) {
+                        DataWriter out;
+                        out.text(heads(l, onDisk, head));
+                        return out;
+                    }});
+            if (auto path = TeamAssistantCoachesFile(identity))
+                files.push_back(ListFile(*path, assistants));
+        }
+    }
+    files.push_back(ListFile(paths::CoachListFile, Master));
     std::vector<SortedList> onDisk = moving(onFiles);
-    const bool saved = SaveMovingNames(store, moving(lists), onDisk,
-        {ListFile(paths::HomeAssistantCoachesFile, HomeAssistants),
-            ListFile(paths::VisitorAssistantCoachesFile, VisitingAssistants),
-            {paths::HeadCoachesFile, {HomeHead, VisitingHead}, headCoachesFile},
-            ListFile(paths::CoachListFile, Master)});
+    const bool saved = SaveMovingNames(store, moving(lists), onDisk, files);
     onFiles.lstCoaches = onDisk[Master];
     onFiles.lstVisitingCoach = onDisk[VisitingHead];
     onFiles.lstHomeCoach = onDisk[HomeHead];
@@ -214,16 +225,18 @@ void ImportCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coach
 }
 
 void UploadCoaches(const DataStore& store, const CoachLists& lists, const CoachLists& onFiles, HeadCoaches& coaches,
-    std::string_view homeTeam, std::string_view visitingTeam)
+    const CoachTeams& teams)
 {
-    const std::vector<SortedList> now = moving(lists), written = moving(onFiles);
-    auto kept = [&](std::size_t list) { return KeptNames(list, now, written); };
-    // The team's own head coach as the game's file holds him.
-    auto head = [&](std::size_t list) { return firstOf(oneHead(kept(list), written[list])); };
     coaches.HomeHeadCoach = firstOf(lists.lstHomeCoach);
-    uploadTeam(store, homeTeam, head(HomeHead), kept(HomeAssistants));
     coaches.VisitingHeadCoach = firstOf(lists.lstVisitingCoach);
-    uploadTeam(store, visitingTeam, head(VisitingHead), kept(VisitingAssistants));
+    for (auto [identity, head, assistants] :
+        {std::tuple{teams.home, &onFiles.lstHomeCoach, &onFiles.lstHomeAssistants},
+            std::tuple{teams.visiting, &onFiles.lstVisitingCoach, &onFiles.lstVisitingAssistants}}) {
+        if (auto path = TeamHeadCoachFile(identity))
+            saveText(store, *path, firstOf(*head));
+        if (auto path = TeamAssistantCoachesFile(identity))
+            store.save(*path, listWriter(assistants->items()));
+    }
 }
 
 CoachMove MoveCoachToGame(CoachLists& lists, int selected, CoachList target)

@@ -47,21 +47,29 @@ std::optional<std::string> TeamAssistantCoachesFile(std::string_view identity);
 
 // The window's lists from the game files.
 void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches);
-// The game files from the window's lists; false when a file could not be
-// written. A coach moved is written as one: the file he left keeps him until
-// the file he went to holds him. `onFiles` holds the lists as the game files
-// were last read or written, and follows.
-bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches);
+// The two teams of the game, whose own files keep their coaches.
+struct CoachTeams {
+    std::string_view home;
+    std::string_view visiting;
+};
+
+// The game files from the window's lists, and with `teams` the teams' own
+// files too; false when a file could not be written. A coach moved is
+// written whole or not at all: the files he left keep him until every file
+// he went to holds him. `onFiles` holds the lists as those files were last
+// read or written, and follows.
+bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches,
+    const std::optional<CoachTeams>& teams = std::nullopt);
 // The game's coaches go back into the master list; writes nothing.
 void ResetGameCoaches(CoachLists& lists);
 // The four game lists from the per-team files of the two teams.
 void ImportCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches,
     std::string_view homeTeam, std::string_view visitingTeam);
-// The per-team files of the two teams from the game lists, each keeping a
-// coach moved to a list whose game file does not hold him yet (`onFiles`,
-// as SaveCoaches leaves it).
+// The per-team files of the two teams as the game files hold their coaches
+// (`onFiles`, as SaveCoaches leaves it): a team keeps no coach its game
+// file could not take.
 void UploadCoaches(const DataStore& store, const CoachLists& lists, const CoachLists& onFiles, HeadCoaches& coaches,
-    std::string_view homeTeam, std::string_view visitingTeam);
+    const CoachTeams& teams);
 
 // The window's rules. `selected` is the index chosen in the list moved from,
 // -1 for none; `message` is what to show, empty when done.

@@ -11,10 +11,11 @@
 namespace tf {
 
 // Lists between which the scorekeeper moves names (a master list and the
-// game's lists), each written to a file of its own or sharing one. A move is
-// written as one: a list's file keeps a name that left the list until the
-// file of the list it went to holds it, so a save that fails or is refused
-// never leaves a name in no file.
+// game's lists), each written to files of its own or sharing one. A move is
+// written whole or not at all: a name that left a list stays in its files
+// until every file of the list it went to holds it, and stays out of those
+// while a file of the list it left cannot give it up; so a save that fails
+// or is refused never leaves a name in no file, nor in two.
 struct NamesFile {
     std::string pathText;
     std::vector<std::size_t> lists; // the lists the file holds, by index
@@ -27,16 +28,15 @@ struct NamesFile {
 // A file that holds one list, a name a line.
 NamesFile ListFile(std::string pathText, std::size_t list);
 
-// A list as its file is to hold it: the list, and the names that left it for
-// a list whose file does not hold them yet.
-SortedList KeptNames(std::size_t list, const std::vector<SortedList>& now, const std::vector<SortedList>& onFiles);
-
-// Writes `files` from the lists as they are `now`, each keeping its names as
-// KeptNames says; a file is written again once the name it kept has reached
-// its new file. A file that would gain nothing is not written, so that one
-// left as it is since the start is not told again at every move. `onFiles`
-// holds each list as its file was last read or written, and follows every
-// write. False when a file could not be written.
+// Writes `files` from the lists as they are `now`, each move whole or not at
+// all (above); a file is written again once the names it kept have reached
+// their new files, or once it must give back a name whose old file could not
+// let it go. A list held in several files counts as on file once all of them
+// hold it; where one of them cannot be written, the others are kept as it is.
+// A file that would gain nothing is not written, so that one left as it is
+// since the start is not told again at every move. `onFiles` holds each list
+// as its files were last read or written, and follows every write. False
+// when a file could not be written.
 bool SaveMovingNames(const DataStore& store, const std::vector<SortedList>& now, std::vector<SortedList>& onFiles,
     const std::vector<NamesFile>& files);
 

@@ -11,6 +11,10 @@ namespace tf {
 namespace {
 
 constexpr std::size_t kGameListReadBound = 10;
+// The lines the start-up takes in of each game file.
+constexpr std::size_t kRefereesAtStart = 4;
+constexpr std::size_t kLinesmenAtStart = 3;
+constexpr std::size_t kGameOfficialsAtStart = 5;
 
 SortedList& gameList(OfficialsLists& lists, OfficialRole role)
 {
@@ -20,9 +24,40 @@ SortedList& gameList(OfficialsLists& lists, OfficialRole role)
 } // namespace
 
 void EnsureOfficialsFile(const DataStore& store) { loadListOrCreate(store, paths::OfficialsListFile, kMaxOfficials); }
-void EnsureGameOfficialsFile(const DataStore& store) { loadListOrCreate(store, paths::GameOfficialsFile, 5); }
-void EnsureGameRefereesFile(const DataStore& store) { loadListOrCreate(store, paths::GameRefereesFile, 4); }
-void EnsureGameLinesmenFile(const DataStore& store) { loadListOrCreate(store, paths::GameLinesmenFile, 3); }
+void EnsureGameOfficialsFile(const DataStore& store)
+{
+    loadListOrCreate(store, paths::GameOfficialsFile, kGameOfficialsAtStart);
+}
+LoadOutcome EnsureGameRefereesFile(const DataStore& store)
+{
+    return loadListOrCreate(store, paths::GameRefereesFile, kRefereesAtStart);
+}
+LoadOutcome EnsureGameLinesmenFile(const DataStore& store)
+{
+    return loadListOrCreate(store, paths::GameLinesmenFile, kLinesmenAtStart);
+}
+
+void MatchGameOfficialsFile(const DataStore& store)
+{
+    // Only files read whole: one longer than the start takes in is left as
+    // it is, for the scorekeeper to see, not rebuilt over.
+    auto whole = [&store](const char* pathText, std::size_t bound, SortedList& list) {
+        std::vector<std::string> lines;
+        if (!readList(store, pathText, bound + 1, lines) || lines.size() > bound)
+            return false;
+        list.addNonEmpty(lines);
+        return true;
+    };
+    OfficialsLists lists;
+    SortedList onFile;
+    if (!whole(paths::GameRefereesFile, kRefereesAtStart, lists.lstGameReferees)
+        || !whole(paths::GameLinesmenFile, kLinesmenAtStart, lists.lstGameLinesmen)
+        || !whole(paths::GameOfficialsFile, kGameOfficialsAtStart, onFile))
+        return;
+    RebuildGameOfficials(lists);
+    if (onFile != lists.List1)
+        SaveGameOfficials(store, lists);
+}
 
 void LoadOfficials(const DataStore& store, OfficialsLists& lists)
 {

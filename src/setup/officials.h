@@ -3,6 +3,7 @@
 #include "core/named_text.h"
 #include "setup/sorted_list.h"
 #include "store/data_store.h"
+#include "store/load_or_create.h"
 
 #include <string>
 #include <string_view>
@@ -13,8 +14,14 @@ namespace tf {
 // Start-up checks of the officials' master list and the game's officials.
 void EnsureOfficialsFile(const DataStore& store);
 void EnsureGameOfficialsFile(const DataStore& store);
-void EnsureGameRefereesFile(const DataStore& store);
-void EnsureGameLinesmenFile(const DataStore& store);
+LoadOutcome EnsureGameRefereesFile(const DataStore& store);
+LoadOutcome EnsureGameLinesmenFile(const DataStore& store);
+
+// The game's officials that the sheets and the announcer read, made to
+// agree with the referees' and linesmen's files that the window shows,
+// where a move while a file was left as it is or failed made them differ;
+// a file that agrees is left as it is.
+void MatchGameOfficialsFile(const DataStore& store);
 
 inline constexpr int kMaxGameReferees = 2;
 inline constexpr int kMaxGameLinesmen = 2;

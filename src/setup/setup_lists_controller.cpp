@@ -113,6 +113,9 @@ void SetupListsController::LoadOfficials()
 {
     tf::LoadOfficials(ctx_.store, officialsLists_);
     officialsAsLeft_ = officialsLists_;
+    // The game's officials are those the window shows: where a move while a
+    // file could not take it made their file differ, it is written anew.
+    RebuildGameOfficials(officialsLists_);
     showOfficials();
 }
 
@@ -128,8 +131,6 @@ void SetupListsController::saveOfficialsFiles(const std::vector<OfficialsFile>& 
 }
 
 void SetupListsController::SaveOfficials() { saveOfficialsFiles({OfficialsFile::Master}); }
-void SetupListsController::SaveGameReferees() { saveOfficialsFiles({OfficialsFile::Referees}); }
-void SetupListsController::SaveGameLinesmen() { saveOfficialsFiles({OfficialsFile::Linesmen}); }
 
 void SetupListsController::SaveGameOfficials()
 {
@@ -137,7 +138,7 @@ void SetupListsController::SaveGameOfficials()
         officialsAsLeft_.List1 = officialsLists_.List1;
 }
 
-void SetupListsController::saveAllOfficials()
+void SetupListsController::SaveAllOfficials()
 {
     saveOfficialsFiles(kAllOfficialsFiles);
     SaveGameOfficials();
@@ -151,7 +152,7 @@ void SetupListsController::officialsMoved(const std::string& message)
     }
     showOfficials();
     // Both ends of the move at once, so that no file it fails in loses the name.
-    saveAllOfficials();
+    SaveAllOfficials();
     officials_->cmdReturn->setFocus();
 }
 
@@ -186,7 +187,7 @@ void SetupListsController::cmdResetOfficialsClick() { ResetGameOfficials(); }
 bool SetupListsController::cmdReturnOfficialsClick()
 {
     SaveWatch written(ctx_.store);
-    saveAllOfficials();
+    SaveAllOfficials();
     // What could not be written stays in front, to be tried again.
     if (written.keepsWindow())
         return false;
@@ -262,10 +263,18 @@ void SetupListsController::LoadCoaches()
     ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
 }
 
-bool SetupListsController::SaveCoaches()
+bool SetupListsController::SaveCoaches() { return saveCoaches(std::nullopt); }
+
+CoachTeams SetupListsController::coachTeams() const
+{
+    const GameTeams& teams = ctx_.session.gameTeams;
+    return {teams.HomeTeam, teams.VisitingTeam};
+}
+
+bool SetupListsController::saveCoaches(const std::optional<CoachTeams>& teams)
 {
     SaveWatch written(ctx_.store);
-    tf::SaveCoaches(ctx_.store, coachLists_, coachesAsLeft_, ctx_.session.headCoaches);
+    tf::SaveCoaches(ctx_.store, coachLists_, coachesAsLeft_, ctx_.session.headCoaches, teams);
     const bool saved = !written.keepsWindow();
     const HeadCoaches& heads = ctx_.session.headCoaches;
     ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
@@ -290,9 +299,7 @@ void SetupListsController::cmdImportCoachesClick()
 
 void SetupListsController::cmdUploadCoachesClick()
 {
-    const GameTeams& teams = ctx_.session.gameTeams;
-    UploadCoaches(ctx_.store, coachLists_, coachesAsLeft_, ctx_.session.headCoaches, teams.HomeTeam,
-        teams.VisitingTeam);
+    UploadCoaches(ctx_.store, coachLists_, coachesAsLeft_, ctx_.session.headCoaches, coachTeams());
 }
 
 void SetupListsController::coachToGame(CoachList target)
@@ -317,10 +324,12 @@ void SetupListsController::coachesMoved(bool moved)
 {
     showCoaches();
     coaches_->cmdReturn->setFocus();
-    // Both ends of a move at once, so that no file it fails in loses the coach.
+    // Every end of a move at once, the teams' own files with the game's, so
+    // that no file it fails in loses the coach or keeps him twice.
     if (moved)
-        SaveCoaches();
-    cmdUploadCoachesClick();
+        saveCoaches(coachTeams());
+    else
+        cmdUploadCoachesClick();
 }
 
 void SetupListsController::cmdAddCoachClick()
@@ -352,13 +361,13 @@ void SetupListsController::cmdResetCoachesClick() { ResetGameCoaches(); }
 
 bool SetupListsController::cmdReturnCoachesClick()
 {
-    if (!SaveCoaches())
+    // The game files and, as Upload writes them, the teams' own.
+    if (!saveCoaches(coachTeams()))
         return false; // what could not be written stays in front, to be tried again
     coachesWindow()->hide(); // stays loaded with its lists
     ctx_.menu->showBackdrop();
     ctx_.menu->showMenu();
     ctx_.menu->paintStepDone(MenuStep::Coaches);
-    cmdUploadCoachesClick();
     ctx_.menu->ShowCurrentPeriod();
     return true;
 }

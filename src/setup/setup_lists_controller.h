@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,10 @@ public:
     void LoadOfficials();
     void ResetGameOfficials();
     void SaveOfficials();
-    void SaveGameReferees();
-    void SaveGameLinesmen();
     void SaveGameOfficials();
+    // The master list, the referees' and the linesmen's files at once, each
+    // name moved whole or not at all, then the game's officials.
+    void SaveAllOfficials();
 
     // Coaches: the window stays loaded once created.
     frmCoaches* coachesWindow();
@@ -81,8 +83,6 @@ private:
     void showOfficials();
     // The files asked, each keeping a moved name its new file lacks.
     void saveOfficialsFiles(const std::vector<OfficialsFile>& files);
-    // Every file of the window, the game's officials with their marks last.
-    void saveAllOfficials();
     void officialsMoved(const std::string& message);
     void cmdWishAddClick();
     void cmdAddOfficialClick();
@@ -90,6 +90,10 @@ private:
     void cmdResetOfficialsClick();
     bool cmdReturnOfficialsClick();
 
+    // The game's coach files, and with `teams` the teams' own; false when a
+    // file could not be written.
+    bool saveCoaches(const std::optional<CoachTeams>& teams);
+    CoachTeams coachTeams() const;
     void connectCoaches();
     void showCoaches();
     void coachToGame(CoachList target);

@@ -27,6 +27,7 @@
 #include "setup/coaches.h"
 #include "setup/coaches_window.h"
 #include "setup/game_setup_window.h"
+#include "setup/officials.h"
 #include "setup/officials_window.h"
 #include "setup/period_lengths_window.h"
 #include "setup/records_window.h"
@@ -40,6 +41,8 @@
 #include "teams/stats_window.h"
 
 #include "support/box_prompts.h"
+#include "support/fake_printer_dialog.h"
+#include "support/pdf_text.h"
 #include "support/keyboard.h"
 #include "support/window_checks.h"
 #include "teams/first_run_fixture.h"
@@ -54,6 +57,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -829,9 +833,9 @@ TEST_F(Ending, ARefusedLogComesBackBeforeAWindowLeftAfterIt)
 }
 
 // The head coaches' file could not be read at the start. A coach moved to a
-// team, Print Scoresheet's pass over the coaches, the Coaches window opened
-// again: End names the file by what it holds, No brings that window forward,
-// and Yes ends with the coach still in the list of coaches.
+// team: End names the file by what it holds, No brings the Coaches window
+// forward, and Yes ends with the coach still in the list of coaches, and in
+// no team's own file, which takes no coach its game file could not.
 TEST_F(Ending, ACoachMovedToAFileLeftAsItIsIsNamedByWhatItHolds)
 {
     files.unreadable = {"TFGameCoaches.dat"};
@@ -849,9 +853,6 @@ TEST_F(Ending, ACoachMovedToAFileLeftAsItIsIsNamedByWhatItHolds)
                                            "just entered is not saved."),
         std::string::npos)
         << prompts.notices.front();
-    p.menu()->cmdCallRemember->click();
-    p.ctx().print->checklist()->cmdCancel->click();
-    p.menu()->cmdCoaches->click();
     p.bringTheMenuForward();
     prompts.notices.clear();
 
@@ -868,6 +869,9 @@ TEST_F(Ending, ACoachMovedToAFileLeftAsItIsIsNamedByWhatItHolds)
     p.menu()->cmdEnd->click();
     EXPECT_EQ(quits, 1);
     EXPECT_NE(file("TFCoaches.dat").find("\"" + coach + "\""), std::string::npos);
+    for (const std::string& teamFile : work.files())
+        if (teamFile.ends_with(" headcoach.dat"))
+            EXPECT_EQ(work.read(teamFile).find("\"" + coach + "\""), std::string::npos) << teamFile;
 }
 
 frmOfficials* officials(Program p) { return p.ctx().setupLists->officialsWindow(); }
@@ -933,7 +937,8 @@ TEST_F(Ending, AMoveUndoneIsNotNamed)
 
 // A name moved between a master list and a game list whose file cannot take
 // it: the move is not saved, but the name is always in one file or the
-// other, never in neither, and the window lists it after a restart.
+// other, never in neither nor in both, and the window lists it after a
+// restart.
 struct MoveCase {
     const char* name;
     const char* faulty;     // the file that cannot take the name
@@ -1050,6 +1055,7 @@ TEST_P(MovedNames, AreNeverLostWhenAFileCannotTakeThem)
     files.failingWrites.clear();
     EXPECT_EQ(file(move.faulty), before) << "the file that could not take it is as it was";
     EXPECT_TRUE(holds(move.masterFile, name) || holds(move.gameFile, name)) << name << " is in neither file";
+    EXPECT_FALSE(holds(move.masterFile, name) && holds(move.gameFile, name)) << name << " is in both files";
 
     Restarted restarted(store, clock, prompts);
     Program after{restarted.app, prompts};
@@ -1062,6 +1068,166 @@ INSTANTIATE_TEST_SUITE_P(Windows, MovedNames, ::testing::Combine(::testing::Valu
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_refused" : "_failing");
     });
+
+// The game's officials and coaches as the windows show them; what the
+// sheets are to print.
+struct GameNames {
+    std::vector<std::string> officials; // as printed: "(Ref) " or "(Lin) " and the name
+    std::vector<std::string> heads, assistants;
+    std::vector<std::string> everyOfficial, everyCoach; // the master lists with them
+};
+
+void add(std::vector<std::string>& to, const std::vector<std::string>& names, const std::string& mark = "")
+{
+    for (const std::string& name : names)
+        to.push_back(mark + name);
+}
+
+// As the two windows stand, or as they show once opened again, as the
+// scorekeeper opens them.
+GameNames shownInTheWindows(Program p, bool openedAgain)
+{
+    if (openedAgain) {
+        p.menu()->cmdOfficials->click();
+        p.menu()->cmdCoaches->click();
+    }
+    GameNames shown;
+    const OfficialsLists& o = p.ctx().setupLists->officials();
+    add(shown.officials, o.lstGameReferees.items(), kRefereeMark);
+    add(shown.officials, o.lstGameLinesmen.items(), kLinesmanMark);
+    for (const SortedList* list : {&o.lstOfficials, &o.lstGameReferees, &o.lstGameLinesmen})
+        add(shown.everyOfficial, list->items());
+    const CoachLists& c = p.ctx().setupLists->coaches();
+    add(shown.heads, c.lstHomeCoach.items());
+    add(shown.heads, c.lstVisitingCoach.items());
+    add(shown.assistants, c.lstHomeAssistants.items());
+    add(shown.assistants, c.lstVisitingAssistants.items());
+    for (const SortedList* list :
+        {&c.lstCoaches, &c.lstHomeCoach, &c.lstVisitingCoach, &c.lstHomeAssistants, &c.lstVisitingAssistants})
+        add(shown.everyCoach, list->items());
+    if (openedAgain) {
+        EXPECT_EQ(entries(officials(p)->lstGameReferees), o.lstGameReferees.items()) << "the window shows its lists";
+        EXPECT_EQ(entries(coaches(p)->lstHomeCoach), c.lstHomeCoach.items());
+        officials(p)->cmdReturn->click();
+        coaches(p)->cmdReturn->click();
+    }
+    return shown;
+}
+
+// A sheet printed to a PDF file through the menu's command: its words, or
+// none with the message that names a file it could not read.
+struct PrintedSheet {
+    std::vector<PdfWord> words;
+    std::string refused;
+};
+
+PrintedSheet printSheet(Program p, FakePrinterDialog& dialog, bool scoresheet)
+{
+    std::filesystem::remove(dialog.pdfFile);
+    p.prompts.notices.clear();
+    if (scoresheet) {
+        p.menu()->cmdCallRemember->click();
+        if (p.ctx().print->checklist()->isVisible())
+            p.ctx().print->checklist()->Command1->click();
+    } else {
+        p.menu()->cmdPPR->click();
+    }
+    PrintedSheet sheet;
+    if (std::filesystem::exists(dialog.pdfFile))
+        sheet.words = pdfWords(dialog.pdfFile);
+    else if (!p.prompts.notices.empty())
+        sheet.refused = p.prompts.notices.back();
+    p.bringTheMenuForward();
+    return sheet;
+}
+
+// Every official and coach the windows show on the game's lists is on the
+// sheet, and none they show elsewhere is: the sheet prints what they show.
+void expectPrintedAsShown(const PrintedSheet& sheet, const GameNames& shown, bool assistants, const char* when)
+{
+    SCOPED_TRACE(when);
+    auto printed = [&sheet](const std::string& text) { return findWords(sheet.words, text) != nullptr; };
+    auto among = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (const std::string& name : shown.everyOfficial)
+        for (const char* mark : {kRefereeMark, kLinesmanMark})
+            EXPECT_EQ(printed(mark + name), among(shown.officials, mark + name)) << mark << name;
+    for (const std::string& name : shown.everyCoach) {
+        EXPECT_EQ(printed(name), among(shown.heads, name) || (assistants && among(shown.assistants, name))) << name;
+    }
+}
+
+// Each file a move writes, left as it is since the start: a name moved, the
+// sheets printed, the program ended and started again with the file
+// readable, the sheets printed again. The officials and coaches the sheets
+// print are those the windows show, and no name stands in two lists.
+class PrintedNames : public MovedNames {};
+
+TEST_P(PrintedNames, AreThoseTheWindowsShowAndStandOnce)
+{
+    const auto& [move, refused] = GetParam();
+    FakePrinterDialog dialog;
+    dialog.pdfFile = work.path() / "sheet.pdf";
+    Program own = program();
+    own.ctx().printerDialog = &dialog;
+    std::string name;
+    if (move.back) {
+        move.open(own);
+        name = move.master(own)->item(0)->text().toStdString();
+        move.master(own)->setCurrentRow(0);
+        move.toGame(own)->click();
+        move.leave(own)->click();
+    }
+    if (!work.exists(kGame + move.faulty))
+        work.write(kGame + move.faulty, "");
+    files.unreadable = {move.faulty};
+    {
+        Restarted again(store, clock, prompts, [this] { ++quits; });
+        Program p{again.app, prompts};
+        p.ctx().printerDialog = &dialog;
+        move.open(p);
+        QListWidget* from = move.back ? move.game(p) : move.master(p);
+        ASSERT_GT(from->count(), 0);
+        if (!move.back)
+            name = from->item(0)->text().toStdString();
+        from->setCurrentItem(from->findItems(QString::fromStdString(name), Qt::MatchExactly).value(0));
+        (move.back ? move.fromGame(p) : move.toGame(p))->click();
+        move.leave(p)->click();
+        p.bringTheMenuForward();
+        for (bool scoresheet : {true, false}) {
+            const PrintedSheet sheet = printSheet(p, dialog, scoresheet);
+            if (sheet.words.empty()) {
+                EXPECT_NE(sheet.refused.find(move.faulty), std::string::npos)
+                    << "printed nothing, and names no file it could not read: " << sheet.refused;
+                continue;
+            }
+            expectPrintedAsShown(sheet, shownInTheWindows(p, false), !scoresheet,
+                scoresheet ? "the scoresheet, in the run" : "the lineups sheet, in the run");
+        }
+        prompts.answers = {true};
+        p.menu()->cmdEnd->click();
+    }
+
+    files.unreadable.clear();
+    Restarted restarted(store, clock, prompts);
+    Program after{restarted.app, prompts};
+    after.ctx().printerDialog = &dialog;
+    // Printed before the windows are opened, then after.
+    const PrintedSheet lineups = printSheet(after, dialog, false);
+    const PrintedSheet scoresheet = printSheet(after, dialog, true);
+    const GameNames shown = shownInTheWindows(after, true);
+    ASSERT_FALSE(lineups.words.empty()) << lineups.refused;
+    ASSERT_FALSE(scoresheet.words.empty()) << scoresheet.refused;
+    expectPrintedAsShown(lineups, shown, true, "the lineups sheet, after a restart");
+    expectPrintedAsShown(scoresheet, shown, false, "the scoresheet, after a restart");
+    const std::vector<std::string>& every = std::string(move.masterFile) == "TFOfficials.dat" ? shown.everyOfficial
+                                                                                              : shown.everyCoach;
+    EXPECT_EQ(std::count(every.begin(), every.end(), name), 1) << name << " stands once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PrintedNames, ::testing::Combine(::testing::ValuesIn(kMoves), ::testing::Values(true)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_refused"; });
 
 // An entry that stands in an entry window or its confirmation: how the
 // scorekeeper leaves it standing, the window that holds it, and how the

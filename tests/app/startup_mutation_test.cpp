@@ -62,11 +62,13 @@ const std::vector<Mutation>& mutations()
     return all;
 }
 
-// The files a start writes back even when they read whole.
+// The files a start writes back even when they read whole; the game's
+// officials are made to agree with the referees' and linesmen's files.
 const std::set<std::string> kWrittenBack = {
     "app.path TF02/Game/TFGoaliesDecisions.dat",
     "app.path TF02/Game/TFPowerPlayRunner.dat",
     "app.path TF02/Game/TFGameTeams.dat",
+    "app.path TF02/Game/TFGameOfficials.dat",
 };
 
 TEST(StartupMutation, EveryDamagedFileIsReadOrKeptAsideAndTheProgramStarts)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 
 namespace tf {
@@ -213,6 +214,51 @@ TEST(Startup, LongListFilesAreReadToTheirBoundAndKept)
     EXPECT_EQ(work.read(kGame + "TFPlayerStats.dat"), stats);
     EXPECT_EQ(work.read(kGame + "TFGameReferees.dat"), referees);
     EXPECT_FALSE(work.exists(kGame + "TFPlayerStats.dat.bad"));
+}
+
+// The game's officials that the sheets print follow the referees' and
+// linesmen's files that the officials window shows, where both were read
+// whole at the start; a file that agrees is left byte for byte.
+TEST(Startup, TheGameOfficialsFollowTheRefereesAndLinesmen)
+{
+    const std::optional<std::string> missing;
+    struct Case {
+        const char* name;
+        std::optional<std::string> referees, linesmen;
+        std::string officials, after;
+    } cases[] = {
+        {"a referee the file lacks", quotedLines({"Delgado, Rosa"}), quotedLines({""}), quotedLines({"(Ref) Baker, Al"}),
+            quotedLines({"(Ref) Delgado, Rosa"})},
+        {"a referee it lacks after a move back", quotedLines({"Delgado, Rosa"}), "", "",
+            quotedLines({"(Ref) Delgado, Rosa"})},
+        {"both kinds, linesmen first", quotedLines({"Baker, Al", "Ames, Jo"}), quotedLines({"Cole, Ty"}), "",
+            quotedLines({"(Lin) Cole, Ty", "(Ref) Ames, Jo", "(Ref) Baker, Al"})},
+        {"agreeing, in another order and with an empty line", quotedLines({"Baker, Al", "Ames, Jo"}),
+            quotedLines({""}), quotedLines({"", "(Ref) Baker, Al", "(Ref) Ames, Jo"}),
+            quotedLines({"", "(Ref) Baker, Al", "(Ref) Ames, Jo"})},
+        {"no officials, one empty line", quotedLines({""}), "", quotedLines({""}), quotedLines({""})},
+        {"a referees' file missing", missing, quotedLines({"Cole, Ty"}), quotedLines({"(Ref) Baker, Al"}),
+            quotedLines({"(Ref) Baker, Al"})},
+        {"a linesmen's file missing", quotedLines({"Ames, Jo"}), missing, quotedLines({"(Lin) Cole, Ty"}),
+            quotedLines({"(Lin) Cole, Ty"})},
+        {"a referees' file longer than the start takes", quotedLines({"A", "B", "C", "D", "E"}), "",
+            quotedLines({"(Ref) A"}), quotedLines({"(Ref) A"})},
+        {"a game officials' file longer than the start takes", quotedLines({"A"}), "",
+            quotedLines({"(Ref) A", "(Ref) B", "(Ref) C", "(Lin) D", "(Lin) E", "(Lin) F"}),
+            quotedLines({"(Ref) A", "(Ref) B", "(Ref) C", "(Lin) D", "(Lin) E", "(Lin) F"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder work;
+        if (c.referees)
+            work.write(kGame + "TFGameReferees.dat", *c.referees);
+        if (c.linesmen)
+            work.write(kGame + "TFGameLinesmen.dat", *c.linesmen);
+        work.write(kGame + "TFGameOfficials.dat", c.officials);
+        Session session;
+        MainMenuLoad(session, work.store());
+        EXPECT_EQ(work.read(kGame + "TFGameOfficials.dat"), c.after);
+    }
 }
 
 TEST(Startup, TheQuestionAndItsAnswers)

@@ -59,7 +59,7 @@ TEST_F(Coaches, UploadWritesThePerTeamFilesAndImportBringsThemBack)
 {
     lists.lstHomeCoach.add("Hart, Bo");
     lists.lstHomeAssistants = SortedList({"young, Al", "Baker, Cy"});
-    UploadCoaches(store, lists, lists, heads, kHome, kVisitors);
+    UploadCoaches(store, lists, lists, heads, {kHome, kVisitors});
 
     EXPECT_EQ(work.read(kHomeFolder + "Moose River Boys Bant A  headcoach.dat"), quotedLines({"Hart, Bo"}));
     EXPECT_EQ(work.read(kHomeFolder + "Moose River Boys Bant A  assistcoach.dat"), quotedLines({"Baker, Cy", "young, Al"}));
@@ -142,10 +142,7 @@ TEST_F(Coaches, AHeadCoachReplacedWhileTheListCannotBeWrittenStaysInAFile)
         LoadCoaches(store, lists, heads);
         CoachLists onFiles = lists;
         files.failingWrites = {"TFCoaches.dat"};
-        auto save = [&] {
-            SaveCoaches(store, lists, onFiles, heads);
-            UploadCoaches(store, lists, onFiles, heads, kHome, kVisitors);
-        };
+        auto save = [&] { SaveCoaches(store, lists, onFiles, heads, CoachTeams{kHome, kVisitors}); };
         if (c.clear) {
             ResetGameCoaches(lists);
         } else {
