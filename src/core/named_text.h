@@ -7,10 +7,12 @@ namespace tf {
 
 // A line of words and team names. Where the line is too long to be shown
 // whole, its names may be shortened; the words around them, goals and
-// all, are kept whole.
+// all, are kept whole. A piece may have a shorter form of its own (a
+// player's first name, its initial), which it takes before any name is cut.
 struct TextPiece {
     std::string text;
     bool name = false;
+    std::string shorter = {}; // empty: none
 };
 using NamedText = std::vector<TextPiece>;
 

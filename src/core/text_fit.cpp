@@ -72,6 +72,15 @@ std::optional<std::string> withNamesShortened(const NamedText& line, double poin
     return withNamesCutTo(largestThat(0, static_cast<int>(std::ceil(widest)), fits));
 }
 
+// The line with each piece that has a shorter form in that form.
+NamedText inShorterForms(NamedText line)
+{
+    for (TextPiece& piece : line)
+        if (!piece.shorter.empty())
+            piece.text = std::exchange(piece.shorter, std::string());
+    return line;
+}
+
 // The longest head of the text that fits with the mark after it.
 std::string withEndCut(const std::string& text, double points, const TextRoom& room)
 {
@@ -116,9 +125,13 @@ FittedText fittedText(const NamedText& line, double ownPoints, const TextRoom& r
     const double points = fittingPoints(whole, ownPoints, room, smallest);
     if (room.fits(whole, points))
         return {whole, points};
-    if (std::optional<std::string> shortened = withNamesShortened(line, points, room))
+    const NamedText shorter = inShorterForms(line);
+    const std::string shorterText = Joined(shorter);
+    if (room.fits(shorterText, points))
+        return {shorterText, points};
+    if (std::optional<std::string> shortened = withNamesShortened(shorter, points, room))
         return {std::move(*shortened), points};
-    return {withEndCut(whole, points, room), points};
+    return {withEndCut(shorterText, points, room), points};
 }
 
 } // namespace tf

@@ -10,7 +10,8 @@ namespace tf {
 
 // A text that may hold team names is shown in its own type while it fits
 // its room; else smaller, in steps of kFitPointStep down to
-// kSmallestFitPoints; past that, its names are shortened with kCutMark.
+// kSmallestFitPoints; past that, its pieces take their shorter forms and
+// then its names are shortened with kCutMark.
 inline constexpr double kSmallestFitPoints = 8;
 inline constexpr double kFitPointStep = 0.1;
 inline constexpr const char* kCutMark = "\u2026";
@@ -44,7 +45,8 @@ double fittingPoints(
     const std::string& text, double ownPoints, const TextRoom& room, double smallest = kSmallestFitPoints);
 
 // The line in the size fittingPoints gives, down to `smallest`. When it
-// does not fit even in that, every name wider than some width is cut to that
+// does not fit even in that, the pieces that have a shorter form take it;
+// when that is not enough, every name wider than some width is cut to that
 // width with kCutMark, that width the widest that lets the line fit (the
 // longest names give way first), each name keeping at least its first
 // letter, the other words whole; when not even that fits, the line is cut at

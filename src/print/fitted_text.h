@@ -28,6 +28,7 @@ double FittingSize(const FontMetrics& metrics, const PrintFont& font, const std:
 
 // The line in the largest size that fits (FittingSize, or down to
 // `smallest`), as fittedText fits it: when even the smallest is too wide,
+// the pieces that have a shorter form take it, and when that is not enough,
 // the names longer than some width are shortened to that width with "…"
 // (the longest give way first, each keeping at least its first letter), the
 // other words kept whole; when not even that fits, the whole line is cut at

@@ -9,9 +9,11 @@
 #include "teams/team_codes.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
-#include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace tf {
@@ -98,75 +100,97 @@ bool isCapital(const std::string& c)
     return c.size() == 1 ? std::isupper(static_cast<unsigned char>(c[0])) != 0 : isOwnUpperCase(c);
 }
 
-// Whether the words before the surname at `surname` are a number and a first
-// name given as initials: "17 J.P.", "A. J.".
-bool initialsBefore(const std::vector<std::string>& chars, std::size_t surname)
+// A letter, "J" or "É": beyond ASCII, any character is taken for one.
+bool isLetter(const std::string& c)
 {
-    bool initials = false;
-    for (std::size_t start = 0, end = 0; start < surname; start = end + 1) {
-        end = start;
-        while (end < chars.size() && chars[end] != " ")
-            ++end;
-        bool digits = true;
-        bool dotted = start < end && (end - start) % 2 == 0;
-        for (std::size_t i = start; i < end; ++i) {
-            digits = digits && chars[i].size() == 1 && std::isdigit(static_cast<unsigned char>(chars[i][0]));
-            dotted = dotted && ((i - start) % 2 == 0 ? isCapital(chars[i]) : chars[i] == ".");
-        }
-        if (!digits && !dotted)
-            return false;
-        initials = initials || dotted;
-    }
-    return initials;
+    return c.size() > 1 || std::isalpha(static_cast<unsigned char>(c[0])) != 0;
 }
 
-} // namespace
-
-std::string AbbreviateLongName(const std::string& text)
+bool isDigit(const std::string& c)
 {
-    const std::vector<std::string> chars = characters(text);
-    const std::size_t n = chars.size();
-    if (n <= kLongName)
-        return text;
-    std::size_t head = 0;
-    while (head < n && isOwnUpperCase(chars[head]))
-        ++head;
-    // A name in capitals has no initial to cut at.
-    if (head == n)
-        return text;
-    // The surname is the word that holds the last capital (or digit or sign),
-    // whatever it holds besides: "Castellanos-Vega", "McDonald", "O'Donnell".
-    std::size_t last = n;
-    for (std::size_t i = n; i-- > 0;)
-        if (isOwnUpperCase(chars[i]) && chars[i] != " ") {
-            last = i;
-            break;
-        }
-    // With no capital at all the whole text follows the full stop.
-    if (last == n)
-        return joinCharacters(chars, 0, head) + ". " + text;
-    std::size_t word = wordStart(chars, last);
-    // A surname that is the first word has no initial before it to stand for the rest.
-    if (word == 0)
-        return text;
+    return c.size() == 1 && std::isdigit(static_cast<unsigned char>(c[0])) != 0;
+}
+
+// A player's text taken apart: the number and its blanks before `first`,
+// the first name from `first` to `firstEnd`, the blanks, and the surname
+// from `surname` to the end.
+struct NameParts {
+    std::size_t first = 0;
+    std::size_t firstEnd = 0;
+    std::size_t surname = 0;
+};
+
+// The parts of a player's text; none where no capital marks a surname, or no
+// first name beginning with a letter stands between the number and it.
+std::optional<NameParts> nameParts(const std::vector<std::string>& chars)
+{
+    NameParts parts;
+    std::size_t digits = 0;
+    while (digits < chars.size() && isDigit(chars[digits]))
+        ++digits;
+    if (digits < chars.size() && chars[digits] == " ")
+        parts.first = digits;
+    while (parts.first < chars.size() && chars[parts.first] == " ")
+        ++parts.first;
+    // The surname is the word that holds the last capital, whatever it holds
+    // besides: "Castellanos-Vega", "McDonald", "O'Donnell".
+    std::size_t last = chars.size();
+    while (last > parts.first && !isCapital(chars[last - 1]))
+        --last;
+    if (last == parts.first)
+        return std::nullopt;
+    std::size_t word = wordStart(chars, last - 1);
     // "Smith Jr." and "van der Sar" are surnames of their own words together.
-    const std::size_t surname = word;
     for (std::size_t before = previousWord(chars, word); before != word && isSuffix(chars, word);
          before = previousWord(chars, word))
         word = before;
     for (std::size_t before = previousWord(chars, word); before != word && isParticle(chars, before);
          before = previousWord(chars, word))
         word = before;
-    // The player's own initials, not the surname's, stand before it.
-    if (initialsBefore(chars, word))
-        return trimBlanks(joinCharacters(chars, 0, word)) + "  " + joinCharacters(chars, word, n);
-    // Stepped back to the initial's own word, the tail would repeat the first
-    // name or be a bare suffix: the whole text is fitted to its column instead.
-    const std::size_t initial = head == 0 ? 0 : wordStart(chars, head - 1);
-    if (word != surname && word <= initial)
-        return text;
-    // The tail starts at the blank before the surname.
-    return joinCharacters(chars, 0, head) + ". " + joinCharacters(chars, word - 1, n);
+    if (word <= parts.first || !isLetter(chars[parts.first]))
+        return std::nullopt;
+    parts.surname = word;
+    parts.firstEnd = word;
+    while (chars[parts.firstEnd - 1] == " ")
+        --parts.firstEnd;
+    return parts;
+}
+
+} // namespace
+
+NamedText LogPlayerLine(const std::string& text)
+{
+    const std::vector<std::string> chars = characters(text);
+    const std::optional<NameParts> parts = nameParts(chars);
+    if (!parts)
+        return PlayerLine(text);
+    const std::string typed = joinCharacters(chars, parts->first, parts->firstEnd);
+    const std::string initial = chars[parts->first] + ".";
+    // A first name of one letter, with its full stop or without, is down to its initial.
+    const bool oneLetter = typed == initial || parts->firstEnd - parts->first == 1;
+    const std::string shorter = oneLetter ? std::string() : initial;
+    NamedText line;
+    if (parts->first > 0)
+        line.push_back({joinCharacters(chars, 0, parts->first)});
+    if (chars.size() <= kLongName) {
+        line.push_back({typed, false, shorter});
+        line.push_back({joinCharacters(chars, parts->firstEnd, parts->surname)});
+    } else {
+        // Initials, or a name in capitals, have no small letter and are
+        // kept as typed while they fit.
+        const bool smallLetter = std::any_of(chars.begin() + static_cast<std::ptrdiff_t>(parts->first),
+            chars.begin() + static_cast<std::ptrdiff_t>(parts->firstEnd),
+            [](const std::string& c) { return !isOwnUpperCase(c); });
+        line.push_back(smallLetter ? TextPiece{initial} : TextPiece{typed, false, shorter});
+        line.push_back({"  "});
+    }
+    line.push_back({joinCharacters(chars, parts->surname, chars.size()), true});
+    return line;
+}
+
+std::string AbbreviateLongName(const std::string& text)
+{
+    return CharCount(text) <= kLongName ? text : Joined(LogPlayerLine(text));
 }
 
 std::string ShortenPenaltyText(const std::string& text, bool overflow)
@@ -286,7 +310,8 @@ void printGoalType(Printer& p, const std::string& code)
     p.setFontSize(size);
 }
 
-void printCell(Printer& p, int column, const std::string& text)
+// `typed` is the cell as the log holds it, `text` as the sheet prepared it.
+void printCell(Printer& p, int column, const std::string& text, const std::string& typed)
 {
     if (column == logcol::GoalType) {
         printGoalType(p, text);
@@ -302,7 +327,7 @@ void printCell(Printer& p, int column, const std::string& text)
     const double room = column == logcol::GoalAssist2
         ? roomToEdge(x)
         : roomBefore(x, columnStart(p, LogPrintColumn(column + 1, std::string())));
-    printFittedOn(p, PlayerLine(text), room);
+    printFittedOn(p, LogPlayerLine(typed), room);
 }
 
 // The footer under the last row: where the printed record ends. The note in
@@ -366,13 +391,14 @@ double printRows(Printer& p, const ScoresheetData& data, LogPart part)
 {
     double lastY = 0;
     const bool overflow = part == LogPart::Overflow;
-    const GameLogGrid prepared = PreparedLogTexts(overflow ? data.overflowLog : data.gameLog, overflow);
+    const GameLogGrid& typed = overflow ? data.overflowLog : data.gameLog;
+    const GameLogGrid prepared = PreparedLogTexts(typed, overflow);
     const int tightening = overflow ? 0 : RowTightening(TotalLogLines(data));
     int printedCells = 0;
     for (int line = 0; line < GameLogGrid::kLines; ++line) {
         for (int column = 0; column < GameLogGrid::kColumns; ++column) {
             const std::string& text = prepared.cell(line, column);
-            printCell(p, column, text);
+            printCell(p, column, text, typed.cell(line, column));
             lastY = overflow ? std::round(p.currentY()) : p.currentY();
             if (column == logcol::ExpiredTime && text.empty()) {
                 printFooter(p, data, lastY, part);

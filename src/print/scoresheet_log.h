@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/named_text.h"
 #include "log/game_log.h"
 #include "print/print_state.h"
 
@@ -7,17 +8,24 @@
 
 namespace tf {
 
-// A name of more than 20 characters shortened to its number and initial, a
-// full stop, and the surname whole, the word that holds the last capital:
-// "17 Bartholomew Quillfeather" gives "17 B.  Quillfeather", "05 Rafael
-// Castellanos-Vega" gives "05 R.  Castellanos-Vega". A trailing suffix (Jr,
-// Sr, II to VI, 2nd to 4th) keeps the word before it and particles (van, de,
-// dos, ten, St, ...) the word after them: "14 C.  Smith Jr.",
-// "31 M.  van der Sar". A first name given as initials stays as it is, before
-// the two blanks: "17 J.P.  Castellanos-Vega". Shorter texts, texts without a
-// small letter, texts whose last capital is in their first word, and texts
-// whose surname with its suffix or particles would reach back into the
-// initial's word come back unchanged.
+// A player's cell ("17 Bartholomew Quillfeather") as the log prints it:
+// the number, the first name, and the surname whole. The surname is the
+// word that holds the last capital, with the particles before it (van, de,
+// dos, ten, St, ...) and the suffixes after it (Jr, Sr, II to VI, 2nd to
+// 4th); the first name is what stands between the number and the surname.
+// In a text of more than 20 characters the first name becomes its first
+// letter and a full stop, or, where it holds no small letter (initials,
+// capitals), stays as typed, and two blanks stand before the surname:
+// "17 B.  Quillfeather", "21 A.J.  van der Merwe Jr."; a shorter text
+// stands as typed. A first name longer than its initial has that as its
+// shorter form, which the fitting takes before it cuts the surname:
+// "17 J.  Castellanos-Vega". A text without a capital, without a first name
+// before its surname, or whose first name does not begin with a letter, is
+// printed as typed, as PlayerLine has it.
+NamedText LogPlayerLine(const std::string& text);
+
+// The text of LogPlayerLine for a text of more than 20 characters; a shorter
+// one as it is.
 std::string AbbreviateLongName(const std::string& text);
 
 // A penalty text over the limit of its grid (21 characters in the main log,

@@ -13,10 +13,12 @@ double width(const std::string& text, double points)
     return static_cast<double>(characters(text).size()) * points;
 }
 
-TEST(FittedText, OwnSizeThenSmallerThenNamesShortenedThenTheEndCut)
+TEST(FittedText, OwnSizeThenSmallerThenShorterFormsThenNamesShortenedThenTheEndCut)
 {
     const std::string cut = kCutMark;
     const NamedText game = {{"Elk Bay", true}, {" at "}, {"Lake of the Woods", true}}; // 7 + 4 + 17
+    // 3 + 4 + 2 + 16, or 2 for the first name in its shorter form
+    const NamedText player = {{"17 "}, {"J.P.", false, "J."}, {"  "}, {"Castellanos-Vega", true}};
     const struct {
         const char* what;
         double points;
@@ -37,6 +39,10 @@ TEST(FittedText, OwnSizeThenSmallerThenNamesShortenedThenTheEndCut)
         {"the end cut of a line without names", 12, {{"Lake of the Woods"}}, 9 * 8, "Lake of" + cut, 8},
         {"cut by characters, not bytes", 12, {{"Rivi\u00e8re Blanche", true}}, 6 * 8, "Rivi\u00e8" + cut, 8},
         {"a text of the smallest size or less is not made smaller", 7, game, 8 * 8, "E" + cut + " at L" + cut, 7},
+        {"smaller before a piece takes its shorter form", 12, player, 25 * 8, "17 J.P.  Castellanos-Vega", 8},
+        {"the shorter form before a name is cut", 12, player, 23 * 8, "17 J.  Castellanos-Vega", 8},
+        {"names cut only after the shorter forms", 12, player, 20 * 8, "17 J.  Castellanos-" + cut, 8},
+        {"the end cut of the line in its shorter forms", 12, player, 6 * 8, "17 J." + cut, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -185,7 +185,7 @@ inline std::string inCapitals(std::string text)
 }
 
 // The players of a hundred characters come in capitals too, which the
-// game log does not shorten to an initial.
+// game log keeps as typed while they fit.
 inline std::vector<SheetEntries> EntryCases()
 {
     const std::string& h = kHundredCharacterEntry;

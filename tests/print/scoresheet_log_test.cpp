@@ -3,7 +3,6 @@
 #include "print/fitted_text.h"
 #include "print/scoresheet_fixture.h"
 #include "support/fitted_names.h"
-#include "teams/roster_line.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +32,13 @@ TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
         {"09 Alexander O'Donnell", "09 A.  O'Donnell"},
         {"11 Jean-Baptiste DeMarco", "11 J.  DeMarco"},
         {"8 Anne-Marie Van Der Berg", "8 A.  Van Der Berg"}, // particles stay with the surname
-        {"17 BARTHOLOMEW QUILLFEATHER", "17 BARTHOLOMEW QUILLFEATHER"}, // no small letter to cut at
-        {"bartholomew quillfeath", ". bartholomew quillfeath"},        // no capital at all
-        {"17 bartholomew quillfeather", "17 bartholomew quillfeather"}, // the last capital in the first word
+        {"17 BARTHOLOMEW QUILLFEATHER", "17 BARTHOLOMEW  QUILLFEATHER"}, // no small letter: kept as typed
+        {"17 bartholomew Quillfeather", "17 b.  Quillfeather"},
+        // No capital, or none after the first name: kept as typed.
+        {"bartholomew quillfeath", "bartholomew quillfeath"},
+        {"17 bartholomew quillfeather", "17 bartholomew quillfeather"},
+        {"25 j.p. castellanos-vega", "25 j.p. castellanos-vega"},
+        {"24 J.P. quillfeatherson", "24 J.P. quillfeatherson"},
         {"McDonald-fitzgerald sr", "McDonald-fitzgerald sr"},
         {"07 Émile Quillfeatherson", "07 É.  Quillfeatherson"},
         // A trailing suffix stays with the word before it, particles with the word after them.
@@ -59,13 +62,65 @@ TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
         // A first name given as initials stays as it is; a middle initial does not make one.
         {"17 J.P. Castellanos-Vega", "17 J.P.  Castellanos-Vega"},
         {"21 A.J. van der Merwe Jr.", "21 A.J.  van der Merwe Jr."},
+        {"16 JP Castellanos-Vega", "16 JP  Castellanos-Vega"},
+        {"17 A. J. Castellanos-Vega", "17 A. J.  Castellanos-Vega"},
         {"17 Mary J. Blige-Washington", "17 M.  Blige-Washington"},
-        // Never back into the initial's word: the text is kept whole.
+        // No first name before the surname, or none that begins with a letter: kept as typed.
         {"14 Christopherson Jr.", "14 Christopherson Jr."},
         {"14 De La Hoya-Castillo", "14 De La Hoya-Castillo"},
+        {"44 van Riemsdyk-Bergstrom", "44 van Riemsdyk-Bergstrom"},
+        {"17 'Bart' Quillfeatherson", "17 'Bart' Quillfeatherson"},
+        {"17Bartholomew Quillfeather", "17Bartholomew Quillfeather"},
     };
     for (auto [text, shortened] : cases)
         EXPECT_EQ(AbbreviateLongName(text), shortened) << text;
+}
+
+// What the fitting of a player's cell may do to it: take the first name's
+// initial, then cut the surname (the name part); nothing else.
+TEST(ScoresheetLog, APlayersCellOffersTheInitialBeforeItsSurnameIsCut)
+{
+    struct Case {
+        const char* typed;
+        const char* whole;
+        const char* withInitial;
+        const char* cut; // the part the fitting may cut
+    };
+    const Case cases[] = {
+        {"17 J.P. Castellanos-Vega", "17 J.P.  Castellanos-Vega", "17 J.  Castellanos-Vega", "Castellanos-Vega"},
+        {"21 A.J. van der Merwe Jr.", "21 A.J.  van der Merwe Jr.", "21 A.  van der Merwe Jr.",
+            "van der Merwe Jr."},
+        {"16 JP Castellanos-Vega", "16 JP  Castellanos-Vega", "16 J.  Castellanos-Vega", "Castellanos-Vega"},
+        {"17 A. J. Castellanos-Vega", "17 A. J.  Castellanos-Vega", "17 A.  Castellanos-Vega", "Castellanos-Vega"},
+        {"12 MAXIMILIAN OYELARAN-DIAZ", "12 MAXIMILIAN  OYELARAN-DIAZ", "12 M.  OYELARAN-DIAZ", "OYELARAN-DIAZ"},
+        {"17 Bartholomew Quillfeather", "17 B.  Quillfeather", "17 B.  Quillfeather", "Quillfeather"},
+        {"17 Jo Castellanos-Vegas", "17 J.  Castellanos-Vegas", "17 J.  Castellanos-Vegas", "Castellanos-Vegas"},
+        {"17 J Castellanos-Vegas", "17 J  Castellanos-Vegas", "17 J  Castellanos-Vegas", "Castellanos-Vegas"},
+        {"Ludwig van Beethoven Jr.", "L.  van Beethoven Jr.", "L.  van Beethoven Jr.", "van Beethoven Jr."},
+        // 20 characters or fewer: as typed, its blanks too.
+        {"17 J.P. Quillfeather", "17 J.P. Quillfeather", "17 J. Quillfeather", "Quillfeather"},
+        {"12 Noah  Fenske", "12 Noah  Fenske", "12 N.  Fenske", "Fenske"},
+        {"12 N. Fenske", "12 N. Fenske", "12 N. Fenske", "Fenske"},
+        // No first name to shorten: the number whole, the rest may be cut.
+        {"44 van Riemsdyk-Bergstrom", "44 van Riemsdyk-Bergstrom", "44 van Riemsdyk-Bergstrom",
+            "van Riemsdyk-Bergstrom"},
+        {"24 J.P. quillfeatherson", "24 J.P. quillfeatherson", "24 J.P. quillfeatherson", "J.P. quillfeatherson"},
+        {"25 j.p. castellanos-vega", "25 j.p. castellanos-vega", "25 j.p. castellanos-vega",
+            "j.p. castellanos-vega"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const NamedText line = LogPlayerLine(c.typed);
+        std::string withInitial, cut;
+        for (const TextPiece& piece : line) {
+            withInitial += piece.shorter.empty() ? piece.text : piece.shorter;
+            if (piece.name)
+                cut += piece.text;
+        }
+        EXPECT_EQ(Joined(line), c.whole);
+        EXPECT_EQ(withInitial, c.withInitial);
+        EXPECT_EQ(cut, c.cut);
+    }
 }
 
 TEST(ScoresheetLog, LongPenaltyTextsTakeTheirShortForms)
@@ -258,9 +313,10 @@ TEST(ScoresheetLog, EveryGoalTypeKeepsItsScorerOnItsLine)
     }
 }
 
-// A name in capitals, which the log does not shorten to an initial, ends
-// before the next column in smaller type or shortened, its number whole, and
-// what follows it on the row keeps its place.
+// A name in capitals, which the log keeps as typed while it fits, ends
+// before the next column in smaller type or shortened, its number whole, its
+// first name down to the initial before its surname is cut, and what
+// follows it on the row keeps its place.
 TEST(ScoresheetLog, APlayersCellEndsBeforeTheNextColumn)
 {
     const std::string player = "12 " + test::inCapitals(test::kLongPlayers[1]);
@@ -276,14 +332,33 @@ TEST(ScoresheetLog, APlayersCellEndsBeforeTheNextColumn)
     // next ones at 34, 104 and 128, and the paper's edge.
     const FixedFontMetrics metrics;
     const test::NameText cells[] = {
-        {"the penalized player", 0, 720, 8600, 9, roomBefore(720, 2376), PlayerLine(player)},
-        {"the scorer", 0, 5760, 8600, 9, roomBefore(5760, 7416), PlayerLine(player)},
-        {"the first assist", 0, 7416, 8600, 9, roomBefore(7416, 9144), PlayerLine(player)},
-        {"the second assist", 0, 9144, 8600, 9, roomToEdge(9144), PlayerLine(player)},
+        {"the penalized player", 0, 720, 8600, 9, roomBefore(720, 2376), LogPlayerLine(player)},
+        {"the scorer", 0, 5760, 8600, 9, roomBefore(5760, 7416), LogPlayerLine(player)},
+        {"the first assist", 0, 7416, 8600, 9, roomBefore(7416, 9144), LogPlayerLine(player)},
+        {"the second assist", 0, 9144, 8600, 9, roomToEdge(9144), LogPlayerLine(player)},
     };
     for (const test::NameText& cell : cells)
         test::expectFitted(metrics, doc, cell);
     expectPlaced(doc.pages[0], {{2376, 8600, "Tripping (2)", 9}, {4536, 8600, "3:15", 9}});
+}
+
+// Where a player's cell does not fit its column even in the smallest type,
+// its first name goes down to the initial, and only then is its surname
+// cut; a cell that fits stays as typed.
+TEST(ScoresheetLog, APlayersFirstNameGoesDownToItsInitialBeforeItsSurnameIsCut)
+{
+    GameLogLine line = test::goalLogLine(
+        "MR", "ES", "1", "3:15", "17 J.P. Quillfeather", "21 A.J. van der Merwe Jr.", "16 JP Castellanos-Vega");
+    line[logcol::PenaltyTeam] = "WLF";
+    line[logcol::PenaltyPlayer] = "12 Noah Fenske";
+    line[logcol::PenaltyTypeLength] = "Tripping (2)";
+    ScoresheetData data = SampleGameData();
+    setLog(data, {line});
+    // Characters 10 twips wide per point: in 8-point type, 19 of them fill the
+    // scorer's room (1556 twips), 20 the first assist's (1628).
+    expectPlaced(Lay(data).pages[0],
+        {{720, 8600, "12 Noah Fenske", 9}, {5760, 8600, "17 J. Quillfeather", 8},
+            {7416, 8600, "21 A.  van der Merw\u2026", 8}, {9144, 8600, "16 JP  Castellanos-Vega", 9}});
 }
 
 } // namespace

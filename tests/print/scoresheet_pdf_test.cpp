@@ -77,8 +77,9 @@ TEST_F(ScoresheetPdf, ATwoPageSheetPrintedToAFile)
 }
 
 // Long names in the log's player cells, on page 1, on page 2 and in the
-// overflow rows: each prints its surname whole, or, in capitals, whole or
-// shortened with "\u2026" by the fitting rule, and no cell runs into the next.
+// overflow rows: each prints its surname whole, or, in capitals, with its
+// first name down to the initial, whole or shortened with "\u2026" by the
+// fitting rule, and no cell runs into the next.
 TEST_F(ScoresheetPdf, LongNamesInTheLogKeepTheirSurnamesWholeOnEveryPage)
 {
     struct Name {
@@ -94,6 +95,8 @@ TEST_F(ScoresheetPdf, LongNamesInTheLogKeepTheirSurnamesWholeOnEveryPage)
         {"12 " + test::inCapitals(test::kLongPlayers[1]), ""},
         {"17 Bartholomew Quillfeather", "17 B. Quillfeather"},
         {"26 Martinique St. Louis", "26 M. St. Louis"},
+        // Whole in no type: the initials go down to their first before the surname is cut.
+        {"17 J.P. Castellanos-Vega", "17 J. Castellanos-Vega"},
     };
     // 43 main lines and 5 overflow lines; the names fill every player's cell
     // of two rows on page 1, one on page 2 and one in the overflow.
@@ -125,20 +128,23 @@ TEST_F(ScoresheetPdf, LongNamesInTheLogKeepTheirSurnamesWholeOnEveryPage)
     for (std::size_t r = 0; r < std::size(rows); ++r)
         for (std::size_t k = 0; k < 4; ++k) {
             const Name& n = names[(r * 4 + k) % std::size(names)];
-            ++expected[{rows[r].page, n.printed.empty() ? "12 MAXIMILIAN" : n.printed}];
+            ++expected[{rows[r].page, n.printed.empty() ? "12 M." : n.printed}];
         }
     for (const auto& [where, count] : expected) {
         const auto& [page, printed] = where;
         SCOPED_TRACE(printed + " on page " + std::to_string(page + 1));
         const std::vector<const test::PdfWord*> found = test::findAllWords(words, printed, page);
         EXPECT_EQ(found.size(), static_cast<std::size_t>(count));
-        // The capitals are fitted: their number whole, then their words whole,
-        // the last perhaps shortened with the mark.
-        if (printed == "12 MAXIMILIAN")
+        // The capitals are fitted: their number whole, their first name down
+        // to its initial, their surname whole or its head and the mark.
+        if (printed == "12 M.")
             for (const test::PdfWord* w : found) {
                 ASSERT_LT(w + 2, words.data() + words.size());
                 const std::string& last = (w + 2)->text;
-                EXPECT_TRUE(last == "OYELARAN-DIAZ" || last.ends_with("\u2026")) << last;
+                const std::string mark = "\u2026";
+                const bool cut = last.ends_with(mark) && last.size() > mark.size()
+                    && std::string("OYELARAN-DIAZ").starts_with(last.substr(0, last.size() - mark.size()));
+                EXPECT_TRUE(last == "OYELARAN-DIAZ" || cut) << last;
             }
     }
 }

@@ -26,24 +26,33 @@ inline std::vector<NamePair> NamePairs()
         {"a hundred characters", kHundredHome, kHundredVisiting}};
 }
 
-// True when the printed text is the line with its words whole and each name
-// whole or its head followed by "…".
+// True when the printed text is the line with its words whole, each piece
+// that has a shorter form whole or in that form, and each name whole or its
+// head followed by "…", but only once every shorter form is taken.
 inline bool keepsWordsAndShortensNames(const std::string& printed, const NamedText& line)
 {
     const std::string ellipsis = "\u2026";
     std::size_t at = 0;
+    bool cut = false;
+    bool shorterLeft = false;
     for (const TextPiece& piece : line) {
         if (printed.compare(at, piece.text.size(), piece.text) == 0) {
             at += piece.text.size();
+            shorterLeft = shorterLeft || !piece.shorter.empty();
             continue;
         }
-        const std::size_t cut = printed.find(ellipsis, at);
-        if (!piece.name || cut == std::string::npos || cut == at
-            || !piece.text.starts_with(printed.substr(at, cut - at)))
+        if (!piece.shorter.empty() && printed.compare(at, piece.shorter.size(), piece.shorter) == 0) {
+            at += piece.shorter.size();
+            continue;
+        }
+        const std::size_t mark = printed.find(ellipsis, at);
+        if (!piece.name || mark == std::string::npos || mark == at
+            || !piece.text.starts_with(printed.substr(at, mark - at)))
             return false;
-        at = cut + ellipsis.size();
+        at = mark + ellipsis.size();
+        cut = true;
     }
-    return at == printed.size();
+    return at == printed.size() && !(cut && shorterLeft);
 }
 
 // A printed text that holds team names, as the layout places it.
