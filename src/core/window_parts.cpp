@@ -88,6 +88,8 @@ public:
                 ask(window);
     }
 
+    bool waiting() const { return !waiting_.isEmpty(); }
+
 private:
     void tryNow()
     {
@@ -139,6 +141,8 @@ private:
 } // namespace
 
 void stayBehind(QWidget* window) { new StayBehind(window); }
+
+bool bringingToFront() { return FrontOrder::instance().waiting(); }
 
 void showInFront(QWidget* w)
 {
