@@ -81,7 +81,7 @@ private:
     QPointer<QWidget> target = control;
     const std::string name = nameOf(control) + (control ? " of " + nameOf(control->window()) : "");
     const auto point = [&] { return target->mapToGlobal(at.value_or(target->rect().center())); };
-    if (::testing::AssertionResult up = waitUntil(
+    if (::testing::AssertionResult up = holdsOnceSettled(
             [&] { return target && target->isVisible() && upAt(target->window(), point()); },
             name + " up for a click");
         !up)
@@ -98,7 +98,7 @@ private:
 
 ::testing::AssertionResult clickOnFrame(const QWidget* window, const QPoint& point)
 {
-    if (::testing::AssertionResult up = waitUntil(
+    if (::testing::AssertionResult up = holdsOnceSettled(
             [&] {
                 return upAt(window, window->geometry().center()) && window->frameGeometry().contains(point)
                     && !window->geometry().contains(point);
@@ -112,7 +112,7 @@ private:
 
 ::testing::AssertionResult typeInto(QWidget* box, const QString& text)
 {
-    if (::testing::AssertionResult holds = waitUntil(
+    if (::testing::AssertionResult holds = holdsOnceSettled(
             [box] { return holdsTheKeyboard(box->window()) && QApplication::focusWidget() == box; },
             nameOf(box) + " of " + nameOf(box->window()) + " holding the keyboard");
         !holds)
@@ -125,7 +125,7 @@ private:
     if (!window)
         return ::testing::AssertionFailure() << "no window to press " << keys.toStdString() << " in";
     if (::testing::AssertionResult holds =
-            waitUntil([window] { return holdsTheKeyboard(window); }, nameOf(window) + " holding the keyboard");
+            holdsOnceSettled([window] { return holdsTheKeyboard(window); }, nameOf(window) + " holding the keyboard");
         !holds)
         return holds;
     return run("xdotool", {"key", "--clearmodifiers", keys});

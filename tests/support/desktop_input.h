@@ -11,7 +11,9 @@ class QWidget;
 
 // The scorekeeper's mouse and keyboard on the virtual desktop (xdotool), and
 // the window manager asked as a pager asks it (wmctrl). Each step first
-// waits for what receives it, and returns once the window manager has
+// waits for what receives it, settled (see holdsOnceSettled: windows the
+// program brings in front pass the keyboard from one to the next as the
+// manager takes its requests in), and returns once the window manager has
 // answered it, so that no step runs ahead of the manager. A tool that does
 // not finish within the window manager's time is ended, and the step fails.
 namespace tf::test {

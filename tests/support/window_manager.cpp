@@ -1,5 +1,7 @@
 #include "support/window_manager.h"
 
+#include "core/window_parts.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
@@ -182,7 +184,7 @@ QWidget* managersActiveWindow()
 
 bool holdsTheKeyboard(const QWidget* w)
 {
-    if (!w || QApplication::activeWindow() != w)
+    if (!w || QApplication::activeWindow() != w || bringingToFront())
         return false;
     xcb_connection_t* c = xConnection();
     if (!c)
@@ -194,7 +196,7 @@ bool holdsTheKeyboard(const QWidget* w)
 bool upAt(const QWidget* w, const QPoint& point)
 {
     const bool takesNoKeyboard = !w->isEnabled() || w->windowFlags() & Qt::WindowDoesNotAcceptFocus;
-    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()
+    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() && !bringingToFront()
         && QApplication::topLevelAt(point) == w && (takesNoKeyboard || holdsTheKeyboard(w));
 }
 

@@ -41,10 +41,12 @@ std::string whereTheKeyboardIs();
 QWidget* managersActiveWindow();
 
 // Whether the keys typed now go to the window: it is the program's active
-// window and, on the virtual desktop, also the window the X server gives the
-// keys to and the one the window manager holds active, which takes the keys
-// the manager handles itself (Alt+F4, Alt+Tab). The program hears of an
-// activation before the manager has made it its own.
+// window, no window of the program still waits to come in front (and take
+// the keyboard from it), and, on the virtual desktop, it is also the window
+// the X server gives the keys to and the one the window manager holds
+// active, which takes the keys the manager handles itself (Alt+F4,
+// Alt+Tab). The program hears of an activation before the manager has made
+// it its own.
 bool holdsTheKeyboard(const QWidget* w);
 
 // Waits for `done` as long as a window manager may take; a failure says
@@ -78,8 +80,9 @@ template <class Condition>
 }
 
 // Whether the window is up for a click at `point` (global) now: shown, on
-// the screen, seen there, and holding the keyboard (see holdsTheKeyboard)
-// unless it takes none (disabled, as the backdrop, or never focused).
+// the screen, seen there, no window of the program waiting to come in front
+// of it, and holding the keyboard (see holdsTheKeyboard) unless it takes
+// none (disabled, as the backdrop, or never focused).
 bool upAt(const QWidget* w, const QPoint& point);
 
 // Whether the window comes in front: up for a click at its middle.
