@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,6 +89,8 @@ public:
                 ask(window);
     }
 
+    bool waiting() const { return !waiting_.isEmpty(); }
+
 private:
     void tryNow()
     {
@@ -140,6 +143,8 @@ private:
 
 void stayBehind(QWidget* window) { new StayBehind(window); }
 
+bool bringingToFront() { return FrontOrder::instance().waiting(); }
+
 void showInFront(QWidget* w)
 {
     w->show();
@@ -150,9 +155,13 @@ namespace {
 
 // The window's frame; while the window manager is still wrapping the window
 // its frame can read smaller than the window, and then the window stands in.
+// The frame is asked of the window system: the widget's own copy is taken
+// only when the window moves or is resized, and a window shown just now may
+// not have moved since the window manager framed it.
 QRect frameOf(const QWidget* w)
 {
-    const QRect frame = w->frameGeometry();
+    const QWindow* window = w->windowHandle();
+    const QRect frame = window ? w->geometry().marginsAdded(window->frameMargins()) : w->frameGeometry();
     if (frame.width() < w->width() || frame.height() < w->height())
         return w->geometry();
     return frame;
@@ -244,14 +253,15 @@ void showMaximizedInFront(QWidget* w)
 namespace {
 
 // Puts the window's frame in the middle of the screen's free area, its title
-// bar on the screen where the frame is taller than the area.
-void centre(QWidget* w)
+// bar on the screen where the frame is taller than the area; `size` is the
+// window's own, without its frame.
+void centre(QWidget* w, QSize size)
 {
     QScreen* screen = w->screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame = frameOf(w).size();
+    const QSize frame = size + frameOf(w).size() - w->size();
     QPoint place = area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
     place.setY(std::max(place.y(), area.top()));
     w->move(place);
@@ -263,20 +273,29 @@ void centre(QWidget* w)
 }
 
 // A window manager adds its frame when it maps the window, so a window shown
-// for the first time is centred again, frame and all, once it is up.
+// for the first time is centred again, frame and all, once it is up. It is
+// centred at the size the program gave it: a window manager slow to catch
+// up may map it at the size it was made with, and give it its own only
+// after.
 class CentreWhenUp : public QObject {
 public:
-    explicit CentreWhenUp(QWidget* w) : QObject(w), window_(w)
+    explicit CentreWhenUp(QWidget* w) : QObject(w), window_(w), size_(w->size())
     {
         setObjectName("centreWhenUp");
+        w->installEventFilter(this);
         w->windowHandle()->installEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
+        // The program's own resizing; the window system's comes spontaneous.
+        if (watched == window_ && event->type() == QEvent::Resize && !event->spontaneous())
+            size_ = static_cast<QResizeEvent*>(event)->size();
+        if (watched == window_->windowHandle() && event->type() == QEvent::Expose
+            && window_->windowHandle()->isExposed()) {
+            window_->removeEventFilter(this);
             window_->windowHandle()->removeEventFilter(this);
-            centre(window_);
+            centre(window_, size_);
             deleteLater();
         }
         return false;
@@ -284,13 +303,14 @@ public:
 
 private:
     QWidget* window_;
+    QSize size_;
 };
 
 } // namespace
 
 void showCentred(QWidget* w)
 {
-    centre(w);
+    centre(w, w->size());
     w->winId();
     if (!w->windowHandle()->isExposed() && !w->findChild<QObject*>("centreWhenUp", Qt::FindDirectChildrenOnly))
         new CentreWhenUp(w);

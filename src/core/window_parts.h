@@ -26,6 +26,11 @@ void showCentred(QWidget* window);
 // than the designed size).
 void showFittedCentred(QWidget* window);
 
+// Whether a window that one of the functions above showed still waits to
+// come in front: its request goes out once the window system is done with
+// the windows shown and hidden before it.
+bool bringingToFront();
+
 // A window that must never cover the program's other windows (the
 // backdrop): clicked, which brings it in front on most window systems, it
 // puts the program's windows back as they stood.

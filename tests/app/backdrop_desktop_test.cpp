@@ -123,7 +123,7 @@ TEST_F(WindowsOnTheDesktop, AWindowMinimisedFromItsFrameComesBackOverBlue)
     const QRect frame = officials->frameGeometry();
     const QPoint minimise(frame.right() - 43, (frame.top() + officials->geometry().top()) / 2);
     EventSeen hidden(officials, QEvent::Hide);
-    ASSERT_TRUE(clickAt(minimise));
+    ASSERT_TRUE(clickOnFrame(officials, minimise));
     ASSERT_TRUE(waitUntil([&] { return hidden.seen; }, "the click minimising it"));
     EXPECT_TRUE(waitUntil(
         [&] {

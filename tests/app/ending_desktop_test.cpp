@@ -32,16 +32,27 @@ protected:
 
     // The menu brought forward through the window manager. A dialog in front
     // keeps the keyboard from a request to activate another window, as
-    // wmctrl makes it; Alt+Tab then gives it to the window raised.
+    // wmctrl makes it; Alt+Tab, pressed where the keyboard settled, then
+    // gives it to the window raised.
     ::testing::AssertionResult bringTheMenuForward()
     {
         if (::testing::AssertionResult asked = askToActivate(menu()); !asked)
             return asked;
-        for (int press = 0; press < 3 && QApplication::activeWindow() != menu(); ++press)
-            if (::testing::AssertionResult pressed = pressKeys(nullptr, "alt+Tab"); !pressed)
+        for (int press = 0; press < 3; ++press) {
+            QWidget* front = nullptr;
+            if (::testing::AssertionResult settled = holdsOnceSettled(
+                    [&] {
+                        front = managersActiveWindow();
+                        return holdsTheKeyboard(front);
+                    },
+                    "the keyboard with one window");
+                !settled)
+                return settled;
+            if (front == menu())
+                return ::testing::AssertionSuccess();
+            if (::testing::AssertionResult pressed = pressKeys(front, "alt+Tab"); !pressed)
                 return pressed;
-        if (QApplication::activeWindow() == menu())
-            return ::testing::AssertionSuccess();
+        }
         return ::testing::AssertionFailure() << "the menu is not in front; " << whereTheKeyboardIs();
     }
 };

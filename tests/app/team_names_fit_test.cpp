@@ -154,15 +154,10 @@ protected:
 
     // Once the window system has put the window up, framed it and laid it
     // out again for what it shows, and the window manager's last word is in.
-    // (A window that keeps off the screen fails after, named.)
+    // (Where it then stands is checked after, the window named.)
     static void waitUntilUp(QWidget* w)
     {
-        test::holdsOnceSettled(
-            [w] {
-                return w->windowHandle() && w->windowHandle()->isExposed()
-                    && w->screen()->availableGeometry().contains(w->frameGeometry());
-            },
-            test::nameOf(w) + " up");
+        EXPECT_TRUE(test::upAndStill([w] { return std::vector<QWidget*>{w}; }, test::nameOf(w) + " up"));
     }
 
     // Whether `shown` is the control's text with each team name and typed

@@ -168,15 +168,7 @@ protected:
         // it is up; the window shown last holds the keyboard, and is drawn
         // in front, once the manager's activation is in. (A window that
         // keeps off the screen fails below, named.)
-        test::holdsOnceSettled(
-            [] {
-                for (QWidget* w : shownWindows())
-                    if (!w->windowHandle() || !w->windowHandle()->isExposed()
-                        || !w->screen()->availableGeometry().contains(w->frameGeometry()))
-                        return false;
-                return true;
-            },
-            "the windows up");
+        EXPECT_TRUE(test::upAndStill(shownWindows, "the windows up"));
         for (QWidget* w : shownWindows()) {
             seen.push_back(test::described(w, w->frameGeometry()));
             if (const std::string past = test::pastTheScreen(w); !past.empty())

@@ -15,6 +15,8 @@ public:
     // Starts both, or returns null with the reason when either or a tool is
     // missing, or either does not come up.
     static std::unique_ptr<VirtualDesktop> start(QString& whyNot);
+    // Ends both, with whatever they started, within seconds, whatever they
+    // do with the request to end.
     ~VirtualDesktop();
     VirtualDesktop(const VirtualDesktop&) = delete;
     VirtualDesktop& operator=(const VirtualDesktop&) = delete;

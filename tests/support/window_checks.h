@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window_parts.h"
 #include "support/wait.h"
 #include "support/window_manager.h"
 
@@ -41,11 +42,35 @@ inline QWidget* shownNow(const QString& objectName)
 
 // Whether the window comes to hold the keyboard once the window system's
 // events are in.
-inline ::testing::AssertionResult takesTheKeyboard(const QWidget* w)
+[[nodiscard]] inline ::testing::AssertionResult takesTheKeyboard(const QWidget* w)
 {
     if (!w)
         return ::testing::AssertionFailure() << "no window to take the keyboard";
     return waitUntil([w] { return QApplication::activeWindow() == w; }, nameOf(w) + " takes the keyboard");
+}
+
+// Whether the windows come up and stand still: each on the screen, and
+// their frames where they were over two round trips through the window
+// manager, so that its last word and the program's answer to it (a window
+// centred again once framed) are in. Where they then stand is for the
+// caller to check.
+template <class Windows>
+[[nodiscard]] ::testing::AssertionResult upAndStill(Windows windows, const std::string& what)
+{
+    std::vector<QRect> last;
+    return holdsOnceSettled(
+        [&] {
+            std::vector<QRect> now;
+            for (const QWidget* w : windows()) {
+                if (!w->windowHandle() || !w->windowHandle()->isExposed())
+                    return false;
+                now.push_back(w->frameGeometry());
+            }
+            const bool still = now == last;
+            last = std::move(now);
+            return still;
+        },
+        what);
 }
 
 // Whether the window's frame stands in the middle of its screen, give or
@@ -195,8 +220,7 @@ inline std::unique_ptr<QWidget> takeTheKeyboardElsewhere()
 {
     // The windows just shown come forward once they are all on the screen;
     // let them, so that none of them takes the keyboard back later.
-    waitFor(shownWindowsUp);
-    waitAMoment(100);
+    EXPECT_TRUE(waitUntil([] { return shownWindowsUp() && !bringingToFront(); }, "the windows shown in front"));
 
     auto other = std::make_unique<QWidget>();
     other->setObjectName("elsewhere");

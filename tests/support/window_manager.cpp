@@ -1,5 +1,7 @@
 #include "support/window_manager.h"
 
+#include "core/window_parts.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
@@ -109,24 +111,24 @@ std::string programWindow(xcb_window_t id)
     return other.str();
 }
 
-// The window that the X server gives the keys to.
-std::string xFocus(xcb_connection_t* c)
+// The X window that the server gives the keys to.
+xcb_window_t xFocusId(xcb_connection_t* c)
 {
     std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
-    return reply ? programWindow(reply->focus) : "unknown";
+    return reply ? reply->focus : XCB_WINDOW_NONE;
 }
 
-// The window that the window manager holds active.
-std::string managersActiveWindow(xcb_connection_t* c)
+// The X window that the window manager holds active.
+xcb_window_t managersActiveId(xcb_connection_t* c)
 {
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(c, 0, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(c, cookie, nullptr), &std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) < 4)
-        return "unknown";
-    return programWindow(*static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())));
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
 } // namespace
@@ -145,8 +147,8 @@ std::string whereTheKeyboardIs()
     if (focus)
         where += " (focus on " + nameOf(focus) + ")";
     if (xcb_connection_t* c = xConnection())
-        where = "the keyboard with " + xFocus(c) + ", " + where + ", the window manager's active window "
-            + managersActiveWindow(c);
+        where = "the keyboard with " + programWindow(xFocusId(c)) + ", " + where
+            + ", the window manager's active window " + programWindow(managersActiveId(c));
     return where;
 }
 
@@ -168,11 +170,34 @@ std::string whereTheKeyboardIs()
     return ::testing::AssertionSuccess();
 }
 
+QWidget* managersActiveWindow()
+{
+    xcb_connection_t* c = xConnection();
+    if (!c)
+        return QApplication::activeWindow();
+    const xcb_window_t id = managersActiveId(c);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (id != XCB_WINDOW_NONE && w->internalWinId() == id)
+            return w;
+    return nullptr;
+}
+
+bool holdsTheKeyboard(const QWidget* w)
+{
+    if (!w || QApplication::activeWindow() != w || bringingToFront())
+        return false;
+    xcb_connection_t* c = xConnection();
+    if (!c)
+        return true;
+    const xcb_window_t id = w->internalWinId();
+    return id != XCB_WINDOW_NONE && xFocusId(c) == id && managersActiveId(c) == id;
+}
+
 bool upAt(const QWidget* w, const QPoint& point)
 {
     const bool takesNoKeyboard = !w->isEnabled() || w->windowFlags() & Qt::WindowDoesNotAcceptFocus;
-    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()
-        && QApplication::topLevelAt(point) == w && (takesNoKeyboard || QApplication::activeWindow() == w);
+    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() && !bringingToFront()
+        && QApplication::topLevelAt(point) == w && (takesNoKeyboard || holdsTheKeyboard(w));
 }
 
 ::testing::AssertionResult inFront(const QWidget* w)

@@ -34,12 +34,25 @@ std::string whereTheKeyboardIs();
 // answered every request the program and the test made before it, and the
 // program has taken in the answers. Offscreen, the pending events are taken
 // in.
-::testing::AssertionResult windowManagerCaughtUp();
+[[nodiscard]] ::testing::AssertionResult windowManagerCaughtUp();
+
+// The program's window that the window manager holds active, or null
+// (offscreen, where no manager stands apart: the program's active window).
+QWidget* managersActiveWindow();
+
+// Whether the keys typed now go to the window: it is the program's active
+// window, no window of the program still waits to come in front (and take
+// the keyboard from it), and, on the virtual desktop, it is also the window
+// the X server gives the keys to and the one the window manager holds
+// active, which takes the keys the manager handles itself (Alt+F4,
+// Alt+Tab). The program hears of an activation before the manager has made
+// it its own.
+bool holdsTheKeyboard(const QWidget* w);
 
 // Waits for `done` as long as a window manager may take; a failure says
 // what did not come and where the keyboard was.
 template <class Condition>
-::testing::AssertionResult waitUntil(Condition done, const std::string& what)
+[[nodiscard]] ::testing::AssertionResult waitUntil(Condition done, const std::string& what)
 {
     if (waitFor(done, kWindowManagerMs))
         return ::testing::AssertionSuccess();
@@ -52,7 +65,7 @@ template <class Condition>
 // to hold over two round trips through the manager running. For what a
 // late word of the manager could undo.
 template <class Condition>
-::testing::AssertionResult holdsOnceSettled(Condition holds, const std::string& what)
+[[nodiscard]] ::testing::AssertionResult holdsOnceSettled(Condition holds, const std::string& what)
 {
     QDeadlineTimer deadline(kWindowManagerMs);
     for (int roundTrips = 0; roundTrips < 2;) {
@@ -67,11 +80,12 @@ template <class Condition>
 }
 
 // Whether the window is up for a click at `point` (global) now: shown, on
-// the screen, seen there, and holding the keyboard unless it takes none
-// (disabled, as the backdrop, or never focused).
+// the screen, seen there, no window of the program waiting to come in front
+// of it, and holding the keyboard (see holdsTheKeyboard) unless it takes
+// none (disabled, as the backdrop, or never focused).
 bool upAt(const QWidget* w, const QPoint& point);
 
 // Whether the window comes in front: up for a click at its middle.
-::testing::AssertionResult inFront(const QWidget* w);
+[[nodiscard]] ::testing::AssertionResult inFront(const QWidget* w);
 
 } // namespace tf::test
