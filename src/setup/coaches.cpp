@@ -49,8 +49,7 @@ void importAssistants(const DataStore& store, std::string_view identity, SortedL
 {
     auto path = TeamAssistantCoachesFile(identity);
     std::vector<std::string> lines;
-    if (!path || !readList(store, *path, kTeamAssistantsReadBound + 1, lines)
-        || lines.size() > kTeamAssistantsReadBound)
+    if (!path || !readWholeList(store, *path, kTeamAssistantsReadBound, lines))
         return;
     list.addNonEmpty(lines);
 }

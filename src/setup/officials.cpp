@@ -43,7 +43,7 @@ void MatchGameOfficialsFile(const DataStore& store)
     // it is, for the scorekeeper to see, not rebuilt over.
     auto whole = [&store](const char* pathText, std::size_t bound, SortedList& list) {
         std::vector<std::string> lines;
-        if (!readList(store, pathText, bound + 1, lines) || lines.size() > bound)
+        if (!readWholeList(store, pathText, bound, lines))
             return false;
         list.addNonEmpty(lines);
         return true;

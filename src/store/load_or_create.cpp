@@ -93,6 +93,13 @@ bool readList(const DataStore& store, std::string_view pathText, std::size_t bou
     return true;
 }
 
+bool readWholeList(const DataStore& store, std::string_view pathText, std::size_t bound,
+    std::vector<std::string>& out)
+{
+    // One line past the bound tells a longer file.
+    return readList(store, pathText, bound + 1, out) && out.size() <= bound;
+}
+
 std::vector<std::string> readListUpTo(const DataStore& store, std::string_view pathText, std::size_t bound)
 {
     std::vector<std::string> lines;

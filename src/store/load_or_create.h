@@ -77,7 +77,11 @@ LoadOutcome loadListOrCreate(const DataStore& store, std::string_view pathText, 
 // unreadable.
 bool readList(const DataStore& store, std::string_view pathText, std::size_t bound,
     std::vector<std::string>& out);
-// The same, for a reader that takes whatever is there: a missing file gives
+// The same, but false as well for a file longer than `bound`, which is taken
+// as none.
+bool readWholeList(const DataStore& store, std::string_view pathText, std::size_t bound,
+    std::vector<std::string>& out);
+// The same as readList, for a reader that takes whatever is there: a missing file gives
 // none, and what stands before a spoilt value is kept.
 std::vector<std::string> readListUpTo(const DataStore& store, std::string_view pathText, std::size_t bound);
 

@@ -26,7 +26,7 @@ std::optional<std::vector<std::string>> ReadRosterFile(
     const DataStore& store, std::string_view pathText, std::size_t bound)
 {
     std::vector<std::string> lines;
-    if (!readList(store, pathText, bound + 1, lines) || lines.size() > bound)
+    if (!readWholeList(store, pathText, bound, lines))
         return std::nullopt;
     return lines;
 }
