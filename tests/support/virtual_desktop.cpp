@@ -198,6 +198,19 @@ std::unique_ptr<VirtualDesktop> VirtualDesktop::start(QString& whyNot)
         whyNot = "the window manager did not start";
         return nullptr;
     }
+    // The tests' first key would switch the server's keyboard to xdotool's
+    // own, and the window manager, told of the new keyboard, could lose that
+    // key: Alt+F4 then closed nothing. A Shift pressed now makes the switch
+    // before any test acts; the manager reads the news before any later
+    // request of the tests, which it answers in turn.
+    const int shift = spawn(QStandardPaths::findExecutable("xdotool").toStdString(), {"key", "shift"},
+        desktop->display_.toStdString());
+    const bool pressed = endsWithin(shift, kStartSeconds * 1000);
+    stop(shift);
+    if (!pressed) {
+        whyNot = "the keyboard of the virtual desktop did not answer";
+        return nullptr;
+    }
     return desktop;
 }
 
