@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QRect>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -131,6 +132,52 @@ xcb_window_t managersActiveId(xcb_connection_t* c)
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+// The program's window that an X window of the screen is or frames (the
+// window manager puts each in a frame of its own), or null.
+const QWidget* programWindowIn(xcb_connection_t* c, xcb_window_t id, int depth = 0)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == id)
+            return w;
+    if (depth == 3)
+        return nullptr;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
+    if (!tree)
+        return nullptr;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        if (const QWidget* w = programWindowIn(c, children[i], depth + 1))
+            return w;
+    return nullptr;
+}
+
+// The program's windows that the screen shows, the topmost first, as the X
+// server stacks them: what a failure about what is seen where needs.
+std::string stackedWindows(xcb_connection_t* c)
+{
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, rootWindow(c)), nullptr), &std::free);
+    if (!tree)
+        return "unknown";
+    std::string stack;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr), &std::free);
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        if (const QWidget* w = programWindowIn(c, children[i])) {
+            const QRect r = w->geometry();
+            std::ostringstream one;
+            one << (stack.empty() ? "" : ", ") << nameOf(w) << " at " << r.x() << "," << r.y() << " "
+                << r.width() << "x" << r.height() << (w->isMaximized() ? " maximised" : "");
+            stack += one.str();
+        }
+    }
+    return stack.empty() ? "none" : stack;
+}
+
 } // namespace
 
 std::string nameOf(const QWidget* w)
@@ -148,7 +195,8 @@ std::string whereTheKeyboardIs()
         where += " (focus on " + nameOf(focus) + ")";
     if (xcb_connection_t* c = xConnection())
         where = "the keyboard with " + programWindow(xFocusId(c)) + ", " + where
-            + ", the window manager's active window " + programWindow(managersActiveId(c));
+            + ", the window manager's active window " + programWindow(managersActiveId(c))
+            + "; the screen shows, from the top: " + stackedWindows(c);
     return where;
 }
 

@@ -27,7 +27,8 @@ std::string nameOf(const QWidget* w);
 // Where the keyboard is, for a failure to say: the window the X server
 // gives the keys to, the program's active window with the control that has
 // the focus, and the window the manager holds active (the program's
-// active window alone, offscreen).
+// active window alone, offscreen), and on the virtual desktop the
+// program's windows as the screen stacks them.
 std::string whereTheKeyboardIs();
 
 // A round trip through the window manager: once it returns, the manager has
