@@ -91,6 +91,15 @@ public:
 
     bool waiting() const { return !waiting_.isEmpty(); }
 
+    QWidget* latestShownBesides(const QWidget* besides) const
+    {
+        for (const QList<QPointer<QWidget>>* asked : {&waiting_, &shown_})
+            for (auto it = asked->crbegin(); it != asked->crend(); ++it)
+                if (*it && *it != besides && (*it)->isVisible())
+                    return *it;
+        return nullptr;
+    }
+
 private:
     void tryNow()
     {
@@ -144,6 +153,8 @@ private:
 void stayBehind(QWidget* window) { new StayBehind(window); }
 
 bool bringingToFront() { return FrontOrder::instance().waiting(); }
+
+QWidget* lastBroughtToFront(const QWidget* besides) { return FrontOrder::instance().latestShownBesides(besides); }
 
 void showInFront(QWidget* w)
 {

@@ -31,6 +31,12 @@ void showFittedCentred(QWidget* window);
 // the windows shown and hidden before it.
 bool bringingToFront();
 
+// The window that one of the functions above last brought in front, other
+// than `besides`, while it is still shown; null for none. The program's own
+// record: the window system's activations come in late, and may pass
+// through other windows on the way.
+QWidget* lastBroughtToFront(const QWidget* besides);
+
 // A window that must never cover the program's other windows (the
 // backdrop): clicked, which brings it in front on most window systems, it
 // puts the program's windows back as they stood.

@@ -16,7 +16,6 @@
 #include "setup/setup_controller.h"
 #include "store/data_paths.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,15 +63,7 @@ CalculatorTarget CalculatorTarget::lists(std::int16_t code, QListWidget* minutes
         [m, s] { return m && s; }, minutes->window()};
 }
 
-LogController::LogController(Context& ctx) : ctx_(ctx)
-{
-    // Where the keyboard goes back to when the calculator goes.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        QWidget* active = QApplication::activeWindow();
-        if (active && active != calculator_.get())
-            keysBefore_ = active;
-    });
-}
+LogController::LogController(Context& ctx) : ctx_(ctx) {}
 LogController::~LogController() = default;
 
 // --- the windows -----------------------------------------------------------
@@ -552,15 +543,15 @@ bool LogController::blinkCalculator(std::int32_t& count)
 
 void LogController::closeCalculator()
 {
-    // The keyboard goes back to the window it served and, when a box in
-    // front of that window held it before the calculator, on to that box;
-    // asked for before the calculator goes so that the window manager hands
-    // it nowhere else.
+    // The keyboard goes back to the window it served and, when the box the
+    // program brought in front of that window last before the calculator is
+    // still there, on to that box; asked for before the calculator goes so
+    // that the window manager hands it nowhere else.
     QWidget* owner = target_.owner;
     if (owner && owner->isVisible()) {
+        QWidget* box = lastBroughtToFront(calculator_.get());
         showInFront(owner);
-        QWidget* box = keysBefore_;
-        if (box && box->isVisible() && box->windowHandle()->transientParent() == owner->windowHandle())
+        if (box && box->windowHandle()->transientParent() == owner->windowHandle())
             showInFront(box);
     }
     // Closed, not hidden: the next opening starts from an empty window. The

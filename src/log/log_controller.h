@@ -139,7 +139,6 @@ private:
     std::unique_ptr<frmCalculateTime> calculator_;
     CalculatorTarget target_;
     // The window that held the keyboard last before the calculator took it.
-    QPointer<QWidget> keysBefore_;
 };
 
 } // namespace tf
