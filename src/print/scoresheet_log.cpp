@@ -5,12 +5,12 @@
 #include "print/fitted_text.h"
 #include "print/sheet_text.h"
 #include "setup/sorted_list.h"
+#include "teams/player_name.h"
 #include "teams/roster_line.h"
 #include "teams/team_codes.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -47,145 +47,20 @@ constexpr std::array<ShortForm, 13> kShortForms = {{
     {"Chckng Behind", "Ck Bhnd"},
 }};
 
-constexpr std::array<std::string_view, 10> kSuffixes = {"jr", "sr", "ii", "iii", "iv", "v", "vi", "2nd", "3rd", "4th"};
-constexpr std::array<std::string_view, 21> kParticles = {"van", "von", "der", "den", "de", "del", "della", "dela",
-    "la", "le", "du", "da", "di", "do", "dos", "das", "des", "ten", "ter", "st.", "st"};
-
-// The start of the word that holds the character at `at`.
-std::size_t wordStart(const std::vector<std::string>& chars, std::size_t at)
-{
-    while (at > 0 && chars[at - 1] != " ")
-        --at;
-    return at;
-}
-
-// The start of the word before the one starting at `start`; `start` itself
-// when none stands before it.
-std::size_t previousWord(const std::vector<std::string>& chars, std::size_t start)
-{
-    std::size_t end = start;
-    while (end > 0 && chars[end - 1] == " ")
-        --end;
-    return end == 0 ? start : wordStart(chars, end - 1);
-}
-
-// The word starting at `start`, in small letters.
-std::string lowerWord(const std::vector<std::string>& chars, std::size_t start)
-{
-    std::string word;
-    for (std::size_t i = start; i < chars.size() && chars[i] != " "; ++i)
-        word += chars[i];
-    std::transform(word.begin(), word.end(), word.begin(),
-        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return word;
-}
-
-bool isSuffix(const std::vector<std::string>& chars, std::size_t start)
-{
-    std::string word = lowerWord(chars, start);
-    if (word.ends_with('.'))
-        word.pop_back();
-    return std::find(kSuffixes.begin(), kSuffixes.end(), word) != kSuffixes.end();
-}
-
-bool isParticle(const std::vector<std::string>& chars, std::size_t start)
-{
-    const std::string word = lowerWord(chars, start);
-    return std::find(kParticles.begin(), kParticles.end(), word) != kParticles.end();
-}
-
-// A capital letter, "J" or "É"; beyond ASCII, any character that is its own upper case.
-bool isCapital(const std::string& c)
-{
-    return c.size() == 1 ? std::isupper(static_cast<unsigned char>(c[0])) != 0 : isOwnUpperCase(c);
-}
-
-// A letter, "J" or "É": beyond ASCII, any character is taken for one.
-bool isLetter(const std::string& c)
-{
-    return c.size() > 1 || std::isalpha(static_cast<unsigned char>(c[0])) != 0;
-}
-
-bool isDigit(const std::string& c)
-{
-    return c.size() == 1 && std::isdigit(static_cast<unsigned char>(c[0])) != 0;
-}
-
-// A player's text taken apart: the number and its blanks before `first`,
-// the first name from `first` to `firstEnd`, the blanks, and the surname
-// from `surname` to the end.
-struct NameParts {
-    std::size_t first = 0;
-    std::size_t firstEnd = 0;
-    std::size_t surname = 0;
-};
-
-// The parts of a player's text; none where no capital marks a surname, or no
-// first name beginning with a letter stands between the number and it.
-std::optional<NameParts> nameParts(const std::vector<std::string>& chars)
-{
-    NameParts parts;
-    std::size_t digits = 0;
-    while (digits < chars.size() && isDigit(chars[digits]))
-        ++digits;
-    if (digits < chars.size() && chars[digits] == " ")
-        parts.first = digits;
-    while (parts.first < chars.size() && chars[parts.first] == " ")
-        ++parts.first;
-    // The surname is the word that holds the last capital, whatever it holds
-    // besides: "Castellanos-Vega", "McDonald", "O'Donnell".
-    std::size_t last = chars.size();
-    while (last > parts.first && !isCapital(chars[last - 1]))
-        --last;
-    if (last == parts.first)
-        return std::nullopt;
-    std::size_t word = wordStart(chars, last - 1);
-    // "Smith Jr." and "van der Sar" are surnames of their own words together.
-    for (std::size_t before = previousWord(chars, word); before != word && isSuffix(chars, word);
-         before = previousWord(chars, word))
-        word = before;
-    for (std::size_t before = previousWord(chars, word); before != word && isParticle(chars, before);
-         before = previousWord(chars, word))
-        word = before;
-    if (word <= parts.first || !isLetter(chars[parts.first]))
-        return std::nullopt;
-    parts.surname = word;
-    parts.firstEnd = word;
-    while (chars[parts.firstEnd - 1] == " ")
-        --parts.firstEnd;
-    return parts;
-}
-
 } // namespace
 
 NamedText LogPlayerLine(const std::string& text)
 {
-    const std::vector<std::string> chars = characters(text);
-    const std::optional<NameParts> parts = nameParts(chars);
-    if (!parts)
+    std::optional<PlayerName> name = CharCount(text) > kLongName ? splitPlayerName(text) : std::nullopt;
+    if (!name)
         return PlayerLine(text);
-    const std::string typed = joinCharacters(chars, parts->first, parts->firstEnd);
-    const std::string initial = chars[parts->first] + ".";
-    // A first name of one letter, with its full stop or without, is down to its initial.
-    const bool oneLetter = typed == initial || parts->firstEnd - parts->first == 1;
-    const std::string shorter = oneLetter ? std::string() : initial;
-    NamedText line;
-    if (parts->first > 0)
-        line.push_back({joinCharacters(chars, 0, parts->first)});
-    if (chars.size() <= kLongName) {
-        line.push_back({typed, false, shorter});
-        line.push_back({joinCharacters(chars, parts->firstEnd, parts->surname)});
-    } else {
-        // Initials, or a name in capitals, have no small letter and are
-        // kept as typed while they fit.
-        const bool smallLetter = std::any_of(chars.begin() + static_cast<std::ptrdiff_t>(parts->first),
-            chars.begin() + static_cast<std::ptrdiff_t>(parts->firstEnd),
-            [](const std::string& c) { return !isOwnUpperCase(c); });
-        line.push_back(smallLetter ? TextPiece{initial} : TextPiece{typed, false, shorter});
-        line.push_back({"  "});
-    }
-    line.push_back({joinCharacters(chars, parts->surname, chars.size()), true});
-    return line;
+    // Initials, or a name in capitals, have no small letter and are kept as
+    // typed while they fit.
+    const std::vector<std::string> first = characters(name->first);
+    if (std::any_of(first.begin(), first.end(), [](const std::string& c) { return !isOwnUpperCase(c); }))
+        name->first = name->initial();
+    name->gap = "  ";
+    return name->line();
 }
 
 std::string AbbreviateLongName(const std::string& text)

@@ -9,19 +9,12 @@
 namespace tf {
 
 // A player's cell ("17 Bartholomew Quillfeather") as the log prints it:
-// the number, the first name, and the surname whole. The surname is the
-// word that holds the last capital, with the particles before it (van, de,
-// dos, ten, St, ...) and the suffixes after it (Jr, Sr, II to VI, 2nd to
-// 4th); the first name is what stands between the number and the surname.
-// In a text of more than 20 characters the first name becomes its first
-// letter and a full stop, or, where it holds no small letter (initials,
-// capitals), stays as typed, and two blanks stand before the surname:
-// "17 B.  Quillfeather", "21 A.J.  van der Merwe Jr."; a shorter text
-// stands as typed. A first name longer than its initial has that as its
-// shorter form, which the fitting takes before it cuts the surname:
-// "17 J.  Castellanos-Vega". A text without a capital, without a first name
-// before its surname, or whose first name does not begin with a letter, is
-// printed as typed, as PlayerLine has it.
+// PlayerLine's, but in a text of more than 20 characters the first name
+// becomes its first letter and a full stop, or, where it holds no small
+// letter (initials, capitals), stays as typed, and two blanks stand before
+// the surname: "17 B.  Quillfeather", "21 A.J.  van der Merwe Jr.". A text
+// that does not come apart into number, first name and surname is printed
+// as PlayerLine has it.
 NamedText LogPlayerLine(const std::string& text);
 
 // The text of LogPlayerLine for a text of more than 20 characters; a shorter

@@ -1,6 +1,7 @@
 #include "teams/roster_line.h"
 
 #include "setup/sorted_list.h"
+#include "teams/player_name.h"
 
 #include <algorithm>
 #include <array>
@@ -120,6 +121,8 @@ std::string PlayerText(std::string_view line)
 
 NamedText PlayerLine(std::string_view text)
 {
+    if (const std::optional<PlayerName> name = splitPlayerName(text))
+        return name->line();
     const std::size_t nameStart = bytesOfCharacters(text, 2) + 1;
     if (text.size() < nameStart || text[nameStart - 1] != ' ')
         return {{std::string(text), true}};

@@ -162,18 +162,34 @@ protected:
 
     // Whether `shown` is the control's text with each team name and typed
     // entry in it whole or cut to a start of it (a letter at the least) and
-    // "...", every other word whole.
+    // "...", or the case's player as PlayerLine shortens him (his first name
+    // whole or its initial, his surname whole or cut), every other word whole.
     bool namesShortenedOnly(const QString& shown, const QString& text) const
     {
+        auto whole = [](const std::string& piece) { return QRegularExpression::escape(QString::fromStdString(piece)); };
+        auto wholeOrCut = [](const QString& name) {
+            QStringList starts;
+            for (qsizetype letters = 1; letters < name.size(); ++letters)
+                starts << QRegularExpression::escape(name.left(letters));
+            return "(?:" + QRegularExpression::escape(name) + "|(?:" + starts.join('|') + ")" + kCut + ")";
+        };
+        const QString entry = QString::fromStdString(GetParam().entry);
+        QString asPlayer;
+        for (const TextPiece& piece : PlayerLine(player().toStdString()))
+            asPlayer += piece.name ? wholeOrCut(QString::fromStdString(piece.text))
+                : piece.shorter.empty() ? whole(piece.text)
+                                        : "(?:" + whole(piece.text) + "|" + whole(piece.shorter) + ")";
         QString pattern;
         for (qsizetype at = 0; at < text.size();) {
             bool name = false;
-            for (const QString& team : {home(), visiting(), QString::fromStdString(GetParam().entry)}) {
+            if (text.mid(at, player().size()) == player()) {
+                pattern += "(?:" + asPlayer + "|" + whole(kPlayerNumber) + wholeOrCut(entry) + ")";
+                at += player().size();
+                continue;
+            }
+            for (const QString& team : {home(), visiting(), entry}) {
                 if (text.mid(at, team.size()) == team) {
-                    QStringList starts;
-                    for (qsizetype letters = 1; letters < team.size(); ++letters)
-                        starts << QRegularExpression::escape(team.left(letters));
-                    pattern += "(?:" + QRegularExpression::escape(team) + "|(?:" + starts.join('|') + ")" + kCut + ")";
+                    pattern += wholeOrCut(team);
                     at += team.size();
                     name = true;
                     break;

@@ -101,7 +101,8 @@ TEST(GameWinningGoal, CountsTimedLinesOfTheMainGridOnly)
     EXPECT_EQ(GameWinningGoal(main, kCodes), "") << "a full main grid gives no line";
 }
 
-// A sheet may shorten the scorer's name in the line, nothing else.
+// A sheet may shorten the scorer's first name to its initial and cut his
+// surname, nothing else.
 TEST(GameWinningGoal, MarksTheScorersName)
 {
     GameLogGrid main;
@@ -109,8 +110,10 @@ TEST(GameWinningGoal, MarksTheScorersName)
     const NamedText line = GameWinningGoalText(main, kCodes);
     EXPECT_EQ(Joined(line), GameWinningGoal(main, kCodes));
     EXPECT_EQ(Joined(line), "GWG:  WLF 12 Sam Reed   4:15  Per 2");
-    for (const TextPiece& piece : line)
-        EXPECT_EQ(piece.name, piece.text == "Sam Reed") << piece.text;
+    for (const TextPiece& piece : line) {
+        EXPECT_EQ(piece.name, piece.text == "Reed") << piece.text;
+        EXPECT_EQ(piece.shorter, piece.text == "Sam" ? "S." : "") << piece.text;
+    }
 }
 
 TEST(ScoreLine, VisitorsFirstWithTheNamesMarked)

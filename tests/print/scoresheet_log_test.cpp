@@ -71,6 +71,9 @@ TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
         {"44 van Riemsdyk-Bergstrom", "44 van Riemsdyk-Bergstrom"},
         {"17 'Bart' Quillfeatherson", "17 'Bart' Quillfeatherson"},
         {"17Bartholomew Quillfeather", "17Bartholomew Quillfeather"},
+        // A number of two characters stays whole, digits or not.
+        {"\u00d67 Bartholomew Quillfeather", "\u00d67 B.  Quillfeather"},
+        {" 5 Bartholomew Quillfeather", " 5 B.  Quillfeather"},
     };
     for (auto [text, shortened] : cases)
         EXPECT_EQ(AbbreviateLongName(text), shortened) << text;

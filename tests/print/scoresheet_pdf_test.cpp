@@ -149,6 +149,32 @@ TEST_F(ScoresheetPdf, LongNamesInTheLogKeepTheirSurnamesWholeOnEveryPage)
     }
 }
 
+// A goaltender's line and the game-winning goal's scorer, too long for
+// their room in any type: the first name gives way to its initial, and the
+// surname stays whole.
+TEST_F(ScoresheetPdf, LongPlayersOutOfTheLogShowTheirFirstNamesAsInitials)
+{
+    ScoresheetData data = test::SampleGameData();
+    data.goalies.HomeGoalie1 = "01 Maximilian-Alexander Oyelaran";
+    for (std::string& cell : data.gameLog.cells)
+        if (cell == "08 Jacob Strand")
+            cell = "08 Bartholomew-Christopher Quill";
+    data.GameWinningGoalLine = GameWinningGoalText(data.gameLog, data.teamCodes);
+
+    ASSERT_EQ(run([&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
+    test::keepPictures(pdf, "scoresheet-long-players");
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    EXPECT_EQ(test::wordsOverEachOther(words), "");
+    const test::PdfWord* goalie = test::findWords(words, "WLF- 01 M. Oyelaran");
+    ASSERT_NE(goalie, nullptr);
+    EXPECT_NEAR(goalie->xMin, pdfPoints(750), 1);
+    EXPECT_NE(test::findWords(words, "GWG: MR 08 B. Quill 5:00 Per OT"), nullptr);
+    for (const test::PdfWord& w : words)
+        EXPECT_TRUE(w.text.find("Maximilian") == std::string::npos && w.text.find("Bartholomew") == std::string::npos
+            && w.text.find("\u2026") == std::string::npos)
+            << w.text;
+}
+
 // Goals of every type on page 1, and the longer types on page 2 and in the
 // overflow rows: the type stands between the team code and the scorer, in
 // the row's own type when it has two letters and whole when it has four,

@@ -5,6 +5,7 @@
 #include "support/fitted_names.h"
 #include "support/long_entries.h"
 #include "support/temp_folder.h"
+#include "teams/roster_line.h"
 #include "teams/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -402,7 +403,8 @@ TEST_F(LineupsSheet, TypedEntriesKeepToTheirRoom)
             first.insert(first.end(), rest.begin(), rest.end());
             return first;
         };
-        const TextPiece player{c.player, true};
+        const NamedText starter = RosterLineText("07 " + c.player + "    Jr  D");
+        const NamedText alternate = RosterLineText("09 " + c.player + "    G");
         const double homeRoom = roomToEdge(6150), visitingRoom = roomBefore(350, 6150);
         const test::NameText texts[] = {
             {"the date", 0, 550, 1400, 12, roomToEdge(550), {typed}},
@@ -430,10 +432,10 @@ TEST_F(LineupsSheet, TypedEntriesKeepToTheirRoom)
             {"the visitors' next game", 0, 750, 7520, 12, roomBefore(750, 6550),
                 {{"H/A:("}, box, {")  Date:  "}, box}},
             // The visitors' rows end before the home column's section headings.
-            {"a home starter", 0, 6300, 8620, 12, roomToEdge(6300), {{"07 "}, player, {"    Jr  D"}}},
-            {"a visiting starter", 0, 550, 8620, 12, roomBefore(550, 5800), {{"07 "}, player, {"    Jr  D"}}},
-            {"a home alternate", 0, 6300, 10750, 12, roomToEdge(6300), {{"09 "}, player, {"    G"}}},
-            {"a visiting alternate", 0, 550, 10750, 12, roomBefore(550, 5800), {{"09 "}, player, {"    G"}}},
+            {"a home starter", 0, 6300, 8620, 12, roomToEdge(6300), starter},
+            {"a visiting starter", 0, 550, 8620, 12, roomBefore(550, 5800), starter},
+            {"a home alternate", 0, 6300, 10750, 12, roomToEdge(6300), alternate},
+            {"a visiting alternate", 0, 550, 10750, 12, roomBefore(550, 5800), alternate},
         };
         const PrintedDocument& doc = printer->document();
         for (const test::NameText& t : texts)

@@ -1,6 +1,7 @@
 #include "printouts/rosters_sheet.h"
 
 #include "core/session.h"
+#include "teams/roster_line.h"
 #include "teams/sample_data.h"
 
 #include "support/fitted_names.h"
@@ -372,7 +373,7 @@ TEST_F(RostersSheetTest, TypedEntriesKeepToTheirRoom)
             {" - "}, box, {" - "}, box};
         const NamedText nextGame = {{"H/A ("}, box, {")      Date: "}, box};
         // A school row's number and name end in the grade's blanks, another's in the empty grade column's.
-        const NamedText player = {{"07 "}, {c.player, true}, {c.school ? "   " : "    "}};
+        const NamedText player = RosterLineText("07 " + c.player + (c.school ? "   " : "    "));
         const double left = roomBefore(750, 6250), right = roomToEdge(6250);
         const test::NameText texts[] = {
             {"the rink", 0, 500, 625, 16, roomToEdge(500),

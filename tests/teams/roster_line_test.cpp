@@ -93,9 +93,10 @@ TEST(RosterLine, SplitGivesBackWhatTheLineWasMadeOf)
         EXPECT_EQ(fields.position, c.position);
         const NamedText named = RosterLineText(line);
         EXPECT_EQ(Joined(named), line);
-        ASSERT_EQ(named.size(), 3u);
-        EXPECT_EQ(named[1].text, c.name);
-        EXPECT_TRUE(named[1].name && !named[0].name && !named[2].name);
+        ASSERT_GE(named.size(), 3u);
+        EXPECT_EQ(named.front().text, std::string(c.number) + " ");
+        EXPECT_EQ(Joined(NamedText(named.begin() + 1, named.end() - 1)), c.name);
+        EXPECT_FALSE(named.front().name || named.back().name);
     }
 }
 
@@ -105,31 +106,60 @@ TEST(RosterLine, ALineWithoutANameIsShownWhole)
         EXPECT_EQ(Joined(RosterLineText(line)), line);
 }
 
-// A sheet may shorten a player's name, never his number, grade or position;
-// the log's shortened names keep their two blanks within the name.
+// A sheet or window may shorten a player's first name to its initial, and
+// only then cut his surname; never his number, the blanks, grade or
+// position. A text that does not come apart so keeps its number whole, and
+// the rest may be cut.
 TEST(RosterLine, ThePlayersNameIsWhatASheetMayShorten)
 {
     struct Case {
         NamedText (*split)(std::string_view);
         const char* text;
-        const char* name;
+        const char* shorter; // with the first name in its shorter form
+        const char* name;    // what may be cut
     };
     const Case cases[] = {
-        {PlayerLine, "12 Noah Fenske", "Noah Fenske"},
-        {PlayerLine, "17 B.  Quillfeather", "B.  Quillfeather"},
-        {PlayerLine, "Home 3", "Home 3"}, // no number
-        {RosterLineText, "12 Noah Fenske    Jr  F", "Noah Fenske"},
-        {RosterLineText, "05 Drew Kallas  So  D", "Drew Kallas"},
-        {RosterLineText, "07 Hunter Voss    RW", "Hunter Voss"},
-        {RosterLineText, "07 Hunter Voss", "Hunter Voss"},
-        {RosterLineText, "07 Ada Berg   ", "Ada Berg"}, // a number and name as cut, blanks and all
-        {RosterLineText, "\u00c9\u00e9 Zo\u00eb Lund    Fr  C", "Zo\u00eb Lund"}, // a number of two characters
+        {PlayerLine, "12 Noah Fenske", "12 N. Fenske", "Fenske"},
+        {PlayerLine, "17 Jean-Philippe Castellanos-Vega", "17 J. Castellanos-Vega", "Castellanos-Vega"},
+        {PlayerLine, "44 Mary Jo Ek", "44 M. Ek", "Ek"},
+        {PlayerLine, "21 Ludwig van Beethoven Jr.", "21 L. van Beethoven Jr.", "van Beethoven Jr."},
+        {PlayerLine, "12 Ann Lee (C) ", "12 A. Lee (C) ", "Lee (C) "}, // a captain, as the goal's lists have him
+        {PlayerLine, "12 Noah  Fenske", "12 N.  Fenske", "Fenske"},
+        {PlayerLine, "07 \u00c9mile Lund", "07 \u00c9. Lund", "Lund"},
+        {PlayerLine, "Noah Fenske", "N. Fenske", "Fenske"},
+        {PlayerLine, "5 Noah Fenske", "5 N. Fenske", "Fenske"},
+        {PlayerLine, " 5 Noah Fenske", " 5 N. Fenske", "Fenske"},
+        // A first name of one letter is its own initial.
+        {PlayerLine, "17 B.  Quillfeather", "17 B.  Quillfeather", "Quillfeather"},
+        {PlayerLine, "30 J Castellanos-Vega", "30 J Castellanos-Vega", "Castellanos-Vega"},
+        // No capital, no first name, or one that does not begin with a letter.
+        {PlayerLine, "17 bartholomew quillfeather", "17 bartholomew quillfeather", "bartholomew quillfeather"},
+        {PlayerLine, "14 Christopherson Jr.", "14 Christopherson Jr.", "Christopherson Jr."},
+        {PlayerLine, "17 'Bart' Quillfeatherson", "17 'Bart' Quillfeatherson", "'Bart' Quillfeatherson"},
+        {PlayerLine, "Home 3", "Home 3", "Home 3"}, // no number
+        {PlayerLine, "", "", ""},
+        {RosterLineText, "12 Noah Fenske    Jr  F", "12 N. Fenske    Jr  F", "Fenske"},
+        {RosterLineText, "05 Drew Kallas  So  D", "05 D. Kallas  So  D", "Kallas"},
+        {RosterLineText, "07 Hunter Voss    RW", "07 H. Voss    RW", "Voss"},
+        {RosterLineText, "07 Hunter Voss", "07 H. Voss", "Voss"},
+        {RosterLineText, "07 Ada Berg   ", "07 A. Berg   ", "Berg"}, // a number and name as cut, blanks and all
+        // A number of two characters, not digits.
+        {PlayerLine, "\u00d67 Ann Lee", "\u00d67 A. Lee", "Lee"},
+        {RosterLineText, "\u00c9\u00e9 Zo\u00eb Lund    Fr  C", "\u00c9\u00e9 Z. Lund    Fr  C", "Lund"},
+        {RosterLineText, "07 hunter voss    RW", "07 hunter voss    RW", "hunter voss"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         const NamedText line = c.split(c.text);
+        std::string shorter, name;
+        for (const TextPiece& piece : line) {
+            shorter += piece.shorter.empty() ? piece.text : piece.shorter;
+            if (piece.name)
+                name += piece.text;
+        }
         EXPECT_EQ(Joined(line), c.text);
-        for (const TextPiece& piece : line)
-            EXPECT_EQ(piece.name, piece.text == c.name) << c.text << ": " << piece.text;
+        EXPECT_EQ(shorter, c.shorter);
+        EXPECT_EQ(name, c.name);
     }
 }
 
