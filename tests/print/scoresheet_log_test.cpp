@@ -114,15 +114,9 @@ TEST(ScoresheetLog, APlayersCellOffersTheInitialBeforeItsSurnameIsCut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const NamedText line = LogPlayerLine(c.typed);
-        std::string withInitial, cut;
-        for (const TextPiece& piece : line) {
-            withInitial += piece.shorter.empty() ? piece.text : piece.shorter;
-            if (piece.name)
-                cut += piece.text;
-        }
         EXPECT_EQ(Joined(line), c.whole);
-        EXPECT_EQ(withInitial, c.withInitial);
-        EXPECT_EQ(cut, c.cut);
+        EXPECT_EQ(test::inShorterForms(line), c.withInitial);
+        EXPECT_EQ(test::namesOf(line), c.cut);
     }
 }
 

@@ -26,6 +26,26 @@ inline std::vector<NamePair> NamePairs()
         {"a hundred characters", kHundredHome, kHundredVisiting}};
 }
 
+// The line with every piece that has a shorter form in that form: what it
+// reads once the fitting has taken them all.
+inline std::string inShorterForms(const NamedText& line)
+{
+    std::string text;
+    for (const TextPiece& piece : line)
+        text += piece.shorter.empty() ? piece.text : piece.shorter;
+    return text;
+}
+
+// The line's names, the part the fitting cuts last.
+inline std::string namesOf(const NamedText& line)
+{
+    std::string names;
+    for (const TextPiece& piece : line)
+        if (piece.name)
+            names += piece.text;
+    return names;
+}
+
 // True when the printed text is the line with its words whole, each piece
 // that has a shorter form whole or in that form, and each name whole or its
 // head followed by "…", but only once every shorter form is taken.

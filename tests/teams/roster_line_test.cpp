@@ -1,3 +1,4 @@
+#include "support/fitted_names.h"
 #include "teams/roster_line.h"
 
 #include <gtest/gtest.h>
@@ -151,15 +152,9 @@ TEST(RosterLine, ThePlayersNameIsWhatASheetMayShorten)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const NamedText line = c.split(c.text);
-        std::string shorter, name;
-        for (const TextPiece& piece : line) {
-            shorter += piece.shorter.empty() ? piece.text : piece.shorter;
-            if (piece.name)
-                name += piece.text;
-        }
         EXPECT_EQ(Joined(line), c.text);
-        EXPECT_EQ(shorter, c.shorter);
-        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(test::inShorterForms(line), c.shorter);
+        EXPECT_EQ(test::namesOf(line), c.name);
     }
 }
 
