@@ -138,7 +138,6 @@ private:
     std::unique_ptr<frmMessageClearDisplay> clear_;
     std::unique_ptr<frmCalculateTime> calculator_;
     CalculatorTarget target_;
-    // The window that held the keyboard last before the calculator took it.
 };
 
 } // namespace tf

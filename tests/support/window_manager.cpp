@@ -4,8 +4,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QRect>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -99,14 +99,24 @@ private:
     int answers_ = 0;
 };
 
-// The program's window with this X window id, named; empty for none.
+// The program's window with this X window id, or null.
+QWidget* programWindowWithId(xcb_window_t id)
+{
+    if (id == XCB_WINDOW_NONE)
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == id)
+            return w;
+    return nullptr;
+}
+
+// The program's window with this X window id, named; "none" for none.
 std::string programWindow(xcb_window_t id)
 {
     if (id == XCB_WINDOW_NONE)
         return "none";
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->internalWinId() == id)
-            return nameOf(w);
+    if (const QWidget* w = programWindowWithId(id))
+        return nameOf(w);
     std::ostringstream other;
     other << "0x" << std::hex << id << ", not the program's";
     return other.str();
@@ -136,9 +146,8 @@ xcb_window_t managersActiveId(xcb_connection_t* c)
 // window manager puts each in a frame of its own), or null.
 const QWidget* programWindowIn(xcb_connection_t* c, xcb_window_t id, int depth = 0)
 {
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->internalWinId() == id)
-            return w;
+    if (const QWidget* w = programWindowWithId(id))
+        return w;
     if (depth == 3)
         return nullptr;
     std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
@@ -223,11 +232,7 @@ QWidget* managersActiveWindow()
     xcb_connection_t* c = xConnection();
     if (!c)
         return QApplication::activeWindow();
-    const xcb_window_t id = managersActiveId(c);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (id != XCB_WINDOW_NONE && w->internalWinId() == id)
-            return w;
-    return nullptr;
+    return programWindowWithId(managersActiveId(c));
 }
 
 bool holdsTheKeyboard(const QWidget* w)
