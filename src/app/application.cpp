@@ -37,8 +37,8 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
     qApp->installEventFilter(&overBackdrop_);
     store.setSaveFailureHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
-    store.setKeepAsideFailureHandler(
-        [this](const std::string& pathText) { ctx_.prompts.notice(keepAsideFailureText(pathText)); });
+    store.setLeftAsItIsHandler(
+        [this](const std::string& pathText) { ctx_.prompts.notice(leftAsItIsText(pathText)); });
     store.setRefusedSaveHandler([this](const std::string& pathText, bool somethingNew) {
         ctx_.prompts.notice(refusedSaveText(pathText, somethingNew));
     });

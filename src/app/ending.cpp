@@ -53,7 +53,7 @@ StandingEntries standingEntriesOf(Context& ctx)
 
 std::string whyNotWritten(const SaveFailure& file)
 {
-    return file.refused ? "could not be read at the start, so it is left as it is" : "could not be written";
+    return file.refused ? "cannot be read, so it is left as it is" : "could not be written";
 }
 
 // What the scorekeeper is told of a file not written: what it would hold,

@@ -30,12 +30,21 @@ const std::vector<StartupStep>& startupSteps()
                 // file made anew holds none to follow.
                 if (EnsureGameLinesmenFile(d) == LoadOutcome::Read && s.setup.gameRefereesAtStart == LoadOutcome::Read)
                     MatchGameOfficialsFile(d);
+                // The game's officials for the run, which the window shows and the sheets print.
+                ReadGameOfficials(d, s.setup.officials);
+                s.setup.officialsOnFiles = s.setup.officials;
             }},
         {"LoadTeamCodes", [](S s, D d) { LoadTeamCodes(d, s.teamCodes); }},
         {"LoadGameCoaches", [](S s, D d) { LoadGameCoaches(d, s.headCoaches); }},
         {"EnsureCoachesFile", [](S, D d) { EnsureCoachesFile(d); }},
         {"EnsureHomeAssistantCoachesFile", [](S, D d) { EnsureHomeAssistantCoachesFile(d); }},
-        {"EnsureVisitorAssistantCoachesFile", [](S, D d) { EnsureVisitorAssistantCoachesFile(d); }},
+        {"EnsureVisitorAssistantCoachesFile",
+            [](S s, D d) {
+                EnsureVisitorAssistantCoachesFile(d);
+                // The game's coaches for the run, as the game's files hold them.
+                LoadCoaches(d, s.setup.coaches, s.headCoaches);
+                s.setup.coachesOnFiles = s.setup.coaches;
+            }},
         {"EnsurePlayerStatsFile", [](S, D d) { EnsurePlayerStatsFile(d); }},
         {"EnsureHomePlayerStatsFile", [](S, D d) { EnsureHomePlayerStatsFile(d); }},
         {"EnsureVisitorPlayerStatsFile", [](S, D d) { EnsureVisitorPlayerStatsFile(d); }},

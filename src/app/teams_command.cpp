@@ -64,9 +64,9 @@ void firstRun(Context& ctx)
 
     ctx.rosters->WriteSampleRosters();
     WriteSampleCoaches(ctx.store);
-    ctx.setupLists->LoadCoaches();
+    ctx.setupLists->reloadCoaches();
     WriteSampleOfficials(ctx.store);
-    ctx.setupLists->LoadOfficials();
+    ctx.setupLists->reloadOfficials();
     WriteSampleConferences(ctx.store);
     ctx.rosters->FillSampleLineups();
 

@@ -15,8 +15,10 @@ public:
 };
 
 std::string saveFailureText(const std::string& pathText);
-std::string keepAsideFailureText(const std::string& pathText);
-// Says what was just entered is not saved only when something new was.
+// A file left as it is for the run, since it cannot be read.
+std::string leftAsItIsText(const std::string& pathText);
+// A save refused to a file left as it is: what is not saved, named by what
+// the file holds, only when something new was meant for it.
 std::string refusedSaveText(const std::string& pathText, bool somethingNew);
 
 } // namespace tf

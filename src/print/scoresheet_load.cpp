@@ -15,6 +15,8 @@
 #include "teams/roster_file.h"
 #include "teams/team_selection.h"
 
+#include <algorithm>
+
 namespace tf {
 
 namespace {
@@ -91,9 +93,11 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
         return failed;
     if (!ReadRinkSetup(store, data.rinkSetup))
         return unreadableFileText(paths::RinkSetupFile);
-    if (LayoutFailure failed =
-            ReadSheetHeadCoaches(store, data.headCoaches.HomeHeadCoach, data.headCoaches.VisitingHeadCoach))
-        return failed;
+    // The officials and coaches as the game holds them, which their windows show.
+    const PrintedOfficialsAndCoaches names = OfficialsAndCoachesOf(session.setup);
+    data.headCoaches = {names.homeHeadCoach, names.visitingHeadCoach};
+    data.officials.assign(names.officials.begin(),
+        names.officials.begin() + static_cast<std::ptrdiff_t>(std::min(names.officials.size(), kPrintedOfficials)));
     if (auto failed = readGameRosters(store, data))
         return failed;
     if (!ReadTeamCodes(store, data.teamCodes))
@@ -104,9 +108,6 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
         return unreadableFileText(paths::GameLogFile);
     if (!ReadGridFile(store, paths::OverflowLogFile, data.overflowLog))
         return unreadableFileText(paths::OverflowLogFile);
-    // A longer file than the game setup writes prints its first four.
-    if (!readList(store, paths::GameOfficialsFile, kPrintedOfficials, data.officials))
-        return unreadableFileText(paths::GameOfficialsFile);
     if (LayoutFailure failed = ReadSheetRecords(store, data.records))
         return failed;
     if (!ReadGoalies(store, data.goalies))

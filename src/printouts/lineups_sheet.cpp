@@ -12,6 +12,8 @@
 #include "teams/roster_line.h"
 #include "teams/team_selection.h"
 
+#include <algorithm>
+
 namespace tf {
 
 namespace {
@@ -40,6 +42,12 @@ LayoutFailure readShownList(const DataStore& store, const char* path, std::size_
     if (out.size() > limit)
         out.resize(limit);
     return std::nullopt;
+}
+
+// The entries a table of the sheet has room for.
+std::vector<std::string> firstOf(const std::vector<std::string>& entries, std::size_t limit)
+{
+    return {entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(std::min(limit, entries.size()))};
 }
 
 const char* genderWord(const Classification& c)
@@ -148,7 +156,7 @@ std::vector<NamedText> officialLines(const std::vector<std::string>& lines)
 
 } // namespace
 
-LayoutFailure readLineupsSheet(const DataStore& store, LineupsSheetData& d)
+LayoutFailure readLineupsSheet(const DataStore& store, const PrintedOfficialsAndCoaches& names, LineupsSheetData& d)
 {
     if (!ReadGameTeams(store, d.teams))
         return unreadableFileText(paths::GameTeamsFile);
@@ -168,15 +176,12 @@ LayoutFailure readLineupsSheet(const DataStore& store, LineupsSheetData& d)
         if (LayoutFailure failure = readShownList(store, l.path, l.limit, l.lines))
             return failure;
     }
-    if (LayoutFailure failure = ReadSheetHeadCoaches(store, d.homeHeadCoach, d.visitingHeadCoach))
-        return failure;
-    if (LayoutFailure failure =
-            readShownList(store, paths::HomeAssistantCoachesFile, kLineupsAssistants, d.homeAssistants))
-        return failure;
-    if (LayoutFailure failure =
-            readShownList(store, paths::VisitorAssistantCoachesFile, kLineupsAssistants, d.visitingAssistants))
-        return failure;
-    return readShownList(store, paths::GameOfficialsFile, kLineupsOfficials, d.officials);
+    d.homeHeadCoach = names.homeHeadCoach;
+    d.visitingHeadCoach = names.visitingHeadCoach;
+    d.homeAssistants = firstOf(names.homeAssistants, kLineupsAssistants);
+    d.visitingAssistants = firstOf(names.visitingAssistants, kLineupsAssistants);
+    d.officials = firstOf(names.officials, kLineupsOfficials);
+    return std::nullopt;
 }
 
 std::string lineupLine(const std::string& line)
@@ -297,11 +302,11 @@ void layoutLineupsSheet(Printer& p, const LineupsSheetData& d, const Classificat
     printFittedLines(p, kOfficialsX, 2860, officialLines(d.officials), roomToEdge(kOfficialsX));
 }
 
-LayoutFailure printLineupsSheet(
-    Printer& printer, const DataStore& store, const Classification& classification, const TeamNames& namesInMemory)
+LayoutFailure printLineupsSheet(Printer& printer, const DataStore& store, const PrintedOfficialsAndCoaches& names,
+    const Classification& classification, const TeamNames& namesInMemory)
 {
     LineupsSheetData data;
-    if (LayoutFailure failure = readLineupsSheet(store, data))
+    if (LayoutFailure failure = readLineupsSheet(store, names, data))
         return failure;
     layoutLineupsSheet(printer, data, classification, namesInMemory);
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "print/page.h"
 #include "setup/records.h"
 #include "setup/rink_setup.h"
+#include "setup/setup_state.h"
 #include "teams/classification.h"
 #include "teams/game_teams.h"
 
@@ -36,10 +37,12 @@ inline constexpr std::size_t kLineupsAlternates = 40;
 inline constexpr std::size_t kLineupsAssistants = 11;
 inline constexpr std::size_t kLineupsOfficials = 4;
 
-// Reads every file of the sheet; an empty line of a list is no entry and a
-// list is cut to its limit. A file that is missing, cannot be read or is
-// shorter than its layout gives the failure naming it.
-LayoutFailure readLineupsSheet(const DataStore& store, LineupsSheetData& data);
+// Reads every file of the sheet, and takes the officials and coaches as the
+// game holds them; an empty line of a list is no entry and a list is cut to
+// its limit. A file that is missing, cannot be read or is shorter than its
+// layout gives the failure naming it.
+LayoutFailure readLineupsSheet(
+    const DataStore& store, const PrintedOfficialsAndCoaches& names, LineupsSheetData& data);
 
 // A roster line with an empty grade column loses the grade's blanks, so
 // that the position follows the name after four blanks; a line with a grade,
@@ -62,7 +65,7 @@ void layoutLineupsSheet(Printer& printer, const LineupsSheetData& data, const Cl
     const TeamNames& namesInMemory);
 
 // The whole printout: the files read, then the page laid out.
-LayoutFailure printLineupsSheet(
-    Printer& printer, const DataStore& store, const Classification& classification, const TeamNames& namesInMemory);
+LayoutFailure printLineupsSheet(Printer& printer, const DataStore& store, const PrintedOfficialsAndCoaches& names,
+    const Classification& classification, const TeamNames& namesInMemory);
 
 } // namespace tf

@@ -27,7 +27,8 @@ void PrintoutController::PrintPregameLineups(QWidget* dialogParent)
 {
     Session& s = ctx_.session;
     runPrintout(ctx_, dialogParent, [&](Printer& printer) {
-        return printLineupsSheet(printer, ctx_.store, s.teams.classification, s.teamNames);
+        return printLineupsSheet(
+            printer, ctx_.store, OfficialsAndCoachesOf(s.setup), s.teams.classification, s.teamNames);
     });
     ctx_.menu->showBackdrop();
     ctx_.menu->showMenu();

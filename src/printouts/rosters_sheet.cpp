@@ -81,15 +81,11 @@ LayoutFailure LoadRostersSheet(Session& s, const DataStore& store, RostersSheetD
         return failed;
     data.schoolGame = s.teams.classification.is(Age::HighSchool) || s.teams.classification.is(Age::Collegiate);
 
-    HeadCoaches& heads = s.headCoaches;
-    if (LayoutFailure failed = ReadSheetHeadCoaches(store, heads.HomeHeadCoach, heads.VisitingHeadCoach))
-        return failed;
-    data.HomeHeadCoach = heads.HomeHeadCoach;
-    data.VisitingHeadCoach = heads.VisitingHeadCoach;
-    for (auto [path, lines] : {std::pair{paths::HomeAssistantCoachesFile, &data.homeAssistants},
-             std::pair{paths::VisitorAssistantCoachesFile, &data.visitingAssistants}})
-        if (LayoutFailure failed = ReadSheetList(store, path, kSheetAssistantsBound, *lines))
-            return failed;
+    const PrintedOfficialsAndCoaches coaches = OfficialsAndCoachesOf(s.setup);
+    data.HomeHeadCoach = coaches.homeHeadCoach;
+    data.VisitingHeadCoach = coaches.visitingHeadCoach;
+    data.homeAssistants = coaches.homeAssistants;
+    data.visitingAssistants = coaches.visitingAssistants;
 
     if (LayoutFailure failed = ReadSheetRecords(store, s.RecordsBuffer))
         return failed;

@@ -13,8 +13,7 @@ namespace tf {
 struct Session;
 class DataStore;
 
-// The most assistant coaches and roster lines the sheet takes from a file.
-inline constexpr std::size_t kSheetAssistantsBound = 51;
+// The most roster lines the sheet takes from a file.
 inline constexpr std::size_t kSheetRosterRows = 101;
 
 // What the pregame rosters sheet prints.

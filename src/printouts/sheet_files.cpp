@@ -19,16 +19,6 @@ LayoutFailure ReadSheetTitle(const DataStore& store, std::string& ScoresheetTitl
     return {};
 }
 
-LayoutFailure ReadSheetHeadCoaches(const DataStore& store, std::string& home, std::string& visiting)
-{
-    std::string h, v;
-    if (!readFields(store, paths::HeadCoachesFile, {textField(h), textField(v)}))
-        return unreadableFileText(paths::HeadCoachesFile);
-    home = h;
-    visiting = v;
-    return {};
-}
-
 LayoutFailure ReadSheetList(const DataStore& store, std::string_view pathText, std::size_t bound,
     std::vector<std::string>& lines)
 {

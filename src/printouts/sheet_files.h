@@ -19,7 +19,6 @@ struct Session;
 // value in memory is replaced only by a whole read.
 
 LayoutFailure ReadSheetTitle(const DataStore& store, std::string& ScoresheetTitle);
-LayoutFailure ReadSheetHeadCoaches(const DataStore& store, std::string& home, std::string& visiting);
 // Every line of the file, empty ones included; more than `bound` lines fail.
 LayoutFailure ReadSheetList(const DataStore& store, std::string_view pathText, std::size_t bound,
     std::vector<std::string>& lines);

@@ -32,26 +32,31 @@ std::optional<std::string> teamCoachFile(std::string_view identity, std::string_
 
 std::string firstOf(const SortedList& list) { return list.empty() ? std::string() : list[0]; }
 
-// One team's head coach from its per-team file; "" when there is none.
-std::string importHead(const DataStore& store, std::string_view identity, SortedList& list)
+// What a team's own file gives a list, when it gives one: nullopt where
+// the list keeps what it holds, the file being there but not readable.
+std::optional<SortedList> importHead(const DataStore& store, std::string_view identity)
 {
-    std::string head;
     auto path = TeamHeadCoachFile(identity);
-    if (path && !readFields(store, *path, {textField(head)}))
+    std::string head;
+    if (path && !readFields(store, *path, {textField(head)})) {
+        if (store.refusesSaves(*path))
+            return std::nullopt;
         head.clear();
-    if (!head.empty())
-        list.add(head);
-    return head;
+    }
+    return head.empty() ? SortedList() : SortedList({head});
 }
 
 // A per-team assistants file longer than its bound adds none of its entries.
-void importAssistants(const DataStore& store, std::string_view identity, SortedList& list)
+std::optional<SortedList> importAssistants(const DataStore& store, std::string_view identity)
 {
     auto path = TeamAssistantCoachesFile(identity);
     std::vector<std::string> lines;
-    if (!path || !readWholeList(store, *path, kTeamAssistantsReadBound, lines))
-        return;
-    list.addNonEmpty(lines);
+    SortedList list;
+    if (path && readWholeList(store, *path, kTeamAssistantsReadBound, lines))
+        list.addNonEmpty(lines);
+    else if (path && store.refusesSaves(*path))
+        return std::nullopt;
+    return list;
 }
 
 SortedList& listOf(CoachLists& lists, CoachList which)
@@ -133,10 +138,13 @@ std::optional<std::string> TeamAssistantCoachesFile(std::string_view identity)
 
 void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches)
 {
-    lists.lstHomeAssistants = readSortedList(store, paths::HomeAssistantCoachesFile, kGameAssistantsReadBound);
-    lists.lstVisitingAssistants = readSortedList(store, paths::VisitorAssistantCoachesFile, kGameAssistantsReadBound);
-    lists.lstCoaches = readSortedList(store, paths::CoachListFile, kWholeList);
-    readFields(store, paths::HeadCoachesFile, coachFields(coaches));
+    refillSortedList(store, paths::HomeAssistantCoachesFile, kGameAssistantsReadBound, lists.lstHomeAssistants);
+    refillSortedList(store, paths::VisitorAssistantCoachesFile, kGameAssistantsReadBound, lists.lstVisitingAssistants);
+    refillSortedList(store, paths::CoachListFile, kWholeList, lists.lstCoaches);
+    HeadCoaches read = coaches;
+    readFields(store, paths::HeadCoachesFile, coachFields(read));
+    if (!store.refusesSaves(paths::HeadCoachesFile))
+        coaches = read;
     lists.lstHomeCoach.clear();
     lists.lstVisitingCoach.clear();
     if (!coaches.HomeHeadCoach.empty())
@@ -210,17 +218,33 @@ void ResetGameCoaches(CoachLists& lists)
     lists.lstVisitingAssistants.clear();
 }
 
-void ImportCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches,
-    std::string_view homeTeam, std::string_view visitingTeam)
+void ImportCoaches(const DataStore& store, CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches,
+    const CoachTeams& teams)
 {
-    lists.lstHomeCoach.clear();
-    lists.lstVisitingCoach.clear();
-    lists.lstHomeAssistants.clear();
-    lists.lstVisitingAssistants.clear();
-    coaches.HomeHeadCoach = importHead(store, homeTeam, lists.lstHomeCoach);
-    coaches.VisitingHeadCoach = importHead(store, visitingTeam, lists.lstVisitingCoach);
-    importAssistants(store, homeTeam, lists.lstHomeAssistants);
-    importAssistants(store, visitingTeam, lists.lstVisitingAssistants);
+    auto import = [&](SortedList CoachLists::*list, std::optional<SortedList> fromTeam) {
+        // A move into or out of the list that its files do not hold yet is
+        // what the program means: the team's file, which lacks it, does not win.
+        if (!fromTeam || lists.*list != onFiles.*list)
+            return false;
+        lists.*list = *fromTeam;
+        // Nothing was typed in bringing them in.
+        onFiles.*list = *fromTeam;
+        return true;
+    };
+    const bool homeHead = import(&CoachLists::lstHomeCoach, importHead(store, teams.home));
+    const bool visitingHead = import(&CoachLists::lstVisitingCoach, importHead(store, teams.visiting));
+    const bool homeAssistants = import(&CoachLists::lstHomeAssistants, importAssistants(store, teams.home));
+    const bool visitingAssistants =
+        import(&CoachLists::lstVisitingAssistants, importAssistants(store, teams.visiting));
+    coaches.HomeHeadCoach = firstOf(lists.lstHomeCoach);
+    coaches.VisitingHeadCoach = firstOf(lists.lstVisitingCoach);
+    // A game file left as it is loses nothing that the teams' own files hold.
+    if (homeHead && visitingHead)
+        store.heldElsewhere(paths::HeadCoachesFile, writeFields(coachFields(coaches)));
+    if (homeAssistants)
+        store.heldElsewhere(paths::HomeAssistantCoachesFile, listWriter(lists.lstHomeAssistants.items()));
+    if (visitingAssistants)
+        store.heldElsewhere(paths::VisitorAssistantCoachesFile, listWriter(lists.lstVisitingAssistants.items()));
 }
 
 void UploadCoaches(const DataStore& store, const CoachLists& lists, const CoachLists& onFiles, HeadCoaches& coaches,

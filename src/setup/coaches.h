@@ -45,7 +45,8 @@ std::optional<std::string> AgeFolderOfIdentity(std::string_view identity);
 std::optional<std::string> TeamHeadCoachFile(std::string_view identity);
 std::optional<std::string> TeamAssistantCoachesFile(std::string_view identity);
 
-// The window's lists from the game files.
+// The window's lists from the game files; a file that cannot be read leaves
+// its lists as they were.
 void LoadCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches);
 // The two teams of the game, whose own files keep their coaches.
 struct CoachTeams {
@@ -62,9 +63,13 @@ bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& on
     const std::optional<CoachTeams>& teams = std::nullopt);
 // The game's coaches go back into the master list; writes nothing.
 void ResetGameCoaches(CoachLists& lists);
-// The four game lists from the per-team files of the two teams.
-void ImportCoaches(const DataStore& store, CoachLists& lists, HeadCoaches& coaches,
-    std::string_view homeTeam, std::string_view visitingTeam);
+// The four game lists from the per-team files of the two teams, which win:
+// a missing file gives an empty list. A list keeps what it holds where its
+// team's file cannot be read, or where a move into or out of it is not on
+// its files yet (`lists` differs from `onFiles` there). A list brought in
+// counts as on file, as nothing was typed.
+void ImportCoaches(const DataStore& store, CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches,
+    const CoachTeams& teams);
 // The per-team files of the two teams as the game files hold their coaches
 // (`onFiles`, as SaveCoaches leaves it): a team keeps no coach its game
 // file could not take.

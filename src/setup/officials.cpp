@@ -4,6 +4,7 @@
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 
+#include <tuple>
 #include <vector>
 
 namespace tf {
@@ -59,12 +60,29 @@ void MatchGameOfficialsFile(const DataStore& store)
         SaveGameOfficials(store, lists);
 }
 
-void LoadOfficials(const DataStore& store, OfficialsLists& lists)
+void ReadGameOfficials(const DataStore& store, OfficialsLists& lists)
 {
-    lists.lstOfficials = readSortedList(store, paths::OfficialsListFile, kWholeList);
-    lists.lstGameReferees = readSortedList(store, paths::GameRefereesFile, kGameListReadBound);
-    lists.lstGameLinesmen = readSortedList(store, paths::GameLinesmenFile, kGameListReadBound);
-    lists.List1 = readSortedList(store, paths::GameOfficialsFile, kGameListReadBound);
+    refillSortedList(store, paths::OfficialsListFile, kWholeList, lists.lstOfficials);
+    refillSortedList(store, paths::GameOfficialsFile, kGameListReadBound, lists.List1);
+    // The game's officials' file names them by role, each after his mark.
+    auto fromGameOfficials = [&lists](std::string_view mark) {
+        SortedList named;
+        for (const std::string& official : lists.List1.items())
+            if (official.starts_with(mark) && official.size() > mark.size())
+                named.add(official.substr(mark.size()));
+        return named;
+    };
+    for (auto [pathText, list, mark] :
+        {std::tuple{paths::GameRefereesFile, &lists.lstGameReferees, std::string_view(kRefereeMark)},
+            std::tuple{paths::GameLinesmenFile, &lists.lstGameLinesmen, std::string_view(kLinesmanMark)}}) {
+        refillSortedList(store, pathText, kGameListReadBound, *list);
+        if (store.refusesSaves(pathText) && !store.refusesSaves(paths::GameOfficialsFile)) {
+            *list = fromGameOfficials(mark);
+            store.heldElsewhere(pathText, listWriter(list->items()));
+        }
+    }
+    RebuildGameOfficials(lists);
+    store.heldElsewhere(paths::GameOfficialsFile, listWriter(lists.List1.items()));
 }
 
 void ResetGameOfficials(OfficialsLists& lists)
@@ -101,9 +119,17 @@ bool SaveOfficialsFiles(const DataStore& store, const OfficialsLists& lists, Off
     return saved;
 }
 
-bool SaveGameOfficials(const DataStore& store, const OfficialsLists& lists)
+bool SaveGameOfficials(const DataStore& store, OfficialsLists& onFiles)
 {
-    return store.save(paths::GameOfficialsFile, listWriter(lists.List1.items()));
+    OfficialsLists held = onFiles;
+    RebuildGameOfficials(held);
+    const DataWriter values = listWriter(held.List1.items());
+    // Left as it is, it loses nothing the referees' and linesmen's files hold.
+    store.heldElsewhere(paths::GameOfficialsFile, values);
+    if (!store.saveIfNew(paths::GameOfficialsFile, values))
+        return false;
+    onFiles.List1 = held.List1;
+    return true;
 }
 
 NamedText OfficialLine(const std::string& official)

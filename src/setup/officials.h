@@ -48,8 +48,13 @@ inline constexpr const char* kLinesmanMark = "(Lin) ";
 // his name is the part a line too long for its room may shorten.
 NamedText OfficialLine(const std::string& official);
 
-// Fills the four lists from their files, skipping empty lines.
-void LoadOfficials(const DataStore& store, OfficialsLists& lists);
+// The game's officials for the run, from their files, skipping empty
+// lines: a list whose file
+// cannot be read keeps what it held, except that the referees or linesmen
+// whose own file cannot be read are those the game's officials' file names,
+// and the store is told that file holds them for it (and the game's
+// officials' file, when it cannot be read, the referees and linesmen).
+void ReadGameOfficials(const DataStore& store, OfficialsLists& lists);
 // The game's officials go back into the master list; writes nothing.
 void ResetGameOfficials(OfficialsLists& lists);
 // The files of the master list and of the game's referees and linesmen,
@@ -60,7 +65,10 @@ enum class OfficialsFile { Master, Referees, Linesmen };
 // the lists as their files were last read or written, and follows.
 bool SaveOfficialsFiles(const DataStore& store, const OfficialsLists& lists, OfficialsLists& onFiles,
     const std::vector<OfficialsFile>& files);
-bool SaveGameOfficials(const DataStore& store, const OfficialsLists& lists);
+// Writes the game's officials from the referees and linesmen of `onFiles`,
+// the lists as their files hold them, so that the three files agree on the
+// disk whatever one of them could not take; `onFiles.List1` follows.
+bool SaveGameOfficials(const DataStore& store, OfficialsLists& onFiles);
 void RebuildGameOfficials(OfficialsLists& lists);
 
 // The window's rules; each returns the message to show, empty when done.

@@ -61,7 +61,11 @@ bool SetupListsController::removeChosen(QListWidget* box, SortedList& list, cons
     return true;
 }
 
-SetupListsController::SetupListsController(Context& ctx) : ctx_(ctx) {}
+SetupListsController::SetupListsController(Context& ctx)
+    : ctx_(ctx), officialsLists_(ctx.session.setup.officials), coachLists_(ctx.session.setup.coaches),
+      officialsAsLeft_(ctx.session.setup.officialsOnFiles), coachesAsLeft_(ctx.session.setup.coachesOnFiles)
+{
+}
 SetupListsController::~SetupListsController() = default;
 
 // ---- Officials -------------------------------------------------------------
@@ -109,13 +113,20 @@ void SetupListsController::showOfficials()
     setupui::show(officials_->List1, officialsLists_.List1);
 }
 
+// Each opening shows what the program last meant the files to hold, which
+// the sheets print: a file that could not take a change, or one that kept a
+// name until another could take it, would show the change undone, or a
+// name twice.
 void SetupListsController::LoadOfficials()
 {
-    tf::LoadOfficials(ctx_.store, officialsLists_);
-    officialsAsLeft_ = officialsLists_;
-    // The game's officials are those the window shows: where a move while a
-    // file could not take it made their file differ, it is written anew.
     RebuildGameOfficials(officialsLists_);
+    showOfficials();
+}
+
+void SetupListsController::reloadOfficials()
+{
+    ReadGameOfficials(ctx_.store, officialsLists_);
+    officialsAsLeft_ = officialsLists_;
     showOfficials();
 }
 
@@ -132,11 +143,7 @@ void SetupListsController::saveOfficialsFiles(const std::vector<OfficialsFile>& 
 
 void SetupListsController::SaveOfficials() { saveOfficialsFiles({OfficialsFile::Master}); }
 
-void SetupListsController::SaveGameOfficials()
-{
-    if (tf::SaveGameOfficials(ctx_.store, officialsLists_))
-        officialsAsLeft_.List1 = officialsLists_.List1;
-}
+void SetupListsController::SaveGameOfficials() { tf::SaveGameOfficials(ctx_.store, officialsAsLeft_); }
 
 void SetupListsController::SaveAllOfficials()
 {
@@ -255,12 +262,19 @@ void SetupListsController::openCoaches()
     w->txtAddCoach->clear();
 }
 
+// As the officials: each opening shows the game's coaches of the run, and
+// the teams' own files are brought in over them by Import.
 void SetupListsController::LoadCoaches()
+{
+    showCoaches();
+    ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
+}
+
+void SetupListsController::reloadCoaches()
 {
     tf::LoadCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches);
     coachesAsLeft_ = coachLists_;
-    showCoaches();
-    ctx_.announcer->setPAAssistants(coachLists_.lstHomeAssistants.items(), coachLists_.lstVisitingAssistants.items());
+    LoadCoaches();
 }
 
 bool SetupListsController::SaveCoaches() { return saveCoaches(std::nullopt); }
@@ -290,10 +304,7 @@ void SetupListsController::ResetGameCoaches()
 
 void SetupListsController::cmdImportCoachesClick()
 {
-    const GameTeams& teams = ctx_.session.gameTeams;
-    ImportCoaches(ctx_.store, coachLists_, ctx_.session.headCoaches, teams.HomeTeam, teams.VisitingTeam);
-    // The teams' own files win; nothing was typed in bringing them in.
-    coachesAsLeft_ = coachLists_;
+    ImportCoaches(ctx_.store, coachLists_, coachesAsLeft_, ctx_.session.headCoaches, coachTeams());
     showCoaches();
 }
 

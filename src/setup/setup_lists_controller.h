@@ -38,7 +38,10 @@ public:
     frmOfficials* officialsWindow() const { return officials_.get(); } // nullptr while closed
     const OfficialsLists& officials() const { return officialsLists_; }
     void openOfficials();
+    // Fills the window from the game's officials of the run.
     void LoadOfficials();
+    // The game's officials read again from their files (the first run's).
+    void reloadOfficials();
     void ResetGameOfficials();
     void SaveOfficials();
     void SaveGameOfficials();
@@ -50,7 +53,10 @@ public:
     frmCoaches* coachesWindow();
     const CoachLists& coaches() const { return coachLists_; }
     void openCoaches();
+    // Fills the window from the game's coaches of the run.
     void LoadCoaches();
+    // The game's coaches read again from their files (the first run's).
+    void reloadCoaches();
     // False when a file could not be written.
     bool SaveCoaches();
     void ResetGameCoaches();
@@ -122,8 +128,9 @@ private:
     bool removeChosen(QListWidget* box, SortedList& list, const char* noneMessage);
 
     Context& ctx_;
-    OfficialsLists officialsLists_;
-    CoachLists coachLists_;
+    // The game's officials and coaches of the run, held in the session.
+    OfficialsLists& officialsLists_;
+    CoachLists& coachLists_;
     SortedList titleList_;
     std::unique_ptr<frmOfficials> officials_;
     std::unique_ptr<frmCoaches> coaches_;
@@ -134,8 +141,8 @@ private:
     // Each window's lists and boxes as they were last read from or written to
     // their files, each list with its file: what differs was typed or moved
     // since, or is kept in a file while its new file cannot take it.
-    OfficialsLists officialsAsLeft_;
-    CoachLists coachesAsLeft_;
+    OfficialsLists& officialsAsLeft_;
+    CoachLists& coachesAsLeft_;
     SortedList titlesAsLeft_;
     std::string titleAsLeft_;
     TeamRecords recordsAsLeft_;

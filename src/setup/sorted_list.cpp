@@ -81,4 +81,11 @@ SortedList readSortedList(const DataStore& store, std::string_view pathText, std
     return list;
 }
 
+void refillSortedList(const DataStore& store, std::string_view pathText, std::size_t bound, SortedList& list)
+{
+    SortedList read = readSortedList(store, pathText, bound);
+    if (!store.refusesSaves(pathText))
+        list = std::move(read);
+}
+
 } // namespace tf

@@ -53,6 +53,9 @@ std::string addTyped(SortedList& list, std::string_view typed, int bound, const 
 // A list file's lines that are not empty, read up to `bound` lines; a missing
 // or unreadable file gives the lines read before the failure.
 SortedList readSortedList(const DataStore& store, std::string_view pathText, std::size_t bound);
+// The same into `list`, except that a file that cannot be read at all, which
+// the store leaves as it is, leaves the list as it was.
+void refillSortedList(const DataStore& store, std::string_view pathText, std::size_t bound, SortedList& list);
 
 // A master list is read whole: cutting it and saving it back would drop names.
 inline constexpr std::size_t kWholeList = std::numeric_limits<std::size_t>::max();

@@ -50,10 +50,23 @@ std::optional<DataReader> DataStore::open(std::string_view pathText) const
     std::error_code ec;
     if (!path || !fs::is_regular_file(*path, ec))
         return std::nullopt;
-    auto bytes = files_->readFile(*path);
-    if (!bytes)
+    // Read again later, it would stand for values the program no longer means.
+    if (leftAsTheyAre_.count(*path))
         return std::nullopt;
+    auto bytes = files_->readFile(*path);
+    if (!bytes) {
+        leaveAsItIs(*path, pathText);
+        return std::nullopt;
+    }
     return DataReader(std::move(*bytes));
+}
+
+void DataStore::leaveAsItIs(const fs::path& path, std::string_view pathText) const
+{
+    if (!leftAsTheyAre_.emplace(path, std::nullopt).second)
+        return;
+    if (onLeftAsItIs_)
+        onLeftAsItIs_(std::string(pathText));
 }
 
 bool DataStore::exists(std::string_view pathText) const
@@ -234,13 +247,14 @@ bool DataStore::keepAside(std::string_view pathText) const
     std::error_code ec;
     if (!path || !fs::is_regular_file(*path, ec))
         return true;
+    // Told already, when it could not be read.
+    if (leftAsTheyAre_.count(*path))
+        return false;
     fs::path aside = *path;
     aside += ".bad";
     if (files_->copyFile(*path, aside))
         return true;
-    leftAsTheyAre_.emplace(*path, std::nullopt);
-    if (onKeepAsideFailure_)
-        onKeepAsideFailure_(std::string(pathText));
+    leaveAsItIs(*path, pathText);
     return false;
 }
 
@@ -252,6 +266,15 @@ void DataStore::standIn(std::string_view pathText, const DataWriter& values) con
     // The values of the start: a loader that runs again later goes on with
     // what was typed since, which no save has brought to the file.
     if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end() && !left->second)
+        left->second = values.bytes();
+}
+
+void DataStore::heldElsewhere(std::string_view pathText, const DataWriter& values) const
+{
+    auto path = folder_.resolve(pathText);
+    if (!path)
+        return;
+    if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end())
         left->second = values.bytes();
 }
 

@@ -44,8 +44,10 @@ public:
 // replaces the whole file in one step (a temporary file in the same folder,
 // then a rename), so a crash or a full disk never leaves half a file; a save
 // that fails is handed to the failure handler, which tells the user. A file
-// that could be neither read nor kept aside is left as it is for the rest of
-// the run: every later save to it is refused and handed to its own handler.
+// that exists but cannot be read, whenever it is first read, or that could
+// not be kept aside, is left as it is for the rest of the run: it reads as
+// unreadable, every later save to it is refused and handed to its own
+// handler, and nothing replaces it.
 class DataStore {
 public:
     using FailureHandler = std::function<void(const std::string& pathText)>;
@@ -56,11 +58,14 @@ public:
     explicit DataStore(DataFolder folder, const FileSystem& files = FileSystem::real());
 
     const DataFolder& folder() const { return folder_; }
+    const FileSystem& files() const { return *files_; }
     void setSaveFailureHandler(FailureHandler handler) { onSaveFailure_ = std::move(handler); }
-    void setKeepAsideFailureHandler(FailureHandler handler) { onKeepAsideFailure_ = std::move(handler); }
+    // Told once, when a file is first left as it is.
+    void setLeftAsItIsHandler(FailureHandler handler) { onLeftAsItIs_ = std::move(handler); }
     void setRefusedSaveHandler(RefusalHandler handler) { onRefusedSave_ = std::move(handler); }
 
-    // The file's contents; nullopt when it is missing or cannot be read.
+    // The file's contents; nullopt when it is missing or cannot be read. A
+    // file that exists but cannot be read is left as it is from then on.
     std::optional<DataReader> open(std::string_view pathText) const;
     bool exists(std::string_view pathText) const;
 
@@ -89,6 +94,10 @@ public:
     // nothing new to it. Its refusal is still told, but neither watched nor
     // kept as unwritten.
     void standIn(std::string_view pathText, const DataWriter& values) const;
+    // For a file left as it is, the values other files hold for it now (the
+    // game's officials as the referees' and linesmen's files hold them): a
+    // save of these brings nothing new to it, as nothing would be lost.
+    void heldElsewhere(std::string_view pathText, const DataWriter& values) const;
 
     // True for a file left as it is, whose saves are refused.
     bool refusesSaves(std::string_view pathText) const;
@@ -100,13 +109,14 @@ public:
 private:
     friend class SaveWatch;
     void reportFailure(const SaveFailure& failure) const;
+    void leaveAsItIs(const std::filesystem::path& path, std::string_view pathText) const;
     // Whether a watch that takes the messages is on.
     bool quiet() const;
 
     DataFolder folder_;
     const FileSystem* files_;
     FailureHandler onSaveFailure_;
-    FailureHandler onKeepAsideFailure_;
+    FailureHandler onLeftAsItIs_;
     RefusalHandler onRefusedSave_;
     // Mutable: the stores are handed round as const, and the files left as
     // they are belong to the run, not to any caller. Each with the bytes of

@@ -110,7 +110,7 @@ frmPAStarters* AnnouncerController::lineupsWindow()
 
 void AnnouncerController::ShowAnnouncerLineups(int startersTwips)
 {
-    const AnnouncerLineups shown = ReadAnnouncerLineups(ctx_.store);
+    const AnnouncerLineups shown = ReadAnnouncerLineups(ctx_.store, OfficialsAndCoachesOf(ctx_.session.setup));
     frmPAStarters* w = lineupsWindow();
     for (std::size_t i = 0; i < shown.lblRecords.size(); ++i)
         w->lblRecords[i]->setText(qs(shown.lblRecords[i]));

@@ -36,7 +36,7 @@ std::vector<std::string> ShownAssistants(const std::vector<std::string>& assista
 
 int RecordsFileLine(int label) { return kRecordsLineOfLabel.at(static_cast<std::size_t>(label)); }
 
-AnnouncerLineups ReadAnnouncerLineups(const DataStore& store)
+AnnouncerLineups ReadAnnouncerLineups(const DataStore& store, const PrintedOfficialsAndCoaches& names)
 {
     AnnouncerLineups shown;
     std::vector<std::string> records = readListUpTo(store, paths::TeamRecordsFile, TeamRecords::kCount);
@@ -44,13 +44,15 @@ AnnouncerLineups ReadAnnouncerLineups(const DataStore& store)
     for (int label = 0; label < kRecordLabels; ++label)
         shown.lblRecords[static_cast<std::size_t>(label)] = records[static_cast<std::size_t>(RecordsFileLine(label))];
     readPair(store, paths::TeamNamesFile, shown.HomeTeamName, shown.VisitingTeamName);
-    shown.officials = readListUpTo(store, paths::GameOfficialsFile, kOfficialsShown);
-    readPair(store, paths::HeadCoachesFile, shown.HomeHeadCoach, shown.VisitingHeadCoach);
+    shown.officials = names.officials;
+    if (shown.officials.size() > kOfficialsShown)
+        shown.officials.resize(kOfficialsShown);
+    shown.HomeHeadCoach = names.homeHeadCoach;
+    shown.VisitingHeadCoach = names.visitingHeadCoach;
     shown.homeStarters = readListUpTo(store, paths::HomeStartersFile, kPAStartersShown);
     shown.visitorStarters = readListUpTo(store, paths::VisitorStartersFile, kPAStartersShown);
-    shown.homeAssistants = ShownAssistants(readListUpTo(store, paths::HomeAssistantCoachesFile, kAssistantsShown));
-    shown.visitorAssistants =
-        ShownAssistants(readListUpTo(store, paths::VisitorAssistantCoachesFile, kAssistantsShown));
+    shown.homeAssistants = ShownAssistants(names.homeAssistants);
+    shown.visitorAssistants = ShownAssistants(names.visitingAssistants);
     return shown;
 }
 

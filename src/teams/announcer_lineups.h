@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setup/setup_state.h"
 #include "store/data_store.h"
 
 #include <array>
@@ -10,7 +11,7 @@
 namespace tf {
 
 // What the announcer's lineups screen shows, read from the game files each
-// time it is shown. The screen has room for six starters and six assistant
+// time it is shown, the officials and coaches as the game holds them. The screen has room for six starters and six assistant
 // coaches a team and four officials; longer files show up to that.
 inline constexpr std::size_t kPAStartersShown = 6;
 inline constexpr std::size_t kAssistantsShown = 6;
@@ -23,7 +24,7 @@ struct AnnouncerLineups {
     std::array<std::string, kRecordLabels> lblRecords;
     std::string HomeTeamName;
     std::string VisitingTeamName;
-    std::vector<std::string> officials; // file order
+    std::vector<std::string> officials; // linesmen first
     std::string HomeHeadCoach;
     std::string VisitingHeadCoach;
     std::vector<std::string> homeStarters; // starting order, goaltender first
@@ -40,7 +41,7 @@ std::vector<std::string> ShownAssistants(const std::vector<std::string>& assista
 
 // Missing files and lines show as empty texts and lists; empty lines of a
 // list file show as empty rows.
-AnnouncerLineups ReadAnnouncerLineups(const DataStore& store);
+AnnouncerLineups ReadAnnouncerLineups(const DataStore& store, const PrintedOfficialsAndCoaches& names);
 
 // The officials list's height in twips: taller for a fourth official.
 int OfficialsListTwips(std::size_t officials);

@@ -365,7 +365,7 @@ TEST_P(RefusedAtTheStart, NoBringsTheWindowBackWithWhatWasTypedAndYesEnds)
     ASSERT_EQ(prompts.questions.size(), 1u);
     const std::string& asked = prompts.questions.front();
     EXPECT_EQ(asked.find("Not saved: " + std::string(kept.refusedWhat) + " (the file \""), 0u) << asked;
-    EXPECT_NE(asked.find(std::string(kept.refused) + "\" could not be read at the start, so it is left as it is)."),
+    EXPECT_NE(asked.find(std::string(kept.refused) + "\" cannot be read, so it is left as it is)."),
         std::string::npos)
         << asked;
     EXPECT_EQ(asked.find("Not saved:", 1), std::string::npos) << "only what is not saved is named: " << asked;
@@ -704,8 +704,8 @@ TEST_F(RefusedLog, IsNamedOnlyOnceSomethingIsTypedAndTheProgramEndsWhenAnswered)
         end();
         ASSERT_EQ(prompts.questions.size(), 1u);
         EXPECT_NE(prompts.questions.front().find("Not saved: the entries of the game log (the file "
-                                                 "\"app.path TF02\\Game\\TFDisplay.dat\" could not be read at the "
-                                                 "start, so it is left as it is)."),
+                                                 "\"app.path TF02\\Game\\TFDisplay.dat\" cannot be read, so it is "
+                                                 "left as it is)."),
             std::string::npos)
             << prompts.questions.front();
         EXPECT_EQ(quits, 0);
@@ -849,9 +849,7 @@ TEST_F(Ending, ACoachMovedToAFileLeftAsItIsIsNamedByWhatItHolds)
     coaches->lstCoaches->setCurrentRow(0);
     coaches->cmdToHCoach->click();
     ASSERT_EQ(prompts.notices.size(), 1u);
-    EXPECT_NE(prompts.notices.front().find("TFGameCoaches.dat\" cannot be read, so it is left as it is: what was "
-                                           "just entered is not saved."),
-        std::string::npos)
+    EXPECT_EQ(prompts.notices.front().find("Not saved: the head coaches of the game.  The file \""), 0u)
         << prompts.notices.front();
     p.bringTheMenuForward();
     prompts.notices.clear();
@@ -859,8 +857,8 @@ TEST_F(Ending, ACoachMovedToAFileLeftAsItIsIsNamedByWhatItHolds)
     p.menu()->cmdEnd->click();
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions.front(),
-        "Not saved: the head coaches of the game (the file \"app.path TF02\\Game\\TFGameCoaches.dat\" could not be "
-        "read at the start, so it is left as it is).\n\nDo you wish to Quit anyway?  What is not saved will be lost.");
+        "Not saved: the head coaches of the game (the file \"app.path TF02\\Game\\TFGameCoaches.dat\" cannot be "
+        "read, so it is left as it is).\n\nDo you wish to Quit anyway?  What is not saved will be lost.");
     ASSERT_TRUE(coaches);
     EXPECT_TRUE(takesTheKeyboard(coaches));
     EXPECT_TRUE(listHolds(coaches->lstHomeCoach, coach)) << "with the choice";

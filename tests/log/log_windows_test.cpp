@@ -382,16 +382,16 @@ TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
     if (!locked.stillReadable().empty())
         GTEST_SKIP() << locked.stillReadable() << "; the store's seam tests cover the refusal";
 
-    const std::string refusal = "The file \"app.path TF02\\Game\\TFDisplay.dat\" cannot be read, so it is left as it "
-                                "is: what was just entered is not saved.  Check that the file can be read, then start "
+    const std::string refusal = "Not saved: the entries of the game log.  The file \"app.path TF02\\Game\\TFDisplay.dat\" "
+                                "cannot be read, so it is left as it is.  Check that the file can be read, then start "
                                 "the program again.";
     // With two teams on file the game is continued at once, which saves the
     // log: nothing was entered, and the refusal does not say otherwise.
     startProgramWithTeams();
     EXPECT_EQ(prompts.notices,
-        (std::vector<std::string>{keepAsideFailureText(paths::GameLogFile),
-            "The file \"app.path TF02\\Game\\TFDisplay.dat\" cannot be read, so it is left as it is.  Check that the "
-            "file can be read, then start the program again."}));
+        (std::vector<std::string>{leftAsItIsText(paths::GameLogFile),
+            "The file \"app.path TF02\\Game\\TFDisplay.dat\", which holds the entries of the game log, cannot be "
+            "read, so it is left as it is.  Check that the file can be read, then start the program again."}));
     ASSERT_TRUE(menu()->isVisible());
 
     // A power-play goal typed into the log, which is then left.

@@ -35,14 +35,12 @@ protected:
         SaveCurrentPeriod(store, s.CurrentPeriod);
         SaveCurrentConference(store, s.ScoresheetTitle);
         SaveRinkSetup(store, s.rinkSetup);
-        SaveGameCoaches(store, s.headCoaches);
         writeList(paths::HomeStartersFile, s.homeStarters);
         writeList(paths::VisitorStartersFile, s.visitingStarters);
         writeList(paths::HomeAlternatesFile, s.homeAlternates);
         writeList(paths::VisitorAlternatesFile, s.visitingAlternates);
         SaveGridFile(store, paths::GameLogFile, s.gameLog);
         SaveGridFile(store, paths::OverflowLogFile, s.overflowLog);
-        writeList(paths::GameOfficialsFile, s.officials);
         SaveRecords(store, s.records);
         SaveGoalies(store, s.goalies);
         SaveTeamShots(store, s.teamShots);
@@ -63,6 +61,10 @@ protected:
         session.teams.times.GameStartTime = s.GameStartTime;
         session.teams.times.GameEndTime = s.GameEndTime;
         session.lengths = fixedPeriodLengths(17);
+        // The game's officials and coaches, as their windows hold them.
+        session.setup.officials.List1 = SortedList(s.officials);
+        session.setup.coaches.lstHomeCoach = SortedList({s.headCoaches.HomeHeadCoach});
+        session.setup.coaches.lstVisitingCoach = SortedList({s.headCoaches.VisitingHeadCoach});
     }
 
     void writeList(const char* path, const std::vector<std::string>& lines) { store.save(path, listWriter(lines)); }
@@ -156,7 +158,7 @@ TEST_F(ScoresheetLoad, EmptyRosterLinesAreSkippedAndOnlyFourOfficialsRead)
 {
     writeList(paths::HomeStartersFile, {""});
     writeList(paths::VisitorAlternatesFile, {"04 Tyler Aune  Jr  F", "", "05 Mason Quist  Jr  F"});
-    writeList(paths::GameOfficialsFile, {"(Lin) A", "(Lin) B", "(Ref) C", "(Ref) D", "(Ref) E"});
+    session.setup.officials.List1 = SortedList({"(Lin) A", "(Lin) B", "(Ref) C", "(Ref) D", "(Ref) E"});
     ScoresheetData data = load();
     EXPECT_TRUE(data.homeStarters.empty());
     EXPECT_EQ(data.visitingAlternates, (std::vector<std::string>{"04 Tyler Aune  Jr  F", "05 Mason Quist  Jr  F"}));
@@ -170,12 +172,10 @@ TEST_F(ScoresheetLoad, AMissingOrShortFileIsNamed)
         {"TFPeriodsDefault.dat", ""},
         {"TFCurConference.dat", ""},
         {"TFAttendance.dat", ""},
-        {"TFGameCoaches.dat", ""},
         {"TFVisitorAlternates.dat", ""},
         {"TFTeamCaps.dat", "\"WLF\"\r\n"},
         {"TFDisplay.dat", ""},
         {"TFOverflow.dat", ""},
-        {"TFGameOfficials.dat", ""},
         {"TFRecords.dat", "\"1\"\r\n\"2\"\r\n"},
         {"TFGoalies.dat", "\"01 Micah Torvik\"\r\n"},
         {"TFTeamShots.dat", "3\r\n"},

@@ -36,10 +36,8 @@ protected:
         write("TFVisitorStarters.dat", lines(visiting.starters));
         write("TFHomeAlternates.dat", lines(home.alternates));
         write("TFVisitorAlternates.dat", lines(visiting.alternates));
-        write("TFGameCoaches.dat", quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
-        write("TFHAssistC.dat", quotedLines({"Lund, Erik", "Moe, Dana"}));
-        write("TFVAssistC.dat", quotedLines({"Sorensen, Kari"}));
-        write("TFGameOfficials.dat", quotedLines({"(Lin) Delgado, Rosa", "(Ref) Fairbanks, Neil", "(Ref) Ostrowski, Paul"}));
+        staff = {{"(Lin) Delgado, Rosa", "(Ref) Fairbanks, Neil", "(Ref) Ostrowski, Paul"}, "Halvorsen, Greta",
+            "Brekke, Martin", {"Lund, Erik", "Moe, Dana"}, {"Sorensen, Kari"}};
         classification.gender = Gender::Boys;
         classification.age = static_cast<int>(Age::HighSchool);
         classification.level = static_cast<int>(Level::RegularSeason);
@@ -58,7 +56,7 @@ protected:
     LayoutFailure print()
     {
         printer = std::make_unique<Printer>(metrics);
-        return printLineupsSheet(*printer, store, classification, names);
+        return printLineupsSheet(*printer, store, staff, classification, names);
     }
 
     const PrintedPage& page() { return printer->document().pages.at(0); }
@@ -67,6 +65,8 @@ protected:
     DataStore store = work.store();
     Classification classification;
     TeamNames names{"Home in memory", "Visitors in memory"};
+    // The game's officials and coaches, as their windows hold them.
+    PrintedOfficialsAndCoaches staff;
     // A line is 23 twips a point; a character 8 twips a point, about as wide
     // as the sheet's type prints, so that the sample's headings fit their
     // room in their own type.
@@ -148,12 +148,9 @@ TEST_F(LineupsSheet, EmptyEntriesLeaveTheirLabelsAndPlaces)
 {
     write("TFAttendance.dat", quotedLines({"", "", "", "", "", "", ""}));
     write("TFRecords.dat", test::repeatLine("\"\"", 18));
-    write("TFGameCoaches.dat", quotedLines({"", ""}));
-    write("TFHAssistC.dat", quotedLines({""}));
-    write("TFVAssistC.dat", "");
+    staff = {};
     write("TFHomeStarters.dat", "");
     write("TFVisitorAlternates.dat", quotedLines({""}));
-    write("TFGameOfficials.dat", quotedLines({""}));
     ASSERT_EQ(print(), std::nullopt);
 
     for (const char* label : {"Arena: ", "Game Time: ", "Official Scorer:  "})
@@ -188,8 +185,8 @@ TEST_F(LineupsSheet, LongTablesPrintUpToTheirLimitsAndSkipEmptyLines)
     std::vector<std::string> coaches;
     for (int i = 1; i <= 12; ++i)
         coaches.push_back("Coach " + std::to_string(i));
-    write("TFVAssistC.dat", lines(coaches));
-    write("TFGameOfficials.dat", quotedLines({"", "(Lin) A", "(Lin) B", "(Ref) C", "(Ref) D", "(Ref) E"}));
+    staff.visitingAssistants = coaches;
+    staff.officials = {"(Lin) A", "(Lin) B", "(Ref) C", "(Ref) D", "(Ref) E"};
     ASSERT_EQ(print(), std::nullopt);
 
     auto count = [&](double x, double fromY, double toY) {
@@ -225,7 +222,7 @@ TEST_F(LineupsSheet, AssistantCoachesEndAboveTheNextGame)
         std::vector<std::string> coaches;
         for (int i = 1; i <= count; ++i)
             coaches.push_back("Coach " + std::to_string(i));
-        write("TFVAssistC.dat", lines(coaches));
+        staff.visitingAssistants = coaches;
         ASSERT_EQ(print(), std::nullopt);
         const int rows = count == 10 ? 5 : count;
         for (int i = 0; i < count; ++i) {
@@ -249,8 +246,6 @@ TEST_F(LineupsSheet, AFileThatCannotBeReadPrintsNothingAndIsNamed)
         {"TFAttendance.dat", ""},
         {"TFRecords.dat", quotedLines({"1", "2"})},
         {"TFHomeAlternates.dat", ""},
-        {"TFGameCoaches.dat", quotedLines({"Halvorsen, Greta"})},
-        {"TFGameOfficials.dat", "12\r\n"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -386,14 +381,11 @@ TEST_F(LineupsSheet, TypedEntriesKeepToTheirRoom)
         write("TFAttendance.dat", quotedLines({o, c.rink, "412", o, o, "2", "Attendance"}));
         write("TFRecords.dat", quotedLines({r, r, r, r, r, r, r, r, r, r, r, r, r, r, c.homeOpponent, r, r,
                                    c.visitingOpponent}));
-        write("TFGameCoaches.dat", quotedLines({c.homeCoach, c.visitingCoach}));
-        write("TFHAssistC.dat", quotedLines({o}));
-        write("TFVAssistC.dat", quotedLines({o}));
+        staff = {{"(Ref) " + c.official}, c.homeCoach, c.visitingCoach, {o}, {o}};
         write("TFHomeStarters.dat", quotedLines({"07 " + c.player + "    Jr  D"}));
         write("TFVisitorStarters.dat", quotedLines({"07 " + c.player + "    Jr  D"}));
         write("TFHomeAlternates.dat", quotedLines({"09 " + c.player + "        G"}));
         write("TFVisitorAlternates.dat", quotedLines({"09 " + c.player + "        G"}));
-        write("TFGameOfficials.dat", quotedLines({"(Ref) " + c.official}));
         ASSERT_EQ(print(), std::nullopt);
 
         const TextPiece typed{o, true};

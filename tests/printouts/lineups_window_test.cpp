@@ -27,8 +27,13 @@ protected:
         firstStart();
         work.write(kGame + "TFAttendance.dat", quotedLines({"7:00 PM", "Pine Hollow Ice Center", "412", "Pat Keller",
                                                    "Saturday, December 12, 2026", "2", "Attendance"}));
-        work.write(kGame + "TFGameCoaches.dat", quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
-        work.write(kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Delgado, Rosa", "(Ref) Fairbanks, Neil"}));
+        // The game's coaches and officials, as their windows would leave them.
+        SetupState& setup = session.setup;
+        setup.coaches.lstHomeCoach = SortedList({"Halvorsen, Greta"});
+        setup.coaches.lstVisitingCoach = SortedList({"Brekke, Martin"});
+        setup.officials.lstGameLinesmen = SortedList({"Delgado, Rosa"});
+        setup.officials.lstGameReferees = SortedList({"Fairbanks, Neil"});
+        RebuildGameOfficials(setup.officials);
         // What the printer dialog sees behind it.
         dialog.whileShown = [this] {
             printerButtonShown = !menu()->cmdPrint->isHidden() && menu()->cmdCallRemember->isHidden();
@@ -75,7 +80,9 @@ TEST_F(LineupsWindowTest, PrintsTheSheetIntoThePdfChosenWhereItWasLaidOut)
     preparePrinter(printer);
     PrinterFontMetrics metrics(printer);
     Printer laidOut(metrics);
-    ASSERT_EQ(printLineupsSheet(laidOut, store, session.teams.classification, session.teamNames), std::nullopt);
+    ASSERT_EQ(printLineupsSheet(laidOut, store, OfficialsAndCoachesOf(session.setup), session.teams.classification,
+                  session.teamNames),
+        std::nullopt);
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
     const std::vector<PrintedText> texts = laidOut.document().pages[0].texts();
     EXPECT_GT(texts.size(), 40u);

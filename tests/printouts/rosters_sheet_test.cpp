@@ -36,9 +36,7 @@ protected:
         store.folder().makeTree();
         WriteSampleRosters(store, "HS");
         work.write(kGame + "TFCurConference.dat", test::quotedLines({"Lakes Conference"}));
-        work.write(kGame + "TFGameCoaches.dat", test::quotedLines({"Brekke, Martin", "Halvorsen, Greta"}));
-        work.write(kGame + "TFVAssistC.dat", test::quotedLines({"Ames, Kurt", "Berg, Lena", "Cole, Ray"}));
-        work.write(kGame + "TFHAssistC.dat", test::quotedLines({"Dahl, Sven"}));
+        coaches("Brekke, Martin", "Halvorsen, Greta", {"Dahl, Sven"}, {"Ames, Kurt", "Berg, Lena", "Cole, Ray"});
         work.write(kGame + "TFRecords.dat",
             test::quotedLines({"10", "2", "1", "7", "1", "0", "8", "4", "1", "5", "3", "1", "A", "1/20", "Elk Bay",
                 "H", "1/21", "Fox Point"}));
@@ -51,6 +49,17 @@ protected:
         s.teams.classification.age = static_cast<int>(Age::HighSchool);
         s.teamNames = {kSampleHomeName, kSampleVisitingName};
         s.rinkSetup.RinkTimeAtt[1] = "Pine Hollow Ice Center";
+    }
+
+    // The game's coaches, as the coaches window holds them.
+    void coaches(const std::string& homeHead, const std::string& visitingHead,
+        const std::vector<std::string>& homeAssistants, const std::vector<std::string>& visitingAssistants)
+    {
+        CoachLists& lists = s.setup.coaches;
+        lists.lstHomeCoach = SortedList(std::vector<std::string>{homeHead});
+        lists.lstVisitingCoach = SortedList(std::vector<std::string>{visitingHead});
+        lists.lstHomeAssistants = SortedList(homeAssistants);
+        lists.lstVisitingAssistants = SortedList(visitingAssistants);
     }
 
     PrintedPage sheet()
@@ -133,7 +142,6 @@ TEST_F(RostersSheetTest, HeaderCoachesRecordsAndInstructions)
 
     // The loader keeps what it read in the session.
     EXPECT_EQ(s.ScoresheetTitle, "Lakes Conference");
-    EXPECT_EQ(s.headCoaches.HomeHeadCoach, "Brekke, Martin");
     EXPECT_EQ(s.RecordsBuffer.boxes[17], "Fox Point");
 }
 
@@ -281,9 +289,6 @@ TEST_F(RostersSheetTest, AFileThatCannotBeReadStopsTheSheetAndIsNamed)
     const Case cases[] = {
         {kGame + "TFCurConference.dat", "-", "TFCurConference.dat\" is missing"},
         {kGame + "TFCurConference.dat", "", "TFCurConference.dat\" is missing"},
-        {kGame + "TFGameCoaches.dat", test::quotedLines({"Brekke, Martin"}), "TFGameCoaches.dat"},
-        {kGame + "TFHAssistC.dat", "-", "TFHAssistC.dat"},
-        {kGame + "TFVAssistC.dat", test::repeatLine("\"Ames, Kurt\"", 52), "TFVAssistC.dat\" holds more than 51 lines."},
         {kGame + "TFRecords.dat", test::repeatLine("\"1\"", 17), "TFRecords.dat"},
         {kVisitingRosterFile, "-", "TFMoose River Boys H.S. RS Roster.dat"},
         {kHomeRosterFile, "-", "TFWolf Lake Falls Boys H.S. RS Roster.dat"},
@@ -304,9 +309,7 @@ TEST_F(RostersSheetTest, AFileThatCannotBeReadStopsTheSheetAndIsNamed)
     EXPECT_EQ(LoadRostersSheet(s, store, data), std::nullopt);
     EXPECT_EQ(data.visitingAssistants.size(), 3u);
 
-    // 51 assistants are still read; a team that names no roster file fails.
-    work.write(kGame + "TFVAssistC.dat", test::repeatLine("\"Ames, Kurt\"", 51));
-    EXPECT_EQ(LoadRostersSheet(s, store, data), std::nullopt);
+    // A team that names no roster file fails.
     s.gameTeams.HomeTeam = "..\\Wolf";
     EXPECT_NE(LoadRostersSheet(s, store, data).value_or("").find("home team"), std::string::npos);
 }
@@ -356,9 +359,7 @@ TEST_F(RostersSheetTest, TypedEntriesKeepToTheirRoom)
         s.teams.classification.age = static_cast<int>(c.school ? Age::HighSchool : Age::Bantams);
         s.rinkSetup.RinkTimeAtt[1] = c.rink;
         work.write(kGame + "TFCurConference.dat", test::quotedLines({o}));
-        work.write(kGame + "TFGameCoaches.dat", test::quotedLines({c.homeCoach, c.visitingCoach}));
-        work.write(kGame + "TFVAssistC.dat", test::quotedLines({o}));
-        work.write(kGame + "TFHAssistC.dat", test::quotedLines({o}));
+        coaches(c.homeCoach, c.visitingCoach, {o}, {o});
         work.write(kGame + "TFRecords.dat", test::quotedLines({r, r, r, r, r, r, r, r, r, r, r, r, r, r,
                                                 c.homeOpponent, r, r, c.visitingOpponent}));
         const std::string row = "07 " + c.player + (c.school ? "    Jr  D" : "        D");

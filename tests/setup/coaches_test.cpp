@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace tf {
 namespace {
@@ -73,7 +74,9 @@ TEST_F(Coaches, UploadWritesThePerTeamFilesAndImportBringsThemBack)
     imported.lstVisitingCoach.add("left over");
     imported.lstCoaches.add("Master, Mo");
     HeadCoaches importedHeads{"x", "y"};
-    ImportCoaches(store, imported, importedHeads, kHome, kVisitors);
+    CoachLists importedOnFiles = imported;
+    ImportCoaches(store, imported, importedOnFiles, importedHeads, {kHome, kVisitors});
+    EXPECT_EQ(importedOnFiles, imported) << "nothing was typed in bringing them in";
     EXPECT_EQ(imported.lstHomeCoach.items(), std::vector<std::string>{"Hart, Bo"});
     EXPECT_EQ(imported.lstHomeAssistants.items(), (std::vector<std::string>{"Baker, Cy", "young, Al"}));
     EXPECT_TRUE(imported.lstVisitingCoach.empty());
@@ -88,13 +91,57 @@ TEST_F(Coaches, ImportOfMissingOrOverlongPerTeamFilesLeavesTheirListsEmpty)
     work.write(kHomeFolder + "Moose River Boys Bant A  assistcoach.dat", repeatLine("\"Al\"", 102));
     lists.lstHomeAssistants.add("From the game file");
     lists.lstHomeCoach.add("From the game file");
-    ImportCoaches(store, lists, heads, kHome, kVisitors);
+    CoachLists onFiles = lists;
+    ImportCoaches(store, lists, onFiles, heads, {kHome, kVisitors});
     EXPECT_TRUE(lists.lstHomeAssistants.empty());
     EXPECT_TRUE(lists.lstHomeCoach.empty());
 
     work.write(kHomeFolder + "Moose River Boys Bant A  assistcoach.dat", repeatLine("\"Al\"", 101));
-    ImportCoaches(store, lists, heads, kHome, kVisitors);
+    ImportCoaches(store, lists, onFiles, heads, {kHome, kVisitors});
     EXPECT_EQ(lists.lstHomeAssistants.size(), 101);
+}
+
+// A list keeps what the program holds where its team's own file is there but
+// cannot be read, or where a move into or out of it is not on its files
+// yet: bringing in the team's file would lose the coach.
+TEST_F(Coaches, ImportKeepsAListItsTeamsFileCannotGiveBack)
+{
+    const std::string headFile = kHomeFolder + "Moose River Boys Bant A  headcoach.dat";
+    const std::string assistantsFile = kHomeFolder + "Moose River Boys Bant A  assistcoach.dat";
+    work.write(headFile, quotedLines({"On the team's file"}));
+    work.write(assistantsFile, quotedLines({"On the team's file"}));
+    struct Case {
+        const char* name;
+        std::set<std::string> unreadable;
+        bool homeHeadMoved; // a head coach moved in, not yet on its files
+        std::vector<std::string> head, assistants;
+    } cases[] = {
+        {"both readable", {}, false, {"On the team's file"}, {"On the team's file"}},
+        {"head coach's file unreadable", {"Moose River Boys Bant A  headcoach.dat"}, false, {"Held"},
+            {"On the team's file"}},
+        {"assistants' file unreadable", {"Moose River Boys Bant A  assistcoach.dat"}, false,
+            {"On the team's file"}, {"Held"}},
+        {"head coach moved in", {}, true, {"Held"}, {"On the team's file"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.unreadable = c.unreadable;
+        DataStore run{DataFolder(work.path()), files}; // each case a run of its own
+        CoachLists held;
+        held.lstHomeCoach = SortedList({"Held"});
+        held.lstHomeAssistants = SortedList({"Held"});
+        CoachLists onFiles = held;
+        if (c.homeHeadMoved)
+            onFiles.lstHomeCoach.clear();
+        HeadCoaches importedHeads;
+        ImportCoaches(run, held, onFiles, importedHeads, {kHome, kVisitors});
+        EXPECT_EQ(held.lstHomeCoach.items(), c.head);
+        EXPECT_EQ(held.lstHomeAssistants.items(), c.assistants);
+        EXPECT_EQ(importedHeads.HomeHeadCoach, c.head.front());
+        EXPECT_EQ(onFiles.lstHomeCoach.empty(), c.homeHeadMoved) << "a move not on file stays one";
+    }
+    files.unreadable.clear();
+    EXPECT_EQ(work.read(headFile), quotedLines({"On the team's file"}));
 }
 
 TEST_F(Coaches, LoadAndSaveTheGameFiles)

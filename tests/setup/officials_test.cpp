@@ -1,7 +1,10 @@
 #include "setup/officials.h"
+#include "support/fakes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace tf {
 namespace {
@@ -20,7 +23,7 @@ protected:
         OfficialsLists onFiles;
         SaveOfficialsFiles(store, lists, onFiles,
             {OfficialsFile::Master, OfficialsFile::Referees, OfficialsFile::Linesmen});
-        SaveGameOfficials(store, lists);
+        SaveGameOfficials(store, onFiles);
     }
     int indexOf(const std::string& name) const
     {
@@ -47,11 +50,67 @@ TEST_F(Officials, LoadSkipsEmptyLinesAndSortsEachList)
     work.write(kGame + "TFGameReferees.dat", quotedLines({""}));
     work.write(kGame + "TFGameLinesmen.dat", quotedLines({"Cole, Ty"}));
     work.write(kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Cole, Ty"}));
-    LoadOfficials(store, lists);
+    ReadGameOfficials(store, lists);
     EXPECT_EQ(lists.lstOfficials.items(), (std::vector<std::string>{"Doe, Jo", "smith, Al"}));
     EXPECT_TRUE(lists.lstGameReferees.empty());
     EXPECT_EQ(lists.lstGameLinesmen.items(), std::vector<std::string>{"Cole, Ty"});
     EXPECT_EQ(lists.List1.items(), std::vector<std::string>{"(Lin) Cole, Ty"});
+}
+
+// The referees' or linesmen's file cannot be read: their officials are those
+// the game's officials' file names, and saving them again brings nothing new
+// to it. Each case is a run of its own.
+TEST_F(Officials, ARoleWhoseFileCannotBeReadIsTakenFromTheGameOfficials)
+{
+    struct Case {
+        std::set<std::string> unreadable;
+        std::vector<std::string> referees, linesmen;
+        std::string gameOfficials; // as the file holds them afterwards
+    } cases[] = {
+        {{}, {"Delgado, Rosa"}, {"Eddy, Sam"}, quotedLines({"(Lin) Eddy, Sam", "(Ref) Delgado, Rosa"})},
+        {{"TFGameReferees.dat"}, {"Grant, Bea", "Hale, Cy"}, {"Eddy, Sam"},
+            quotedLines({"(Lin) Eddy, Sam", "(Ref) Grant, Bea", "(Ref) Hale, Cy"})},
+        {{"TFGameLinesmen.dat"}, {"Delgado, Rosa"}, {"Farr, Al"},
+            quotedLines({"(Lin) Farr, Al", "(Ref) Delgado, Rosa"})},
+        {{"TFGameOfficials.dat"}, {"Delgado, Rosa"}, {"Eddy, Sam"},
+            quotedLines({"(Lin) Farr, Al", "(Ref) Grant, Bea", "(Ref) Hale, Cy"})},
+        {{"TFGameReferees.dat", "TFGameOfficials.dat"}, {}, {"Eddy, Sam"},
+            quotedLines({"(Lin) Farr, Al", "(Ref) Grant, Bea", "(Ref) Hale, Cy"})},
+    };
+    for (const Case& c : cases) {
+        work.write(kGame + "TFOfficials.dat", quotedLines({"Baker, Jo"}));
+        work.write(kGame + "TFGameReferees.dat", quotedLines({"Delgado, Rosa"}));
+        work.write(kGame + "TFGameLinesmen.dat", quotedLines({"Eddy, Sam"}));
+        // Not agreeing with them, as a run that could not write them leaves it.
+        work.write(kGame + "TFGameOfficials.dat",
+            quotedLines({"(Lin) Farr, Al", "(Ref) Grant, Bea", "(Ref) Hale, Cy"}));
+        test::RecordingFiles files;
+        files.unreadable = c.unreadable;
+        DataStore run{DataFolder(work.path()), files};
+        std::vector<std::pair<std::string, bool>> refused;
+        run.setRefusedSaveHandler([&](const std::string& path, bool somethingNew) { refused.push_back({path, somethingNew}); });
+        // As the start reads them, after its checks of the files.
+        run.folder().makeTree();
+        EnsureOfficialsFile(run);
+        EnsureGameOfficialsFile(run);
+        EnsureGameRefereesFile(run);
+        EnsureGameLinesmenFile(run);
+        OfficialsLists read;
+        ReadGameOfficials(run, read);
+        EXPECT_EQ(read.lstOfficials.items(), std::vector<std::string>{"Baker, Jo"});
+        EXPECT_EQ(read.lstGameReferees.items(), c.referees);
+        EXPECT_EQ(read.lstGameLinesmen.items(), c.linesmen);
+        OfficialsLists onFiles = read;
+        EXPECT_TRUE(SaveOfficialsFiles(run, read, onFiles,
+            {OfficialsFile::Master, OfficialsFile::Referees, OfficialsFile::Linesmen}));
+        SaveGameOfficials(run, onFiles);
+        EXPECT_TRUE(refused.empty()) << "nothing new: " << refused.front().first;
+        EXPECT_TRUE(run.unwrittenFiles().empty());
+        files.unreadable.clear();
+        EXPECT_EQ(work.read(kGame + "TFGameReferees.dat"), quotedLines({"Delgado, Rosa"}));
+        EXPECT_EQ(work.read(kGame + "TFGameOfficials.dat"), c.gameOfficials)
+            << "written as the others hold them, where it can be";
+    }
 }
 
 TEST_F(Officials, MovesToTheGameWriteTheGameFilesLinesmenFirst)

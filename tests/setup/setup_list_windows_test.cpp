@@ -40,7 +40,11 @@ QStringList entries(QListWidget* box)
 
 class SetupListWindowsTest : public test::AppFixture {
 protected:
-    void SetUp() override
+    void SetUp() override {}
+
+    // Starts the program over the files each test has written: the game's
+    // officials and coaches are read at the start.
+    void begin()
     {
         startProgramWithTeams();
         session.gameTeams.HomeTeam = kHome;
@@ -70,6 +74,7 @@ protected:
 TEST_F(SetupListWindowsTest, OfficialsMovesAndReturn)
 {
     work.write(kGame + "TFOfficials.dat", quotedLines({"Cole, Ty", "", "ames, Bo", "Dunn, Al", "Egan, Ed"}));
+    begin();
     markToDo(menu()->cmdOfficials);
     app.menu().cmdOfficialsClick();
     frmOfficials* w = lists().officialsWindow();
@@ -121,7 +126,7 @@ TEST_F(SetupListWindowsTest, OfficialsMovesAndReturn)
     EXPECT_EQ(file("TFOfficials.dat"), quotedLines({"Egan, Ed", "Fay, Jo"}));
     EXPECT_EQ(file("TFGameOfficials.dat"), quotedLines({"(Lin) Cole, Ty", "(Ref) ames, Bo", "(Ref) Dunn, Al"}));
 
-    // The next opening starts from the files: Clear, then Return.
+    // The next opening shows them again: Clear, then Return.
     app.menu().cmdOfficialsClick();
     w = lists().officialsWindow();
     EXPECT_FALSE(w->txtNewOfficial->isVisible());
@@ -140,6 +145,7 @@ TEST_F(SetupListWindowsTest, CoachesComeFromTheTeamsOwnFiles)
     work.write(kGame + "TFHAssistC.dat", quotedLines({"Game, Assistant"}));
     work.write(kCoachFolder + kHome + " headcoach.dat", quotedLines({"Hart, Bo"}));
     work.write(kCoachFolder + kHome + " assistcoach.dat", quotedLines({"Able, Al"}));
+    begin();
     markToDo(menu()->cmdCoaches);
     app.menu().cmdCoachesClick();
     frmCoaches* w = lists().coachesWindow();
@@ -200,6 +206,7 @@ TEST_F(SetupListWindowsTest, CoachesComeFromTheTeamsOwnFiles)
 
 TEST_F(SetupListWindowsTest, TitleChosenAddedRemovedAndSaved)
 {
+    begin();
     work.write(kGame + "TFConferences.dat", quotedLines({"West Conference", "", "east Conference"}));
     work.write(kGame + "TFCurConference.dat", quotedLines({"Old Cup"}));
     markToDo(menu()->cmdConferences);
@@ -237,6 +244,7 @@ TEST_F(SetupListWindowsTest, TitleChosenAddedRemovedAndSaved)
 
 TEST_F(SetupListWindowsTest, RecordsTypedClearedAndSaved)
 {
+    begin();
     std::vector<std::string> lines(18);
     lines[0] = "12";
     lines[17] = "Pike Lake";
@@ -278,6 +286,7 @@ TEST_F(SetupListWindowsTest, RecordsTypedClearedAndSaved)
 
 TEST_F(SetupListWindowsTest, AppliedTeamNamesReachTheCoachesAndRecordsWindows)
 {
+    begin();
     lists().ShowTeamNames();
     EXPECT_EQ(lists().coachesWindow()->Label1->text(), "Moose River Head Coach");
     EXPECT_EQ(lists().coachesWindow()->Label2->text(), "Wolf Lake Falls Head Coach");

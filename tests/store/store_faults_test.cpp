@@ -58,7 +58,7 @@ protected:
     {
         store.folder().makeTree();
         store.setSaveFailureHandler([this](const std::string& path) { saveFailures.push_back(path); });
-        store.setKeepAsideFailureHandler([this](const std::string& path) { unreadable.push_back(path); });
+        store.setLeftAsItIsHandler([this](const std::string& path) { unreadable.push_back(path); });
     }
     std::filesystem::path disk(const std::string& relative) const { return work.path() / relative; }
 
@@ -138,6 +138,52 @@ TEST_F(StoreFaults, AFileLeftAsItIsRefusesEverySaveOfTheRun)
     EXPECT_FALSE(store.refusesSaves(other));
     EXPECT_TRUE(store.save(other, next)) << "every other file saves as usual";
     EXPECT_EQ(work.read("app.path TF02/Game/TFPerLen.dat"), next.bytes());
+}
+
+// A file that no loader reads at the start, first read later in the run:
+// the same rule. It is told once, reads as unreadable for the rest of the
+// run even once the disk gives it again, and no save replaces it.
+TEST_F(StoreFaults, AFileFirstReadLaterThatCannotBeReadIsLeftAsItIs)
+{
+    const char* teamFile = "app.path TF02\\Game\\Coaches\\HS\\Hawks Boys H.S. RS headcoach.dat";
+    const char* teamDisk = "app.path TF02/Game/Coaches/HS/Hawks Boys H.S. RS headcoach.dat";
+    const std::string bytes = quotedLines({"Marsh, Dana"});
+    work.write(teamDisk, bytes);
+    files.unreadable.insert(disk(teamDisk));
+    std::vector<std::pair<std::string, bool>> refused;
+    store.setRefusedSaveHandler([&](const std::string& path, bool somethingNew) {
+        refused.push_back({path, somethingNew});
+    });
+
+    EXPECT_FALSE(store.open(teamFile));
+    EXPECT_EQ(unreadable, std::vector<std::string>{teamFile});
+    EXPECT_TRUE(store.refusesSaves(teamFile));
+    files.unreadable.clear();
+    EXPECT_FALSE(store.open(teamFile)) << "left as it is for the run";
+    EXPECT_FALSE(store.keepAside(teamFile));
+    EXPECT_EQ(unreadable.size(), 1u) << "told once";
+    EXPECT_FALSE(work.exists(std::string(teamDisk) + ".bad"));
+
+    for (const DataWriter& values : {listWriter({""}), listWriter({"Someone Else"})})
+        EXPECT_FALSE(store.save(teamFile, values));
+    using Told = std::pair<std::string, bool>;
+    EXPECT_EQ(refused, (std::vector<Told>{{teamFile, true}, {teamFile, true}}))
+        << "no loader went on with any values in its place: every save would bring something new";
+    EXPECT_EQ(work.read(teamDisk), bytes);
+    ASSERT_EQ(store.unwrittenFiles().size(), 1u);
+
+    // Values that other files hold for it bring nothing new: nothing is lost.
+    store.heldElsewhere(teamFile, listWriter({"Marsh, Dana"}));
+    refused.clear();
+    EXPECT_TRUE(store.saveIfNew(teamFile, listWriter({"Marsh, Dana"})));
+    EXPECT_TRUE(store.unwrittenFiles().empty());
+    EXPECT_FALSE(store.save(teamFile, listWriter({"Someone Else"})));
+    EXPECT_EQ(refused, (std::vector<Told>{{teamFile, true}}));
+    EXPECT_EQ(work.read(teamDisk), bytes);
+
+    // Said of a file that is not left as it is, it changes nothing.
+    store.heldElsewhere(kFile, listWriter({"x"}));
+    EXPECT_FALSE(store.refusesSaves(kFile));
 }
 
 TEST_F(StoreFaults, AWatchLearnsWhatWasNotWrittenAndAQuietOneTakesTheMessages)
@@ -289,7 +335,7 @@ TEST_F(StoreFaults, AFileWithoutReadPermissionIsNotOverwritten)
     if (!locked.stillReadable().empty())
         GTEST_SKIP() << locked.stillReadable() << ": the seam tests above cover this road";
     DataStore real = work.store();
-    real.setKeepAsideFailureHandler([this](const std::string& path) { unreadable.push_back(path); });
+    real.setLeftAsItIsHandler([this](const std::string& path) { unreadable.push_back(path); });
     std::string a = "default", b = "default";
     EXPECT_EQ(loadOrCreate(real, kFile, {textField(a), textField(b)}), LoadOutcome::Unreadable);
     DataWriter next;

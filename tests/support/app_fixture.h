@@ -20,10 +20,11 @@
 namespace tf::test {
 
 // The program started again over the same folder, continuing the game when
-// asked, as a scorekeeper does after a restart.
+// asked, as a scorekeeper does after a restart: a store of its own over the
+// same disk, which knows nothing of the run before.
 struct Restarted {
-    Restarted(DataStore& store, const Clock& clock, Prompts& prompts, std::function<void()> quit = [] {})
-        : app(session, store, clock, prompts, std::move(quit))
+    Restarted(const DataStore& before, const Clock& clock, Prompts& prompts, std::function<void()> quit = [] {})
+        : store(before.folder(), before.files()), app(session, store, clock, prompts, std::move(quit))
     {
         app.start();
         app.proceed();
@@ -32,6 +33,7 @@ struct Restarted {
     }
     Context& ctx() { return app.context(); }
 
+    DataStore store;
     Session session;
     Application app;
 };

@@ -20,20 +20,22 @@ protected:
     DataStore store = work.store();
 };
 
-TEST_F(AnnouncerLineupsFiles, EveryPartOfTheScreenFromItsFile)
+TEST_F(AnnouncerLineupsFiles, EveryPartOfTheScreenFromItsFileOrTheGamesOfficialsAndCoaches)
 {
     // Home overall 7-2-1 and conference 3-1-0; visiting overall 5-5-0 and conference 10-4-1.
     game("TFRecords.dat",
         quotedLines({"7", "2", "1", "3", "1", "0", "5", "5", "0", "10", "4", "1", "H", "Jan 5", "Hawks", "A",
             "Jan 6", "Owls"}));
     game("TFNoGenderTeams.dat", quotedLines({"Wolf Lake Falls", "Moose River"}));
-    game("TFGameOfficials.dat", quotedLines({"(Lin) Ames, Bo", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
-    game("TFGameCoaches.dat", quotedLines({"Berg, Tom", "Ness, Ann"}));
     game("TFHomeStarters.dat", quotedLines({"30 G", "04 D", "12 C"}));
     game("TFVisitorStarters.dat", "");
-    game("TFHAssistC.dat", quotedLines({"smith, Jo", "Adams, Lu", ""}));
+    PrintedOfficialsAndCoaches names;
+    names.officials = {"(Lin) Ames, Bo", "(Ref) Cole, Al", "(Ref) Dahl, Cy"};
+    names.homeHeadCoach = "Berg, Tom";
+    names.visitingHeadCoach = "Ness, Ann";
+    names.homeAssistants = {"smith, Jo", "Adams, Lu"};
 
-    AnnouncerLineups shown = ReadAnnouncerLineups(store);
+    AnnouncerLineups shown = ReadAnnouncerLineups(store, names);
     const std::array<std::string, kRecordLabels> records = {
         "5", "5", "0", "7", "2", "1", "1", "4", "10", "0", "1", "3"};
     EXPECT_EQ(shown.lblRecords, records);
@@ -44,25 +46,26 @@ TEST_F(AnnouncerLineupsFiles, EveryPartOfTheScreenFromItsFile)
     EXPECT_EQ(shown.VisitingHeadCoach, "Ness, Ann");
     EXPECT_EQ(shown.homeStarters, (std::vector<std::string>{"30 G", "04 D", "12 C"})) << "starting order";
     EXPECT_TRUE(shown.visitorStarters.empty());
-    EXPECT_EQ(shown.homeAssistants, (std::vector<std::string>{"", "Adams, Lu", "smith, Jo"}))
-        << "sorted without regard to case, the empty line a row";
-    EXPECT_TRUE(shown.visitorAssistants.empty()) << "missing file";
+    EXPECT_EQ(shown.homeAssistants, (std::vector<std::string>{"Adams, Lu", "smith, Jo"}))
+        << "sorted without regard to case";
+    EXPECT_TRUE(shown.visitorAssistants.empty());
 }
 
 TEST_F(AnnouncerLineupsFiles, MissingFilesShowEmptyAndLongListsUpToTheScreen)
 {
-    AnnouncerLineups empty = ReadAnnouncerLineups(store);
+    AnnouncerLineups empty = ReadAnnouncerLineups(store, {});
     for (const std::string& label : empty.lblRecords)
         EXPECT_EQ(label, "");
     EXPECT_EQ(empty.HomeTeamName, "");
     EXPECT_TRUE(empty.officials.empty());
 
     game("TFRecords.dat", quotedLines({"7", "2"}));
-    game("TFGameOfficials.dat", quotedLines({"a", "b", "c", "d", "e"}));
     game("TFHomeStarters.dat", quotedLines({"1", "2", "3", "4", "5", "6", "7"}));
-    game("TFVAssistC.dat", quotedLines({"g", "f", "e", "d", "c", "b", "a"}));
-    game("TFGameCoaches.dat", quotedLines({"Only, Home"}));
-    AnnouncerLineups shown = ReadAnnouncerLineups(store);
+    PrintedOfficialsAndCoaches names;
+    names.officials = {"a", "b", "c", "d", "e"};
+    names.visitingAssistants = {"g", "f", "e", "d", "c", "b", "a"};
+    names.homeHeadCoach = "Only, Home";
+    AnnouncerLineups shown = ReadAnnouncerLineups(store, names);
     EXPECT_EQ(shown.lblRecords[3], "7");
     EXPECT_EQ(shown.lblRecords[4], "2");
     EXPECT_EQ(shown.lblRecords[5], "") << "short file";

@@ -53,6 +53,15 @@ protected:
 
     AnnouncerController& announcer() { return *ctx().announcer; }
     static QString text(const QLabel* label) { return label->text(); }
+
+    // The game's officials, as the officials window leaves them.
+    void setOfficials(const std::vector<std::string>& referees, const std::vector<std::string>& linesmen)
+    {
+        OfficialsLists& officials = session.setup.officials;
+        officials.lstGameReferees = SortedList(referees);
+        officials.lstGameLinesmen = SortedList(linesmen);
+        RebuildGameOfficials(officials);
+    }
 };
 
 TEST_F(AnnouncerWindows, PlayerStatsShowTheGameRostersAndSaveTheCountsOnReturn)
@@ -108,9 +117,10 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
 {
     work.write(test::kGame + "TFRecords.dat",
         quotedLines({"7", "2", "1", "3", "1", "0", "5", "5", "0", "10", "4", "1", "H", "", "", "A", "", ""}));
-    work.write(
-        test::kGame + "TFGameOfficials.dat", quotedLines({"(Lin) Ames, Bo", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
-    work.write(test::kGame + "TFGameCoaches.dat", quotedLines({"Halvorsen, Greta", "Brekke, Martin"}));
+    // The game's officials and coaches, as their windows leave them.
+    setOfficials({"Cole, Al", "Dahl, Cy"}, {"Ames, Bo"});
+    session.setup.coaches.lstHomeCoach = SortedList({"Halvorsen, Greta"});
+    session.setup.coaches.lstVisitingCoach = SortedList({"Brekke, Martin"});
     menu()->cmdStarters->click();
     frmPAStarters* w = announcer().lineupsWindow();
     ASSERT_TRUE(w->isVisible());
@@ -151,8 +161,7 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
     // roster save while the screen is loaded keeps its starters in step.
     w->cmdReturn->click();
     EXPECT_FALSE(w->isVisible());
-    work.write(test::kGame + "TFGameOfficials.dat",
-        quotedLines({"(Lin) Ames, Bo", "(Lin) Bo, Di", "(Ref) Cole, Al", "(Ref) Dahl, Cy"}));
+    setOfficials({"Cole, Al", "Dahl, Cy"}, {"Ames, Bo", "Bo, Di"});
     menu()->cmdStarters->click();
     w = announcer().lineupsWindow();
     EXPECT_GT(w->lstOfficials->height(), shortOfficials);
@@ -170,7 +179,7 @@ TEST_F(AnnouncerWindows, TeamsAndCoachesKeepTheLoadedScreenInStep)
 
     // A screen never shown is not built to be written into.
     ctx().teams->ApplyTeamSelection();
-    ctx().setupLists->LoadCoaches();
+    ctx().setupLists->reloadCoaches();
     ctx().setupLists->SaveCoaches();
     EXPECT_FALSE(announcer().isLineupsLoaded());
 
