@@ -196,7 +196,7 @@ const KeptCase kKept[] = {
         },
         "TFOfficials.dat", [](const std::string& b) { return b.find(chosen) == std::string::npos; }, "frmOfficials",
         [](Program p) { return !listHolds(p.ctx().setupLists->officialsWindow()->lstOfficials, chosen); },
-        [](Program p) { p.menu()->cmdOfficials->click(); }, "TFGameReferees.dat", "the officials of the game"},
+        [](Program p) { p.menu()->cmdOfficials->click(); }, "TFGameReferees.dat", "the referees of the game"},
     {"scoresheet_title",
         [](Program p) {
             p.menu()->cmdConferences->click();
@@ -895,6 +895,63 @@ TEST_F(Ending, AMoveDoesNotTellOfAFileItLeavesAlone)
     EXPECT_TRUE(prompts.notices.empty()) << prompts.notices.front();
 }
 
+// A file left as it is since the start whose names other files hold: the
+// game's officials, which the referees' and linesmen's files hold, and the
+// game's head coaches, which the teams' own files hold. A move those files
+// take is not called lost, neither when it is made nor at the end.
+TEST_F(Ending, AMoveTheFilesHoldIsNotCalledLost)
+{
+    // A home head coach first, so that the teams' own files hold one.
+    Program own = program();
+    own.menu()->cmdCoaches->click();
+    ASSERT_GT(coaches(own)->lstCoaches->count(), 1);
+    const std::string head = coaches(own)->lstCoaches->item(0)->text().toStdString();
+    coaches(own)->lstCoaches->setCurrentRow(0);
+    coaches(own)->cmdToHCoach->click();
+    coaches(own)->cmdReturn->click();
+    ASSERT_NE(file("TFGameCoaches.dat").find(head), std::string::npos);
+
+    struct Case {
+        const char* refused;
+        std::function<void(Program)> move;
+    } cases[] = {
+        {"TFGameOfficials.dat",
+            [](Program p) {
+                p.menu()->cmdOfficials->click();
+                officials(p)->lstOfficials->setCurrentRow(0);
+                officials(p)->cmdToGameReferees->click();
+                officials(p)->cmdReturn->click();
+            }},
+        {"TFGameCoaches.dat",
+            [](Program p) {
+                p.menu()->cmdCoaches->click();
+                coaches(p)->lstCoaches->setCurrentRow(0);
+                coaches(p)->cmdToHAssistants->click();
+                coaches(p)->cmdReturn->click();
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        const std::string before = file(c.refused);
+        files.unreadable = {c.refused};
+        Restarted again(store, clock, prompts);
+        Program p{again.app, prompts};
+        prompts.notices.clear();
+        c.move(p);
+        for (const std::string& notice : prompts.notices)
+            EXPECT_EQ(notice.find("Not saved"), std::string::npos) << notice;
+        EXPECT_EQ(again.store.unwrittenFiles().size(), 0u);
+        p.bringTheMenuForward();
+        p.menu()->cmdEnd->click();
+        EXPECT_TRUE(prompts.questions.empty()) << prompts.questions.front();
+        frmMessageBox2* asked = again.app.menu().noticeWindows().confirmation;
+        EXPECT_TRUE(asked && asked->isVisible()) << "Everything has been saved";
+        files.unreadable.clear();
+        EXPECT_EQ(file(c.refused), before);
+    }
+    EXPECT_NE(file("TFGameCoaches.dat").find(head), std::string::npos) << "the head coach is still the game's";
+}
+
 // A move undone (moved and moved back) leaves the file as it was: the
 // ending finds all saved, whether the file could not be written or was
 // left as it is since the start.
@@ -1041,6 +1098,12 @@ TEST_P(MovedNames, AreNeverLostWhenAFileCannotTakeThem)
     (move.back ? move.fromGame(p) : move.toGame(p))->click();
     EXPECT_FALSE(prompts.notices.empty()) << "the move is not saved, and says so";
     EXPECT_TRUE(listHolds(move.back ? move.master(p) : move.game(p), name)) << "the window shows the move";
+    // Right after the move, before any Return: a team's own file takes a
+    // coach only once the game's file holds him.
+    for (const std::string& teamFile : work.files())
+        if (teamFile.ends_with(" headcoach.dat") || teamFile.ends_with(" assistcoach.dat"))
+            EXPECT_TRUE(work.read(teamFile).find("\"" + name + "\"") == std::string::npos || holds(move.gameFile, name))
+                << teamFile;
     move.leave(p)->click();
     p.bringTheMenuForward();
 

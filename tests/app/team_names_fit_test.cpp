@@ -474,11 +474,14 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
     writeFullLineups();
     writeGameRosters();
     const std::string& entry = GetParam().entry;
-    work.write(test::kGame + "TFGameCoaches.dat", test::quotedLines({entry, entry}));
-    for (const char* file : {"TFHAssistC.dat", "TFVAssistC.dat"})
-        work.write(test::kGame + file, test::quotedLines({"Aune, Peter", entry, "Dahl, Kari"}));
-    work.write(test::kGame + "TFGameOfficials.dat", test::quotedLines({std::string(kLinesmanMark) + entry,
-                                                        "(Lin) Fairbanks, Neil", std::string(kRefereeMark) + entry}));
+    // The game's coaches and officials, as their windows leave them.
+    CoachLists& coaches = session.setup.coaches;
+    coaches.lstHomeCoach = coaches.lstVisitingCoach = SortedList(std::vector<std::string>{entry});
+    coaches.lstHomeAssistants = coaches.lstVisitingAssistants = SortedList({"Aune, Peter", entry, "Dahl, Kari"});
+    OfficialsLists& officials = session.setup.officials;
+    officials.lstGameLinesmen = SortedList({entry, "Fairbanks, Neil"});
+    officials.lstGameReferees = SortedList(std::vector<std::string>{entry});
+    RebuildGameOfficials(officials);
     menu()->cmdStarters->click();
     frmPAStarters* w = ctx().announcer->lineupsWindow();
     waitUntilUp(w);
