@@ -341,11 +341,14 @@ TEST(ScoresheetLog, APlayersCellEndsBeforeTheNextColumn)
     // Print columns of 72 twips: the player's at 11, 81, 104 and 128, the
     // next ones at 34, 104 and 128, and the paper's edge.
     const FixedFontMetrics metrics;
+    // Characters 10 twips wide per point: in 8-point type, 19 of them fill
+    // the penalized player's and the scorer's room, 20 the first assist's.
+    const NamedText marked = test::playerLine("12 ", "MAXIMILIAN", "M.", "  ", "OYELARAN-DIAZ");
     const test::NameText cells[] = {
-        {"the penalized player", 0, 720, 8600, 9, roomBefore(720, 2376), LogPlayerLine(player)},
-        {"the scorer", 0, 5760, 8600, 9, roomBefore(5760, 7416), LogPlayerLine(player)},
-        {"the first assist", 0, 7416, 8600, 9, roomBefore(7416, 9144), LogPlayerLine(player)},
-        {"the second assist", 0, 9144, 8600, 9, roomToEdge(9144), LogPlayerLine(player)},
+        {"the penalized player", 0, 720, 8600, 9, roomBefore(720, 2376), marked, "12 M.  OYELARAN-DI\u2026"},
+        {"the scorer", 0, 5760, 8600, 9, roomBefore(5760, 7416), marked, "12 M.  OYELARAN-DI\u2026"},
+        {"the first assist", 0, 7416, 8600, 9, roomBefore(7416, 9144), marked, "12 M.  OYELARAN-DIAZ"},
+        {"the second assist", 0, 9144, 8600, 9, roomToEdge(9144), marked, "12 MAXIMILIAN  OYELARAN-DIAZ"},
     };
     for (const test::NameText& cell : cells)
         test::expectFitted(metrics, doc, cell);
