@@ -80,6 +80,30 @@ bool isDigit(const std::string& c)
     return c.size() == 1 && std::isdigit(static_cast<unsigned char>(c[0])) != 0;
 }
 
+// The parts of the text when the surname is the word that holds the
+// character before `last`, with the words after it, its suffixes and the
+// particles before it; none when no first name beginning with a letter
+// stands between `first` (where the text goes on after the number) and the
+// surname.
+std::optional<PlayerName> splitAt(const Chars& chars, std::size_t first, std::size_t last)
+{
+    std::size_t surname = wordStart(chars, last - 1);
+    // "Smith Jr." and "van der Sar" are surnames of their own words together.
+    for (std::size_t before = previousWord(chars, surname); before != surname && isSuffix(chars, surname);
+         before = previousWord(chars, surname))
+        surname = before;
+    for (std::size_t before = previousWord(chars, surname); before != surname && isParticle(chars, before);
+         before = previousWord(chars, surname))
+        surname = before;
+    if (surname <= first || !isLetter(chars[first]))
+        return std::nullopt;
+    std::size_t firstEnd = surname;
+    while (chars[firstEnd - 1] == " ")
+        --firstEnd;
+    return PlayerName{joinCharacters(chars, 0, first), joinCharacters(chars, first, firstEnd),
+        joinCharacters(chars, firstEnd, surname), joinCharacters(chars, surname, chars.size())};
+}
+
 } // namespace
 
 std::string PlayerName::initial() const { return characters(first).front() + "."; }
@@ -115,27 +139,19 @@ std::optional<PlayerName> splitPlayerName(std::string_view text)
     while (first < chars.size() && chars[first] == " ")
         ++first;
     // The surname is the word that holds the last capital, whatever it holds
-    // besides: "Castellanos-Vega", "McDonald", "O'Donnell".
-    std::size_t last = chars.size();
-    while (last > first && !isCapital(chars[last - 1]))
-        --last;
-    if (last == first)
-        return std::nullopt;
-    std::size_t surname = wordStart(chars, last - 1);
-    // "Smith Jr." and "van der Sar" are surnames of their own words together.
-    for (std::size_t before = previousWord(chars, surname); before != surname && isSuffix(chars, surname);
-         before = previousWord(chars, surname))
-        surname = before;
-    for (std::size_t before = previousWord(chars, surname); before != surname && isParticle(chars, before);
-         before = previousWord(chars, surname))
-        surname = before;
-    if (surname <= first || !isLetter(chars[first]))
-        return std::nullopt;
-    std::size_t firstEnd = surname;
-    while (chars[firstEnd - 1] == " ")
-        --firstEnd;
-    return PlayerName{joinCharacters(chars, 0, first), joinCharacters(chars, first, firstEnd),
-        joinCharacters(chars, firstEnd, surname), joinCharacters(chars, surname, chars.size())};
+    // besides: "Castellanos-Vega", "McDonald", "O'Donnell". Where no capital
+    // after the first name marks one ("Bartholomew quillfeatherson"), it is
+    // the word that holds the last letter, whatever its case.
+    for (bool (*marks)(const std::string&) : {isCapital, isLetter}) {
+        std::size_t last = chars.size();
+        while (last > first && !marks(chars[last - 1]))
+            --last;
+        if (last == first)
+            continue;
+        if (std::optional<PlayerName> name = splitAt(chars, first, last))
+            return name;
+    }
+    return std::nullopt;
 }
 
 } // namespace tf

@@ -21,7 +21,9 @@ struct PlayerName {
     std::string gap;
     // The word that holds the last capital, with the particles before it
     // (van, de, dos, ten, St, ...) and the suffixes after it (Jr, Sr, II to
-    // VI, 2nd to 4th, a captain's "(C)" or "(A)").
+    // VI, 2nd to 4th, a captain's "(C)" or "(A)"); where no capital after
+    // the first name marks one, the word that holds the last letter, so:
+    // "quillfeatherson" in "47 Bartholomew quillfeatherson".
     std::string surname;
 
     // The first name's first letter and a full stop: "J.".
@@ -33,8 +35,8 @@ struct PlayerName {
     NamedText line() const;
 };
 
-// None where no capital marks a surname, or no first name beginning with a
-// letter stands between the number and it.
+// None where no first name beginning with a letter stands between the
+// number and the surname ("47 quillfeatherson", "14 Christopherson Jr.").
 std::optional<PlayerName> splitPlayerName(std::string_view text);
 
 } // namespace tf

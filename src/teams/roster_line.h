@@ -31,10 +31,10 @@ bool isGoaltender(std::string_view line);
 // windows show it: taken apart as splitPlayerName does, so that a line too
 // long for its room first shows the first name as its initial
 // ("17 J. Castellanos-Vega") and only then cuts the surname; the number and
-// the blanks stay whole. A text that does not come apart so (no capital, no
-// first name, or one that does not begin with a letter) keeps its number
-// and its blank whole, when it begins with two characters and a blank, and
-// may have all the rest shortened.
+// the blanks stay whole. A text that does not come apart so (no first name,
+// or one that does not begin with a letter) keeps its number and its blank
+// whole, when it begins with two characters and a blank, and may have all
+// the rest shortened.
 NamedText PlayerLine(std::string_view text);
 // A roster line ("12 Noah Fenske    Jr  F") as the sheets print it: its
 // player as PlayerLine has him, and the grade and position, which follow

@@ -50,7 +50,6 @@
 #include "setup/setup_lists_controller.h"
 #include "setup/titles_window.h"
 #include "teams/roster_controller.h"
-#include "teams/roster_line.h"
 #include "teams/roster_window.h"
 #include "teams/starters_window.h"
 #include "teams/stats_window.h"
@@ -94,6 +93,9 @@ struct Names {
     std::string home;
     std::string visiting;
     std::string entry; // a player's, a coach's or a title's name typed beside them
+    // The entry as a player's name is taken apart: his first name, its
+    // initial and his surname.
+    std::string first, initial, surname;
     Fit scoreLine;
     Fit lines; // how the other lines with names are shown, at the least
     Fit alone; // the team of a penalty alone on its confirmation
@@ -117,6 +119,31 @@ protected:
     QString visiting() const { return QString::fromStdString(GetParam().visiting); }
     // The case's player, as the game rosters' lists show him.
     QString player() const { return QString::fromStdString(kPlayerNumber + GetParam().entry); }
+
+    // The case's player numbered `number` as a line written out: the number,
+    // the first name with its initial, the surname as the name and `rest`
+    // whole.
+    NamedText playerLine(const std::string& number, const std::string& rest = {}) const
+    {
+        return test::playerLine(number, GetParam().first, GetParam().initial, " ", GetParam().surname, rest);
+    }
+
+    // How a list's rows may show: the case's player (numbered 30 or 31) with
+    // his first name whole or its initial, his surname whole or cut, and
+    // what follows it in a roster line (grade and position) whole; any other
+    // entry, a short one of the sample's, whole.
+    ui::Marking playerRows() const
+    {
+        return [this](const std::string& entry) {
+            for (const std::string number : {kPlayerNumber, std::string("31 ")})
+                if (entry.starts_with(number + GetParam().entry))
+                    return playerLine(number, entry.substr(number.size() + GetParam().entry.size()));
+            return NamedText{{entry}};
+        };
+    }
+
+    // A list of names any of which may be cut.
+    static NamedText anyName(const std::string& entry) { return {{entry, true}}; }
 
     // Game rosters of both teams, their goaltenders named as the case's entry.
     void writeGameRosters()
@@ -147,7 +174,7 @@ protected:
     // the blanks it ends in.
     void writeGoaltenders()
     {
-        const std::string goaltender = PlayerText(kPlayerNumber + GetParam().entry + "    Sr  G");
+        const std::string goaltender = kPlayerNumber + GetParam().entry + "  ";
         work.write(test::kGame + "TFGoalies.dat",
             test::quotedLines({goaltender, goaltender, goaltender, goaltender, goaltender, goaltender}) + "0\r\n");
     }
@@ -162,8 +189,8 @@ protected:
 
     // Whether `shown` is the control's text with each team name and typed
     // entry in it whole or cut to a start of it (a letter at the least) and
-    // "...", or the case's player as PlayerLine shortens him (his first name
-    // whole or its initial, his surname whole or cut), every other word whole.
+    // "...", or the case's player with his first name whole or its initial
+    // and his surname whole or cut, every other word whole.
     bool namesShortenedOnly(const QString& shown, const QString& text) const
     {
         auto whole = [](const std::string& piece) { return QRegularExpression::escape(QString::fromStdString(piece)); };
@@ -174,11 +201,8 @@ protected:
             return "(?:" + QRegularExpression::escape(name) + "|(?:" + starts.join('|') + ")" + kCut + ")";
         };
         const QString entry = QString::fromStdString(GetParam().entry);
-        QString asPlayer;
-        for (const TextPiece& piece : PlayerLine(player().toStdString()))
-            asPlayer += piece.name ? wholeOrCut(QString::fromStdString(piece.text))
-                : piece.shorter.empty() ? whole(piece.text)
-                                        : "(?:" + whole(piece.text) + "|" + whole(piece.shorter) + ")";
+        const QString asPlayer = whole(kPlayerNumber) + "(?:" + whole(GetParam().first) + "|"
+            + whole(GetParam().initial) + ") " + wholeOrCut(QString::fromStdString(GetParam().surname));
         QString pattern;
         for (qsizetype at = 0; at < text.size();) {
             bool name = false;
@@ -270,16 +294,18 @@ protected:
         }
     }
 
-    // Checks a box that shows a player: drawn within the box from his
-    // number and the first letter of his name on, as a list draws him.
+    // Checks a box that shows the case's goaltender: drawn within the box,
+    // his number whole, his first name whole or its initial, his surname
+    // (with the blanks his text ends in) whole or cut.
     void expectPlayerShown(QLineEdit* box) const
     {
         SCOPED_TRACE(box->objectName().toStdString());
         const QString player = box->text();
-        ASSERT_FALSE(player.isEmpty());
+        ASSERT_EQ(player.toStdString(), kPlayerNumber + GetParam().entry + "  ");
+        const NamedText marked =
+            test::playerLine(kPlayerNumber, GetParam().first, GetParam().initial, " ", GetParam().surname + "  ");
         const test::DrawnLine drawn = test::drawnLine(box);
-        EXPECT_TRUE(test::keepsWordsAndShortensNames(drawn.text.toStdString(), PlayerLine(player.toStdString())))
-            << drawn.text.toStdString();
+        EXPECT_TRUE(test::keepsWordsAndShortensNames(drawn.text.toStdString(), marked)) << drawn.text.toStdString();
         expectTypeOf(drawn.text, player, drawn.font, box->font().pointSizeF());
         EXPECT_EQ(test::textOffTheScreen(box), "");
     }
@@ -499,10 +525,20 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
         expectShown(coach, GetParam().lines);
     EXPECT_TRUE(w->lstHPAStarters->item(0)->text().startsWith(player()));
     for (QListWidget* starters : {w->lstHPAStarters, w->lstVPAStarters})
-        expectRowsShown(starters, RosterLineText, 6);
+        expectRowsShown(starters, playerRows(), 6);
     for (QListWidget* assistants : {w->lstHAssistants, w->lstVAssistants})
-        expectRowsShown(assistants, ui::wholeName, 3);
-    expectRowsShown(w->lstOfficials, OfficialLine, 3);
+        expectRowsShown(assistants, anyName, 3);
+    // An official's mark stays whole.
+    const std::map<std::string, NamedText> officials = {
+        {std::string(kLinesmanMark) + entry, {{"(Lin) "}, {entry, true}}},
+        {std::string(kRefereeMark) + entry, {{"(Ref) "}, {entry, true}}}};
+    expectRowsShown(
+        w->lstOfficials,
+        [&](const std::string& row) {
+            const auto official = officials.find(row);
+            return official != officials.end() ? official->second : NamedText{{row}};
+        },
+        3);
 }
 
 // The game rosters, with the case's players made the last starter and an
@@ -553,9 +589,9 @@ TEST_P(TeamNamesFit, TheGameRostersKeepTheirListsAndButtonsInPlace)
     save(w, "game_rosters_players");
     EXPECT_EQ(moved(controls(w), before, places(w, controls(w))), "") << "moved by the case's players";
     for (QListWidget* starters : {w->lstHomeStarters, w->lstVisitorStarters})
-        expectRowsShown(starters, RosterLineText, 6);
+        expectRowsShown(starters, playerRows(), 6);
     for (QListWidget* list : {w->lstHomeMaster, w->lstVisitorMaster, w->lstHomeAlternates, w->lstVisitorAlternates})
-        expectRowsShown(list, RosterLineText, 1);
+        expectRowsShown(list, playerRows(), 1);
 }
 
 TEST_P(TeamNamesFit, ThePlayerStatsKeepTheirRowsAndButtonsInPlace)
@@ -597,7 +633,7 @@ TEST_P(TeamNamesFit, TheTeamsWindowShowsEachIdentityWithItsCodesWhole)
     for (QLabel* box : {w->lblVisitingTeam, w->lblHomeTeam, w->lblshortvname, w->lblshorthname})
         expectShown(box, fit);
     choose(w->lstSelectTeams, GetParam().home.c_str());
-    expectRowsShown(w->lstSelectTeams, ui::wholeName, 1);
+    expectRowsShown(w->lstSelectTeams, anyName, 1);
 }
 
 // The questions that name a team or a player keep the size they have with
@@ -668,7 +704,7 @@ TEST_P(TeamNamesFit, TheTeamRostersKeepTheirListAndButtonsInPlace)
     expectShown(w->optHomeRoster, GetParam().lines);
     expectShown(w->Label5, GetParam().lines);
     expectShown(w->lblAddPlayer, GetParam().lines);
-    expectRowsShown(w->lstRoster, RosterLineText, 3);
+    expectRowsShown(w->lstRoster, playerRows(), 3);
 }
 
 TEST_P(TeamNamesFit, TheCoachesKeepTheirListsAndButtonsInPlace)
@@ -688,8 +724,8 @@ TEST_P(TeamNamesFit, TheCoachesKeepTheirListsAndButtonsInPlace)
     w->cmdAdd->click();
     choose(w->lstCoaches, GetParam().entry.c_str());
     w->cmdToHCoach->click();
-    expectRowsShown(w->lstCoaches, ui::wholeName, 1);
-    expectRowsShown(w->lstHomeCoach, ui::wholeName, 1);
+    expectRowsShown(w->lstCoaches, anyName, 1);
+    expectRowsShown(w->lstHomeCoach, anyName, 1);
 }
 
 TEST_P(TeamNamesFit, TheRecordsKeepTheirBoxesInPlace)
@@ -723,7 +759,7 @@ TEST_P(TeamNamesFit, TheTitleChosenShowsAsItFits)
     EXPECT_EQ(w->lblConference->text().toStdString(), GetParam().entry);
     EXPECT_EQ(test::pastTheScreen(w), "");
     expectShown(w->lblConference, GetParam().lines);
-    expectRowsShown(w->lstConferences, ui::wholeName, 1);
+    expectRowsShown(w->lstConferences, anyName, 1);
 }
 
 TEST_P(TeamNamesFit, TheGoalWindowKeepsItsListsAndButtonsInPlace)
@@ -758,7 +794,7 @@ TEST_P(TeamNamesFit, ThePenaltyShotWindowKeepsItsListsAndButtonsInPlace)
     w->optHomeTeam->click();
     choose(w->lstGoal, player().toStdString().c_str());
     save(w, "penalty_shot_scorer");
-    expectRowsShown(w->lstGoal, PlayerLine, 1);
+    expectRowsShown(w->lstGoal, playerRows(), 1);
 }
 
 // The three-or-more window's list of a side's players, dropped down.
@@ -777,7 +813,7 @@ TEST_P(TeamNamesFit, TheThreeOrMorePenaltiesListThePlayersAsTheyFit)
     QAbstractItemView* list = players->view();
     list->scrollTo(list->model()->index(players->findText(player(), Qt::MatchStartsWith), 0));
     save(list->window(), "three_or_more_players");
-    expectRowsShown(list, PlayerLine, 1);
+    expectRowsShown(list, playerRows(), 1);
     players->hidePopup();
 }
 
@@ -830,7 +866,7 @@ TEST_P(TeamNamesFit, TheConfirmationsShowThePlayersAndTheTeamsAsTheyFit)
     const auto windowsUp = [] { return test::waitUntil(test::shownWindowsUp, "the windows shown up"); };
     auto enterPenalty = [&] {
         choose(penalties.penaltyWindow()->lstPenPlayer, player().toStdString().c_str());
-        expectRowsShown(penalties.penaltyWindow()->lstPenPlayer, PlayerLine, 1);
+        expectRowsShown(penalties.penaltyWindow()->lstPenPlayer, playerRows(), 1);
         choose(penalties.penaltyWindow()->lstPenalty, "Holding");
         ASSERT_TRUE(windowsUp());
         penalties.penaltyWindow()->cmdReturn->click();
@@ -869,7 +905,7 @@ TEST_P(TeamNamesFit, TheConfirmationsShowThePlayersAndTheTeamsAsTheyFit)
     frmGoal* goal = ctx().scoring->goalWindow();
     for (QListWidget* list : {goal->lstGoal, goal->lstAssist1, goal->lstAssist2}) {
         choose(list, player().toStdString().c_str());
-        expectRowsShown(list, PlayerLine, 1);
+        expectRowsShown(list, playerRows(), 1);
     }
     goal->cmdReturn->click();
     frmVerifyGoal* verifyGoal = ctx().scoring->verifyGoalWindow();
@@ -928,15 +964,16 @@ TEST_P(TeamNamesFit, TheConfirmationsShowTheTeamsAsTheyFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TeamNamesFit,
-    ::testing::Values(Names{"short", "Elk Bay", "Iron Falls", "Gus Hart", Fit::Own, Fit::Own, Fit::Own},
-        Names{"long", test::kLongHome, test::kLongVisiting, test::kLongPlayers[2], Fit::Smaller, Fit::Smaller,
-            Fit::Own},
+    ::testing::Values(
+        Names{"short", "Elk Bay", "Iron Falls", "Gus Hart", "Gus", "G.", "Hart", Fit::Own, Fit::Own, Fit::Own},
+        Names{"long", test::kLongHome, test::kLongVisiting, test::kLongPlayers[2], "Alessandro", "A.",
+            "Fitzgerald-Rao", Fit::Smaller, Fit::Smaller, Fit::Own},
         Names{"crowding_box", test::kCrowdingBoxHome, test::kCrowdingBoxVisiting, test::kLongPlayers[1],
-            Fit::Smaller, Fit::Smaller, Fit::Own},
-        Names{"longest", test::kLongestHome, test::kLongestVisiting, test::kLongPlayers[0], Fit::Shortened,
-            Fit::Shortened, Fit::Smaller},
-        Names{"hundred", test::kHundredHome, test::kHundredVisiting, test::kHundredCharacterEntry, Fit::Shortened,
-            Fit::Shortened, Fit::Smaller}),
+            "Maximilian", "M.", "Oyelaran-Diaz", Fit::Smaller, Fit::Smaller, Fit::Own},
+        Names{"longest", test::kLongestHome, test::kLongestVisiting, test::kLongPlayers[0], "Liam", "L.",
+            "Kowalczyk-Brandt", Fit::Shortened, Fit::Shortened, Fit::Smaller},
+        Names{"hundred", test::kHundredHome, test::kHundredVisiting, test::kHundredCharacterEntry,
+            test::kHundredCharacterFirstName, "W.", "Arenas", Fit::Shortened, Fit::Shortened, Fit::Smaller}),
     [](const ::testing::TestParamInfo<Names>& info) { return std::string(info.param.name); });
 
 } // namespace

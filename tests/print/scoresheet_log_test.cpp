@@ -20,7 +20,8 @@ using test::setLog;
 using test::textsOf;
 
 // The surname is kept whole: the word that holds the last capital, whatever
-// capitals and signs it holds inside.
+// capitals and signs it holds inside, or, where no capital after the first
+// name marks one, the word that holds the last letter.
 TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -34,12 +35,20 @@ TEST(ScoresheetLog, LongNamesAreShortenedToAnInitial)
         {"8 Anne-Marie Van Der Berg", "8 A.  Van Der Berg"}, // particles stay with the surname
         {"17 BARTHOLOMEW QUILLFEATHER", "17 BARTHOLOMEW  QUILLFEATHER"}, // no small letter: kept as typed
         {"17 bartholomew Quillfeather", "17 b.  Quillfeather"},
-        // No capital, or none after the first name: kept as typed.
-        {"bartholomew quillfeath", "bartholomew quillfeath"},
-        {"17 bartholomew quillfeather", "17 bartholomew quillfeather"},
-        {"25 j.p. castellanos-vega", "25 j.p. castellanos-vega"},
-        {"24 J.P. quillfeatherson", "24 J.P. quillfeatherson"},
-        {"McDonald-fitzgerald sr", "McDonald-fitzgerald sr"},
+        // No capital after the first name: the surname is the word with the
+        // last letter, with its particles and suffixes, whatever their case.
+        {"47 Bartholomew quillfeatherson", "47 B.  quillfeatherson"},
+        {"bartholomew quillfeath", "b.  quillfeath"},
+        {"17 bartholomew quillfeather", "17 b.  quillfeather"},
+        {"25 j.p. castellanos-vega", "25 j.  castellanos-vega"},
+        {"24 J.P. quillfeatherson", "24 J.P.  quillfeatherson"},
+        {"47 Annabelle van der berg", "47 A.  van der berg"},
+        {"47 Anna van der berg", "47 Anna van der berg"}, // 20 characters
+        {"47 Bartholomew quillfeather jr.", "47 B.  quillfeather jr."},
+        {"47 Bartholomew quillfeather (C)", "47 B.  quillfeather (C)"},
+        {"47 bartholomew quillfeather (c)", "47 b.  quillfeather (c)"},
+        {"McDonald-fitzgerald sr", "McDonald-fitzgerald sr"}, // no first name
+        {"47 quillfeathersonbergen", "47 quillfeathersonbergen"},
         {"07 Émile Quillfeatherson", "07 É.  Quillfeatherson"},
         // A trailing suffix stays with the word before it, particles with the word after them.
         {"14 Christopher Smith Jr.", "14 C.  Smith Jr."},
@@ -104,12 +113,16 @@ TEST(ScoresheetLog, APlayersCellOffersTheInitialBeforeItsSurnameIsCut)
         {"17 J.P. Quillfeather", "17 J.P. Quillfeather", "17 J. Quillfeather", "Quillfeather"},
         {"12 Noah  Fenske", "12 Noah  Fenske", "12 N.  Fenske", "Fenske"},
         {"12 N. Fenske", "12 N. Fenske", "12 N. Fenske", "Fenske"},
+        // A surname in small letters is cut only once the first name is its initial.
+        {"47 Bartholomew quillfeatherson", "47 B.  quillfeatherson", "47 B.  quillfeatherson", "quillfeatherson"},
+        {"24 J.P. quillfeatherson", "24 J.P.  quillfeatherson", "24 J.  quillfeatherson", "quillfeatherson"},
+        {"25 j.p. castellanos-vega", "25 j.  castellanos-vega", "25 j.  castellanos-vega", "castellanos-vega"},
+        {"47 Bart quillfeather", "47 Bart quillfeather", "47 B. quillfeather", "quillfeather"},
         // No first name to shorten: the number whole, the rest may be cut.
         {"44 van Riemsdyk-Bergstrom", "44 van Riemsdyk-Bergstrom", "44 van Riemsdyk-Bergstrom",
             "van Riemsdyk-Bergstrom"},
-        {"24 J.P. quillfeatherson", "24 J.P. quillfeatherson", "24 J.P. quillfeatherson", "J.P. quillfeatherson"},
-        {"25 j.p. castellanos-vega", "25 j.p. castellanos-vega", "25 j.p. castellanos-vega",
-            "j.p. castellanos-vega"},
+        {"47 quillfeathersonbergen", "47 quillfeathersonbergen", "47 quillfeathersonbergen",
+            "quillfeathersonbergen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -328,11 +341,14 @@ TEST(ScoresheetLog, APlayersCellEndsBeforeTheNextColumn)
     // Print columns of 72 twips: the player's at 11, 81, 104 and 128, the
     // next ones at 34, 104 and 128, and the paper's edge.
     const FixedFontMetrics metrics;
+    // Characters 10 twips wide per point: in 8-point type, 19 of them fill
+    // the penalized player's and the scorer's room, 20 the first assist's.
+    const NamedText marked = test::playerLine("12 ", "MAXIMILIAN", "M.", "  ", "OYELARAN-DIAZ");
     const test::NameText cells[] = {
-        {"the penalized player", 0, 720, 8600, 9, roomBefore(720, 2376), LogPlayerLine(player)},
-        {"the scorer", 0, 5760, 8600, 9, roomBefore(5760, 7416), LogPlayerLine(player)},
-        {"the first assist", 0, 7416, 8600, 9, roomBefore(7416, 9144), LogPlayerLine(player)},
-        {"the second assist", 0, 9144, 8600, 9, roomToEdge(9144), LogPlayerLine(player)},
+        {"the penalized player", 0, 720, 8600, 9, roomBefore(720, 2376), marked, "12 M.  OYELARAN-DI\u2026"},
+        {"the scorer", 0, 5760, 8600, 9, roomBefore(5760, 7416), marked, "12 M.  OYELARAN-DI\u2026"},
+        {"the first assist", 0, 7416, 8600, 9, roomBefore(7416, 9144), marked, "12 M.  OYELARAN-DIAZ"},
+        {"the second assist", 0, 9144, 8600, 9, roomToEdge(9144), marked, "12 MAXIMILIAN  OYELARAN-DIAZ"},
     };
     for (const test::NameText& cell : cells)
         test::expectFitted(metrics, doc, cell);

@@ -97,6 +97,8 @@ TEST_F(ScoresheetPdf, LongNamesInTheLogKeepTheirSurnamesWholeOnEveryPage)
         {"26 Martinique St. Louis", "26 M. St. Louis"},
         // Whole in no type: the initials go down to their first before the surname is cut.
         {"17 J.P. Castellanos-Vega", "17 J. Castellanos-Vega"},
+        // A surname in small letters, after a first name that gives way to its initial.
+        {"47 Bartholomew quillfeatherson", "47 B. quillfeatherson"},
     };
     // 43 main lines and 5 overflow lines; the names fill every player's cell
     // of two rows on page 1, one on page 2 and one in the overflow.

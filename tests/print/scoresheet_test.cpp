@@ -1,11 +1,8 @@
 #include "print/scoresheet.h"
 
 #include "print/scoresheet_fixture.h"
-#include "print/scoresheet_title.h"
 #include "print/sheet_text.h"
-#include "setup/officials.h"
 #include "support/fitted_names.h"
-#include "teams/roster_line.h"
 
 #include <gtest/gtest.h>
 
@@ -292,14 +289,19 @@ TEST(Scoresheet, TextsWithTeamNamesKeepToTheirRoom)
         const PrintedDocument doc = Lay(data);
 
         const PrintedText title = doc.pages[0].texts()[1]; // after the corner note
-        EXPECT_EQ(title.text, TitleLine(data));
+        // The sample game's score, ended in a shootout; the title's own type
+        // 16 points with the sample's names, 13 with more than 50 characters
+        // of names, gender and age.
+        EXPECT_EQ(title.text,
+            "(Boys H.S. Varsity Hockey)    " + names.visiting + " (14) at " + names.home + " (3) (OT) (SO)");
+        const double titlePoints = std::string(names.what) == "short" ? 16 : 13;
         EXPECT_EQ(title.x, 750);
         EXPECT_EQ(title.y, 250);
-        EXPECT_LE(title.font.size, TitleFontSize(data));
+        EXPECT_LE(title.font.size, titlePoints);
         EXPECT_GE(title.font.size, 8);
         if (title.font.size > 8)
             EXPECT_LE(metrics.textWidth(title.font, title.text), roomToEdge(750));
-        if (title.font.size < TitleFontSize(data)) {
+        if (title.font.size < titlePoints) {
             PrintFont larger = title.font;
             larger.size += 0.1;
             EXPECT_GT(metrics.textWidth(larger, title.text), roomToEdge(750));
@@ -330,7 +332,54 @@ TEST(Scoresheet, TextsWithEntriesKeepToTheirRoom)
 {
     const FixedFontMetrics metrics;
     auto typed = [](const std::string& text) { return TextPiece{text, true}; };
-    for (const test::SheetEntries& entries : test::EntryCases()) {
+    using test::playerLine;
+    // The players the cases put in the rows, in goal and as the game-winning
+    // goal's scorer, and the third and fourth officials, as the sheet takes
+    // them apart.
+    struct Rows {
+        NamedText homeStarter, visitingStarter, homeAlternate, visitingAlternate, homeGoalie, winningGoal;
+        NamedText thirdOfficial, fourthOfficial;
+        // The rows, the goaltender's line and the game-winning goal as printed.
+        const char* printed[6];
+    };
+    const std::string& hundred = test::kHundredCharacterFirstName;
+    const std::string hundredInCapitals = test::inCapitals(hundred);
+    const NamedText quist = {{"(Ref) "}, {"Quist, Anna", true}};
+    const Rows rows[] = {
+        {playerLine("05 ", "Drew", "D.", " ", "Kallas", "  So  D"),
+            playerLine("02 ", "Caleb", "C.", " ", "Marsh", "  Jr  D"),
+            playerLine("03 ", "Brady", "B.", " ", "Lundeen", "  Sr  D"),
+            playerLine("04 ", "Tyler", "T.", " ", "Aune", "  Jr  F"), playerLine("01 ", "Micah", "M.", " ", "Torvik"),
+            playerLine("08 ", "Jacob", "J.", " ", "Strand"), {{"(Ref) "}, {"Ostrowski, Paul", true}}, quist,
+            {"05 Drew Kallas  So  D", "02 Caleb Marsh  Jr  D", "03 Brady Lundeen  Sr  D", "04 Tyler Aune  Jr  F",
+                "WLF- 01 Micah Torvik", "GWG:  MR 08 Jacob Strand  5:00  Per OT"}},
+        // Characters 10 twips wide per point: 8-point type fits 32 of them
+        // in the home rows, 28 in the visitors' and the goaltender's, and
+        // 49 in the game-winning goal's room.
+        {playerLine("05 ", "Maximilian", "M.", " ", "Oyelaran-Diaz", "  So  D"),
+            playerLine("02 ", "Alessandro", "A.", " ", "Fitzgerald-Rao", "  Jr  D"),
+            playerLine("03 ", "Liam", "L.", " ", "Kowalczyk-Brandt", "  Sr  D"),
+            playerLine("04 ", "Maximilian", "M.", " ", "Oyelaran-Diaz", "  Jr  F"),
+            playerLine("01 ", "Alessandro", "A.", " ", "Fitzgerald-Rao"),
+            playerLine("08 ", "Alessandro", "A.", " ", "Fitzgerald-Rao"),
+            {{"(Ref) "}, {"Delgado-Fitzpatrick, Rosalind", true}}, quist,
+            {"05 M. Oyelaran-Diaz  So  D", "02 A. Fitzgerald-Rao  Jr  D", "03 Liam Kowalczyk-Brandt  Sr  D",
+                "04 M. Oyelaran-Diaz  Jr  F", "WLF- 01 A. Fitzgerald-Rao", "GWG:  MR 08 A. Fitzgerald-Rao  5:00  Per OT"}},
+        {playerLine("05 ", hundred, "W.", " ", "Arenas", "  So  D"),
+            playerLine("02 ", hundredInCapitals, "W.", " ", "ARENAS", "  Jr  D"),
+            playerLine("03 ", hundredInCapitals, "W.", " ", "ARENAS", "  Sr  D"),
+            playerLine("04 ", hundred, "W.", " ", "Arenas", "  Jr  F"),
+            playerLine("01 ", hundredInCapitals, "W.", " ", "ARENAS"),
+            playerLine("08 ", hundredInCapitals, "W.", " ", "ARENAS"), {{"(Ref) "}, {test::kHundredCharacterEntry, true}},
+            quist,
+            {"05 W. Arenas  So  D", "02 W. ARENAS  Jr  D", "03 W. ARENAS  Sr  D", "04 W. Arenas  Jr  F",
+                "WLF- 01 W. ARENAS", "GWG:  MR 08 W. ARENAS  5:00  Per OT"}},
+    };
+    const std::vector<test::SheetEntries> cases = test::EntryCases();
+    ASSERT_EQ(cases.size(), std::size(rows));
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const test::SheetEntries& entries = cases[k];
+        const Rows& row = rows[k];
         SCOPED_TRACE(entries.what);
         const ScoresheetData d = test::EntriesGameData(entries);
         const PrintedDocument doc = Lay(d);
@@ -342,8 +391,11 @@ TEST(Scoresheet, TextsWithEntriesKeepToTheirRoom)
         const std::string& homeCoach = d.headCoaches.HomeHeadCoach;
         const std::string& visitingCoach = d.headCoaches.VisitingHeadCoach;
         const double coachX = CharCount(homeCoach) <= 21 ? 6400 : 6250;
-        NamedText goalie = PlayerLine(d.goalies.HomeGoalie1);
+        NamedText goalie = row.homeGoalie;
         goalie.insert(goalie.begin(), TextPiece{"WLF- "});
+        NamedText winningGoal = row.winningGoal;
+        winningGoal.insert(winningGoal.begin(), TextPiece{"GWG:  MR "});
+        winningGoal.push_back({"  5:00  Per OT"});
 
         const test::NameText texts[] = {
             {"the title and date", 0, 750, 610, 10, roomBefore(750, 6200),
@@ -354,26 +406,26 @@ TEST(Scoresheet, TextsWithEntriesKeepToTheirRoom)
                 {{"Official Scorer:  "}, typed(rink[3]), {"  Attendance: "}, typed(rink[2])}},
             {"the home coach", 0, coachX, 1126, 9, roomBefore(coachX, 8200), {typed(homeCoach)}},
             {"the visiting coach", 0, 9000, 1126, 9, roomBefore(9000, 11400), {typed(visitingCoach)}},
-            {"a home starter", 0, 6500, 1795, 9, roomBefore(6500, 9100), RosterLineText(d.homeStarters[1])},
-            {"a visiting starter", 0, 9100, 1795, 9, roomBefore(9100, 11400), RosterLineText(d.visitingStarters[1])},
-            {"a home alternate", 0, 6500, 3000, 9, roomBefore(6500, 9100), RosterLineText(d.homeAlternates[0])},
-            {"a visiting alternate", 0, 9100, 3000, 9, roomBefore(9100, 11400),
-                RosterLineText(d.visitingAlternates[0])},
+            {"a home starter", 0, 6500, 1795, 9, roomBefore(6500, 9100), row.homeStarter, row.printed[0]},
+            {"a visiting starter", 0, 9100, 1795, 9, roomBefore(9100, 11400), row.visitingStarter, row.printed[1]},
+            {"a home alternate", 0, 6500, 3000, 9, roomBefore(6500, 9100), row.homeAlternate, row.printed[2]},
+            {"a visiting alternate", 0, 9100, 3000, 9, roomBefore(9100, 11400), row.visitingAlternate,
+                row.printed[3]},
             {"the home team's next game", 0, 6200, 6100, 9, roomBefore(6200, 8500), next(12, 14)},
             {"the home team's next date", 0, 6200, 6265, 9, roomBefore(6200, 8500), {typed(r[13])}},
             {"the visitors' next game", 0, 9150, 6100, 9, roomToEdge(9150), next(15, 17)},
             {"the visitors' next date", 0, 9150, 6265, 9, roomToEdge(9150), {typed(r[16])}},
-            {"the home goaltender", 0, 750, 6870, 9, roomBefore(750, 3050), goalie},
-            {"the third official", 0, 9270, 7264, 9, roomToEdge(9270), OfficialLine(d.officials[2])},
-            {"the game-winning goal", 0, 6000, 8100, 9, roomBefore(6000, 9950), d.GameWinningGoalLine},
+            {"the home goaltender", 0, 750, 6870, 9, roomBefore(750, 3050), goalie, row.printed[4]},
+            {"the third official", 0, 9270, 7264, 9, roomToEdge(9270), row.thirdOfficial},
+            {"the game-winning goal", 0, 6000, 8100, 9, roomBefore(6000, 9950), winningGoal, row.printed[5]},
             {"the second page's header", 1, 750, 500, 12, roomBefore(750, 10000),
                 {typed(d.teamNames.VisitingTeamName), {" at "}, typed(d.teamNames.HomeTeamName), {"      ("},
                     typed(rink[4]), {")"}}},
             {"the home coach's signature", 1, 500, 14625, 8, roomBefore(500, 2800), {typed(homeCoach)}},
             {"the visiting coach's signature", 1, 2800, 14625, 8, roomBefore(2800, 5100), {typed(visitingCoach)}},
             {"the scorekeeper's signature", 1, 5100, 14625, 8, roomBefore(5100, 7400), {typed(rink[3])}},
-            {"the first referee's signature", 1, 7400, 14625, 8, roomBefore(7400, 9700), OfficialLine(d.officials[2])},
-            {"the second referee's signature", 1, 9700, 14625, 8, roomToEdge(9700), OfficialLine(d.officials[3])},
+            {"the first referee's signature", 1, 7400, 14625, 8, roomBefore(7400, 9700), row.thirdOfficial},
+            {"the second referee's signature", 1, 9700, 14625, 8, roomToEdge(9700), row.fourthOfficial},
         };
         for (const test::NameText& t : texts)
             test::expectFitted(metrics, doc, t);

@@ -5,7 +5,6 @@
 #include "support/fitted_names.h"
 #include "support/long_entries.h"
 #include "support/temp_folder.h"
-#include "teams/roster_line.h"
 #include "teams/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -366,13 +365,19 @@ TEST_F(LineupsSheet, TypedEntriesKeepToTheirRoom)
         const char* what;
         std::string homeCoach, visitingCoach, rink, homeOpponent, visitingOpponent, player, official;
         std::string record, other; // every record box; every other entry
+        // The player taken apart, and his rows as printed, in either team's column.
+        std::string first, initial, surname;
+        std::string starterPrinted, alternatePrinted;
     };
     const std::string& h = test::kHundredCharacterEntry;
     const Case cases[] = {
         {"ordinary long entries", test::kLongHomeHeadCoach, test::kLongVisitingHeadCoach, test::kLongRink,
             test::kLongHomeNextOpponent, test::kLongVisitingNextOpponent, test::kLongPlayers[2],
-            test::kLongOfficial.substr(6), "12", "Saturday, December 12, 2026"},
-        {"a hundred characters", h, h, h, h, h, h, h, h, h},
+            test::kLongOfficial.substr(6), "12", "Saturday, December 12, 2026", "Alessandro", "A.", "Fitzgerald-Rao",
+            "07 Alessandro Fitzgerald-Rao    Jr  D", "09 Alessandro Fitzgerald-Rao    G"},
+        // Whole in no type: the first name gives way to its initial.
+        {"a hundred characters", h, h, h, h, h, h, h, h, h, test::kHundredCharacterFirstName, "W.", "Arenas",
+            "07 W. Arenas    Jr  D", "09 W. Arenas    G"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -395,8 +400,8 @@ TEST_F(LineupsSheet, TypedEntriesKeepToTheirRoom)
             first.insert(first.end(), rest.begin(), rest.end());
             return first;
         };
-        const NamedText starter = RosterLineText("07 " + c.player + "    Jr  D");
-        const NamedText alternate = RosterLineText("09 " + c.player + "    G");
+        const NamedText starter = test::playerLine("07 ", c.first, c.initial, " ", c.surname, "    Jr  D");
+        const NamedText alternate = test::playerLine("09 ", c.first, c.initial, " ", c.surname, "    G");
         const double homeRoom = roomToEdge(6150), visitingRoom = roomBefore(350, 6150);
         const test::NameText texts[] = {
             {"the date", 0, 550, 1400, 12, roomToEdge(550), {typed}},
@@ -424,10 +429,10 @@ TEST_F(LineupsSheet, TypedEntriesKeepToTheirRoom)
             {"the visitors' next game", 0, 750, 7520, 12, roomBefore(750, 6550),
                 {{"H/A:("}, box, {")  Date:  "}, box}},
             // The visitors' rows end before the home column's section headings.
-            {"a home starter", 0, 6300, 8620, 12, roomToEdge(6300), starter},
-            {"a visiting starter", 0, 550, 8620, 12, roomBefore(550, 5800), starter},
-            {"a home alternate", 0, 6300, 10750, 12, roomToEdge(6300), alternate},
-            {"a visiting alternate", 0, 550, 10750, 12, roomBefore(550, 5800), alternate},
+            {"a home starter", 0, 6300, 8620, 12, roomToEdge(6300), starter, c.starterPrinted},
+            {"a visiting starter", 0, 550, 8620, 12, roomBefore(550, 5800), starter, c.starterPrinted},
+            {"a home alternate", 0, 6300, 10750, 12, roomToEdge(6300), alternate, c.alternatePrinted},
+            {"a visiting alternate", 0, 550, 10750, 12, roomBefore(550, 5800), alternate, c.alternatePrinted},
         };
         const PrintedDocument& doc = printer->document();
         for (const test::NameText& t : texts)

@@ -1,6 +1,5 @@
 #include "print/print_run.h"
 #include "print/scoresheet.h"
-#include "print/scoresheet_title.h"
 #include "printouts/lineups_sheet.h"
 #include "printouts/rosters_sheet.h"
 #include "printouts/worksheet.h"
@@ -205,7 +204,10 @@ TEST_F(LongNamesPdf, TheScoresheetTitleIsPrintedWhole)
         ScoresheetData data = scoresheetData(names);
         data.checklist.moment = SheetMoment::Final; // no corner note among the title's words
         ASSERT_EQ(run([&](Printer& p) { return PrintScoresheet(p, data); }), PrintOutcome::Printed);
-        EXPECT_NE(test::findWords(test::pdfWords(pdf), TitleLine(data)), nullptr);
+        // The sample game's score, ended in a shootout.
+        const std::string title =
+            "(Boys H.S. Varsity Hockey)    " + names.visiting + " (14) at " + names.home + " (3) (OT) (SO)";
+        EXPECT_NE(test::findWords(test::pdfWords(pdf), title), nullptr) << title;
     }
 }
 

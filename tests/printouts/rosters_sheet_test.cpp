@@ -1,7 +1,6 @@
 #include "printouts/rosters_sheet.h"
 
 #include "core/session.h"
-#include "teams/roster_line.h"
 #include "teams/sample_data.h"
 
 #include "support/fitted_names.h"
@@ -343,14 +342,20 @@ TEST_F(RostersSheetTest, TypedEntriesKeepToTheirRoom)
         bool school;
         std::string homeCoach, visitingCoach, rink, homeOpponent, visitingOpponent, player;
         std::string record, other; // every record box; every other entry
+        // The player taken apart, and his number and name as either team's row prints them.
+        std::string first, initial, surname;
+        std::string printed;
     };
     const std::string& h = test::kHundredCharacterEntry;
+    const std::string& first = test::kHundredCharacterFirstName;
     const Case cases[] = {
         {"ordinary long entries", true, test::kLongHomeHeadCoach, test::kLongVisitingHeadCoach, test::kLongRink,
             test::kLongHomeNextOpponent, test::kLongVisitingNextOpponent, test::kLongPlayers[2], "12",
-            "Lakes Conference"},
-        {"a hundred characters", true, h, h, h, h, h, h, h, h},
-        {"a hundred characters, no grade column", false, h, h, h, h, h, h, h, h},
+            "Lakes Conference", "Alessandro", "A.", "Fitzgerald-Rao", "07 Alessandro Fitzgerald-Rao   "},
+        // Whole in no type: the first name gives way to its initial.
+        {"a hundred characters", true, h, h, h, h, h, h, h, h, first, "W.", "Arenas", "07 W. Arenas   "},
+        {"a hundred characters, no grade column", false, h, h, h, h, h, h, h, h, first, "W.", "Arenas",
+            "07 W. Arenas    "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,7 +379,8 @@ TEST_F(RostersSheetTest, TypedEntriesKeepToTheirRoom)
             {" - "}, box, {" - "}, box};
         const NamedText nextGame = {{"H/A ("}, box, {")      Date: "}, box};
         // A school row's number and name end in the grade's blanks, another's in the empty grade column's.
-        const NamedText player = RosterLineText("07 " + c.player + (c.school ? "   " : "    "));
+        const NamedText player =
+            test::playerLine("07 ", c.first, c.initial, " ", c.surname, c.school ? "   " : "    ");
         const double left = roomBefore(750, 6250), right = roomToEdge(6250);
         const test::NameText texts[] = {
             {"the rink", 0, 500, 625, 16, roomToEdge(500),
@@ -390,8 +396,9 @@ TEST_F(RostersSheetTest, TypedEntriesKeepToTheirRoom)
             {"the home records", 0, 6250, 2700, 12, right, record},
             {"the home next opponent", 0, 6250, 3000, 12, right, {{"Next Opp: "}, {c.homeOpponent, true}}},
             {"the home next game", 0, 6250, 3300, 12, right, nextGame},
-            {"a visiting player", 0, 750, 4200, 14, roomBefore(750, c.school ? 4250 : 5000), player},
-            {"a home player", 0, 6250, 4200, 14, roomBefore(6250, 10000), player},
+            {"a visiting player", 0, 750, 4200, 14, roomBefore(750, c.school ? 4250 : 5000), player,
+                c.printed},
+            {"a home player", 0, 6250, 4200, 14, roomBefore(6250, 10000), player, c.printed},
         };
         for (const test::NameText& t : texts)
             test::expectFitted(metrics, doc, t);

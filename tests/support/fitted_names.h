@@ -36,6 +36,19 @@ inline std::string inShorterForms(const NamedText& line)
     return text;
 }
 
+// A player's text written out as the sheets and windows take it apart: his
+// number, his first name with `initial` as its shorter form (none when
+// empty), the blanks, his surname as the name, and what follows it whole (a
+// roster line's grade and position).
+inline NamedText playerLine(const std::string& number, const std::string& first, const std::string& initial,
+    const std::string& gap, const std::string& surname, const std::string& rest = {})
+{
+    NamedText line = {{number}, {first, false, initial}, {gap}, {surname, true}};
+    if (!rest.empty())
+        line.push_back({rest});
+    return line;
+}
+
 // The line's names, the part the fitting cuts last.
 inline std::string namesOf(const NamedText& line)
 {
@@ -83,6 +96,7 @@ struct NameText {
     double points; // its own type
     double room;   // up to the next text or rule of its line, or the printable edge
     NamedText line;
+    std::string printed = {}; // the text as printed, where the test writes it out
 };
 
 // The text stands in its place within its room: whole in its own type when
@@ -101,6 +115,8 @@ inline void expectFitted(const FontMetrics& metrics, const PrintedDocument& docu
     PrintFont own = printed->font;
     own.size = expected.points;
     const std::string whole = Joined(expected.line);
+    if (!expected.printed.empty())
+        EXPECT_EQ(printed->text, expected.printed);
     EXPECT_LE(metrics.textWidth(printed->font, printed->text), expected.room) << printed->text;
     if (metrics.textWidth(own, whole) <= expected.room) {
         EXPECT_EQ(printed->text, whole);

@@ -33,5 +33,8 @@ inline const std::string kCrowdingBoxHome = "Saint Bartholomew Regional Catholic
 // A hundred characters, with blanks where a name has them.
 inline const std::string kHundredCharacterEntry =
     "Wexford-Abernathy Kensington Hollow Memorial Regional Community Sports and Recreation Complex Arenas";
+// The hundred characters as a player's name: all but its last word are his first name.
+inline const std::string kHundredCharacterFirstName =
+    "Wexford-Abernathy Kensington Hollow Memorial Regional Community Sports and Recreation Complex";
 
 } // namespace tf::test

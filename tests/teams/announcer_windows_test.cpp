@@ -15,7 +15,6 @@
 #include "setup/setup_lists_controller.h"
 #include "support/drawn_text.h"
 #include "teams/first_run_fixture.h"
-#include "teams/roster_line.h"
 
 #include <QApplication>
 #include <QFontDialog>
@@ -148,7 +147,9 @@ TEST_F(AnnouncerWindows, LineupsScreenShowsBothTeamsInLargeType)
     QImage shot = w->grab().toImage();
     EXPECT_EQ(shot.size(), w->size());
     for (QListWidget* list : {w->lstVPAStarters, w->lstHPAStarters}) {
-        const std::vector<test::DrawnRow> rows = test::drawnRows(list, RosterLineText);
+        // Nothing of a row may be cut.
+        const std::vector<test::DrawnRow> rows =
+            test::drawnRows(list, [](const std::string& entry) { return NamedText{{entry}}; });
         EXPECT_EQ(rows.size(), 6u);
         for (const test::DrawnRow& row : rows)
             EXPECT_EQ(row.text.toStdString(), row.entry.toStdString());

@@ -109,8 +109,8 @@ TEST(RosterLine, ALineWithoutANameIsShownWhole)
 
 // A sheet or window may shorten a player's first name to its initial, and
 // only then cut his surname; never his number, the blanks, grade or
-// position. A text that does not come apart so keeps its number whole, and
-// the rest may be cut.
+// position. A text that does not come apart so (a single word after the
+// number) keeps its number whole, and the rest may be cut.
 TEST(RosterLine, ThePlayersNameIsWhatASheetMayShorten)
 {
     struct Case {
@@ -133,8 +133,26 @@ TEST(RosterLine, ThePlayersNameIsWhatASheetMayShorten)
         // A first name of one letter is its own initial.
         {PlayerLine, "17 B.  Quillfeather", "17 B.  Quillfeather", "Quillfeather"},
         {PlayerLine, "30 J Castellanos-Vega", "30 J Castellanos-Vega", "Castellanos-Vega"},
-        // No capital, no first name, or one that does not begin with a letter.
-        {PlayerLine, "17 bartholomew quillfeather", "17 bartholomew quillfeather", "bartholomew quillfeather"},
+        // A surname in small letters: where no capital after the first name
+        // marks one, the word with the last letter, its particles and suffixes.
+        {PlayerLine, "47 Bartholomew quillfeatherson", "47 B. quillfeatherson", "quillfeatherson"},
+        {PlayerLine, "17 bartholomew quillfeather", "17 b. quillfeather", "quillfeather"},
+        {PlayerLine, "47 Anna van der berg", "47 A. van der berg", "van der berg"},
+        {PlayerLine, "47 anna van der berg", "47 a. van der berg", "van der berg"},
+        {PlayerLine, "47 Bartholomew quillfeatherson jr.", "47 B. quillfeatherson jr.", "quillfeatherson jr."},
+        {PlayerLine, "47 Bartholomew quillfeatherson III", "47 B. quillfeatherson III", "quillfeatherson III"},
+        {PlayerLine, "12 Ann lee (C) ", "12 A. lee (C) ", "lee (C) "},
+        {PlayerLine, "12 ann lee (c) ", "12 a. lee (c) ", "lee (c) "},
+        {PlayerLine, "24 J.P. quillfeatherson", "24 J. quillfeatherson", "quillfeatherson"},
+        {PlayerLine, "bartholomew quillfeather", "b. quillfeather", "quillfeather"},
+        // A capital after the first name still marks the surname.
+        {PlayerLine, "44 Mary Ann smith", "44 M. Ann smith", "Ann smith"},
+        // No first name, or one that does not begin with a letter.
+        {PlayerLine, "47 quillfeatherson", "47 quillfeatherson", "quillfeatherson"},
+        {PlayerLine, "quillfeatherson", "quillfeatherson", "quillfeatherson"},
+        {PlayerLine, "47 quillfeatherson jr.", "47 quillfeatherson jr.", "quillfeatherson jr."},
+        {PlayerLine, "47 van der berg", "47 van der berg", "van der berg"},
+        {PlayerLine, "47 'bart' quillfeatherson", "47 'bart' quillfeatherson", "'bart' quillfeatherson"},
         {PlayerLine, "14 Christopherson Jr.", "14 Christopherson Jr.", "Christopherson Jr."},
         {PlayerLine, "17 'Bart' Quillfeatherson", "17 'Bart' Quillfeatherson", "'Bart' Quillfeatherson"},
         {PlayerLine, "Home 3", "Home 3", "Home 3"}, // no number
@@ -147,7 +165,8 @@ TEST(RosterLine, ThePlayersNameIsWhatASheetMayShorten)
         // A number of two characters, not digits.
         {PlayerLine, "\u00d67 Ann Lee", "\u00d67 A. Lee", "Lee"},
         {RosterLineText, "\u00c9\u00e9 Zo\u00eb Lund    Fr  C", "\u00c9\u00e9 Z. Lund    Fr  C", "Lund"},
-        {RosterLineText, "07 hunter voss    RW", "07 hunter voss    RW", "hunter voss"},
+        {RosterLineText, "07 hunter voss    RW", "07 h. voss    RW", "voss"},
+        {RosterLineText, "07 Hunter von voss    Jr  RW", "07 H. von voss    Jr  RW", "von voss"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
