@@ -504,10 +504,10 @@ TEST_P(TeamNamesFit, TheLineupsScreenKeepsToTheScreen)
     CoachLists& coaches = session.setup.coaches;
     coaches.lstHomeCoach = coaches.lstVisitingCoach = SortedList(std::vector<std::string>{entry});
     coaches.lstHomeAssistants = coaches.lstVisitingAssistants = SortedList({"Aune, Peter", entry, "Dahl, Kari"});
-    OfficialsLists& officials = session.setup.officials;
-    officials.lstGameLinesmen = SortedList({entry, "Fairbanks, Neil"});
-    officials.lstGameReferees = SortedList(std::vector<std::string>{entry});
-    RebuildGameOfficials(officials);
+    OfficialsLists& gameOfficials = session.setup.officials;
+    gameOfficials.lstGameLinesmen = SortedList({entry, "Fairbanks, Neil"});
+    gameOfficials.lstGameReferees = SortedList(std::vector<std::string>{entry});
+    RebuildGameOfficials(gameOfficials);
     menu()->cmdStarters->click();
     frmPAStarters* w = ctx().announcer->lineupsWindow();
     waitUntilUp(w);
