@@ -1266,6 +1266,14 @@ TEST_P(PrintedNames, AreThoseTheWindowsShowAndStandOnce)
             expectPrintedAsShown(sheet, shownInTheWindows(p, false), !scoresheet,
                 scoresheet ? "the scoresheet, in the run" : "the lineups sheet, in the run");
         }
+        // Opened again, the windows show what they showed and the sheets printed.
+        const GameNames shown = shownInTheWindows(p, false);
+        const GameNames reopened = shownInTheWindows(p, true);
+        EXPECT_EQ(reopened.officials, shown.officials);
+        EXPECT_EQ(reopened.heads, shown.heads);
+        EXPECT_EQ(reopened.assistants, shown.assistants);
+        EXPECT_EQ(reopened.everyOfficial, shown.everyOfficial);
+        EXPECT_EQ(reopened.everyCoach, shown.everyCoach);
         prompts.answers = {true};
         p.menu()->cmdEnd->click();
     }
