@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tf {
@@ -14,13 +15,16 @@ namespace tf {
 namespace {
 
 // Black, without a close box or a task-bar entry. The caller names the
-// window it waits over as it shows it.
+// window it waits over as it shows it. Escape does what its close does.
 void setNoticeLook(QWidget* w, const char* name)
 {
     w->setObjectName(name);
     w->setWindowTitle("Tally Forge");
     w->setWindowFlags(titledWithoutButtons(Qt::Tool));
     ui::paint(w, ui::kBlack, ui::kWhite);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), w);
+    escape->setAutoRepeat(false);
+    QObject::connect(escape, &QShortcut::activated, w, &QWidget::close);
 }
 
 constexpr int kMessageWidth = 520;

@@ -433,7 +433,10 @@ FittingButton* fittingButton(QWidget* parent, const char* objectName, const QStr
 namespace {
 
 // Draws a push button's face flat in its palette's button colour with a
-// raised two-pixel edge, sunken while pressed and black with the focus.
+// raised two-pixel edge, sunken while pressed; the focus adds a black ring
+// inside that edge, on the button's own face, so that it shows on a black
+// window too (a black edge in place of the raised one vanished there, and
+// the other button's raised edge read as the mark).
 // One shared style rather than a style sheet per button: a style sheet is
 // parsed and matched again for every button, which slowed every window's
 // first showing, the main menu's most of all.
@@ -450,19 +453,15 @@ public:
         }
         const QRect r = option->rect;
         painter->fillRect(r, option->palette.color(QPalette::Button));
-        if (option->state & State_HasFocus) {
-            painter->setPen(QPen(Qt::black, kEdge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(QRectF(r).adjusted(kEdge / 2.0, kEdge / 2.0, -kEdge / 2.0, -kEdge / 2.0));
-        } else {
-            drawEdge(painter, r, option->palette, option->state & State_Sunken);
-        }
+        drawEdge(painter, r, option->palette, option->state & State_Sunken);
+        if (option->state & State_HasFocus)
+            drawFocusRing(painter, r.adjusted(kEdge, kEdge, -kEdge, -kEdge));
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        // The black edge shows the focus; no dotted rectangle inside it.
+        // The black ring shows the focus; no dotted rectangle inside it.
         if (element == PE_FrameFocusRect && qobject_cast<const QPushButton*>(widget))
             return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -502,6 +501,16 @@ private:
             painter->fillRect(x + i, y + h - 1 - i, w - i, 1, shade);
             painter->fillRect(x + w - 1 - i, y + i, 1, h - kEdge - i, shade);
         }
+    }
+
+    // A black ring of solid strips, kEdge wide, along the inside of `r`.
+    static void drawFocusRing(QPainter* painter, const QRect& r)
+    {
+        const QColor color(Qt::black);
+        painter->fillRect(r.x(), r.y(), r.width(), kEdge, color);
+        painter->fillRect(r.x(), r.y() + r.height() - kEdge, r.width(), kEdge, color);
+        painter->fillRect(r.x(), r.y(), kEdge, r.height(), color);
+        painter->fillRect(r.x() + r.width() - kEdge, r.y(), kEdge, r.height(), color);
     }
 
     static constexpr int kEdge = 2;

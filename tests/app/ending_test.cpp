@@ -1511,7 +1511,7 @@ TEST_F(Ending, ReturnAtTheQuestionKeepsTheProgramAsNoDoes)
         ASSERT_NO_FATAL_FAILURE(c.leave(p));
         p.bringTheMenuForward();
 
-        box.atTheBox = {[](QuestionBox&) { pressInTheBox(Qt::Key_Return); }};
+        box.atTheBox = {[](QMessageBox&) { pressInTheBox(Qt::Key_Return); }};
         p.menu()->cmdEnd->click();
         ASSERT_EQ(box.questions.size(), 1u);
         EXPECT_TRUE(box.atTheBox.empty()) << "asked in the question box";

@@ -2,6 +2,8 @@
 #include "teams/roster_controller.h"
 #include "teams/roster_window.h"
 #include "support/app_fixture.h"
+#include "support/box_prompts.h"
+#include "support/drawn_focus.h"
 #include "support/window_checks.h"
 
 #include <QLabel>
@@ -48,6 +50,76 @@ TEST_F(NoticeWindowsTest, EndAsksAndQuitsOnlyWhenConfirmed)
     menu()->cmdEnd->click();
     shown<frmMessageBox2>("frmMessageBox2")->cmdOK->click();
     EXPECT_EQ(quits, 1);
+}
+
+// The buttons of a window that its picture shows marked as holding the
+// keyboard.
+std::vector<std::string> seenWithTheKeyboard(QWidget* w)
+{
+    std::vector<const QPushButton*> buttons;
+    for (const QPushButton* b : w->findChildren<QPushButton*>())
+        buttons.push_back(b);
+    return test::drawnWithTheKeyboard(test::pictureOf(w), buttons);
+}
+
+// End's question on a black window: the button drawn as holding the
+// keyboard is the one that holds it, as shown and after a Tab, and Escape
+// answers Cancel.
+TEST_F(NoticeWindowsTest, EndsQuestionShowsWhereTheKeyboardIsAndEscapeCancels)
+{
+    menu()->cmdEnd->click();
+    auto* box = shown<frmMessageBox2>("frmMessageBox2");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(test::takesTheKeyboard(box));
+    EXPECT_EQ(QApplication::focusWidget(), box->cmdCancel);
+    EXPECT_EQ(seenWithTheKeyboard(box), std::vector<std::string>{"cmdCancel"}) << "as shown";
+
+    test::pressInTheBox(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box->cmdOK);
+    EXPECT_EQ(seenWithTheKeyboard(box), std::vector<std::string>{"cmdOK"}) << "after Tab";
+
+    test::pressInTheBox(Qt::Key_Escape);
+    EXPECT_EQ(shown<frmMessageBox2>("frmMessageBox2"), nullptr);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(menu()->isVisible());
+}
+
+// Every notice marks the button that holds the keyboard, and Escape does
+// what its close does.
+TEST_F(NoticeWindowsTest, EveryNoticeShowsWhereTheKeyboardIsAndEscapeDoesWhatItsCloseDoes)
+{
+    std::vector<std::string> done;
+    auto record = [&done](const char* what) { return [&done, what] { done.push_back(what); }; };
+    struct Case {
+        const char* window;
+        std::function<void()> show;
+        std::vector<std::string> escaped; // the effects Escape brings about
+    };
+    const Case cases[] = {
+        {"frmMessageBox2",
+            [&] { app.menu().showConfirmation(2, {{"Clear?"}}, "Clear", record("ok"), record("cancel")); },
+            {"cancel"}},
+        {"frmMessageBox3", [&] { app.menu().showMessageBox3("Please Enter a Team", record("ok")); }, {"ok"}},
+        {"frmMessageBox4", [&] { app.menu().showMessageBox4(record("ok")); }, {"ok"}},
+        {"frmMessageBoxSelectTeams", [&] { app.menu().showMessageBoxSelectTeams(record("ok"), record("return")); },
+            {"return"}},
+        {"frmmustcreategamerosters", [&] { app.menu().showMustCreateGameRosters(menu()); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        done.clear();
+        c.show();
+        QWidget* w = test::shownNow(c.window);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(test::takesTheKeyboard(w));
+        auto* focus = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        ASSERT_NE(focus, nullptr) << "a button holds the keyboard";
+        EXPECT_EQ(seenWithTheKeyboard(w), std::vector<std::string>{focus->objectName().toStdString()});
+        test::pressInTheBox(Qt::Key_Escape);
+        EXPECT_EQ(test::shownNow(c.window), nullptr);
+        EXPECT_EQ(done, c.escaped);
+        flushDeletes();
+    }
 }
 
 TEST_F(NoticeWindowsTest, TheConfirmationCarriesOutTheCallersEffectByMode)

@@ -1,8 +1,11 @@
 #include "core/window_style.h"
+#include "support/drawn_focus.h"
 #include "support/drawn_text.h"
+#include "support/window_manager.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -169,6 +172,34 @@ TEST(FittingLabel, NeverCutsANameToNothing)
     }
     EXPECT_GT(namesCut, 0);
     EXPECT_GT(linesCut, 0);
+}
+
+// The button that holds the keyboard, and it alone, is seen marked so on
+// every window colour the program's buttons stand on, a black window too,
+// a button of the window's own colour among them.
+TEST(ColouredButtons, TheButtonWithTheKeyboardAloneIsSeenMarked)
+{
+    const QColor backgrounds[] = {ui::kBlack, ui::kRed, ui::kBlue, ui::kYellow, ui::kLightBlue, ui::kWhite};
+    for (const QColor& background : backgrounds) {
+        SCOPED_TRACE(background.name().toStdString());
+        QWidget window;
+        ui::paint(&window, background, ui::kWhite);
+        auto* row = new QHBoxLayout(&window);
+        QPushButton* yellow = ui::button(&window, "cmdOK", "&OK", ui::kYellow, 16.8);
+        QPushButton* blue = ui::button(&window, "cmdReturn", "&Return", ui::kLightBlue, 16.8);
+        QPushButton* red = ui::button(&window, "cmdCancel", "&Cancel", ui::kLightRed, 16.8);
+        for (QPushButton* b : {yellow, blue, red})
+            row->addWidget(b);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(test::waitUntil([&] { return window.isActiveWindow(); }, "the window active"));
+        for (QPushButton* focused : {yellow, blue, red}) {
+            focused->setFocus();
+            ASSERT_TRUE(focused->hasFocus());
+            EXPECT_EQ(test::drawnWithTheKeyboard(test::pictureOf(&window), {yellow, blue, red}),
+                std::vector<std::string>{focused->objectName().toStdString()});
+        }
+    }
 }
 
 // An option button's or a push button's caption fits as a label's text
