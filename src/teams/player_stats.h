@@ -30,7 +30,8 @@ std::string PlayerLabel(std::string_view rosterLine);
 // The window's opening: every label and count replaced from the four game
 // roster files and the statistics file. A missing file or a short line
 // leaves its slots empty and the rest is still read, so that the counts
-// saved last are always shown (and saved again) whole.
+// saved last are always shown (and saved again) whole; a file left as it is
+// leaves its slots as they were.
 void FillPlayerStats(const DataStore& store, PlayerStats& stats);
 
 // A game roster save: the team's starters and alternates, whole roster

@@ -1,0 +1,392 @@
+// A file that cannot be read is never saved over, wherever the program reads
+// it, and what it would have filled keeps what the program held: no name it
+// holds is lost from the game's other files or from the printed sheets.
+#include "app/application.h"
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "core/notice_windows.h"
+#include "log/log_controller.h"
+#include "print/checklist_window.h"
+#include "print/print_controller.h"
+#include "powerplay/power_play_controller.h"
+#include "scoring/goal_window.h"
+#include "scoring/scoring_controller.h"
+#include "scoring/shots_controller.h"
+#include "setup/setup_controller.h"
+#include "setup/coaches_window.h"
+#include "setup/officials_window.h"
+#include "setup/records_window.h"
+#include "setup/setup_lists_controller.h"
+#include "setup/titles_window.h"
+#include "teams/announcements_window.h"
+#include "teams/announcer_controller.h"
+#include "teams/roster_controller.h"
+#include "teams/teams_controller.h"
+#include "teams/teams_window.h"
+
+#include "log/log_lines.h"
+#include "support/fake_printer_dialog.h"
+#include "support/pdf_text.h"
+#include "teams/first_run_fixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tf::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHomeIdentity = "Wolf Lake Falls Boys H.S. RS";
+const std::string kVisitingIdentity = "Moose River Boys H.S. RS";
+const std::string kCoaches = "app.path TF02/Game/Coaches/HS/";
+
+// The program a row runs: the fixture's store over the same folder, started
+// again.
+struct Program {
+    Application& app;
+    FakePrompts& prompts;
+    Context& ctx() { return app.context(); }
+    frmMain* menu() { return app.mainMenu(); }
+};
+
+// A command that reads a file, then its Return.
+void teamsWindow(Program p)
+{
+    p.menu()->cmdTeams->click();
+    p.ctx().teams->cmdReturnMainClick();
+}
+void teamRosters(Program p)
+{
+    p.menu()->cmdRosters->click();
+    p.ctx().rosters->cmdReturnClick();
+}
+void gameRosters(Program p)
+{
+    p.menu()->cmdStartingLineups->click();
+    p.ctx().rosters->startersReturnClick();
+}
+void coaches(Program p)
+{
+    p.menu()->cmdCoaches->click();
+    p.ctx().setupLists->cmdReturnCoachesClick();
+}
+void officials(Program p)
+{
+    p.menu()->cmdOfficials->click();
+    p.ctx().setupLists->officialsWindow()->cmdReturn->click();
+}
+void titles(Program p)
+{
+    p.menu()->cmdConferences->click();
+    p.ctx().setupLists->titlesWindow()->cmdReturn->click();
+}
+void records(Program p)
+{
+    p.menu()->cmdNext->click();
+    p.ctx().setupLists->recordsWindow()->cmdReturn->click();
+}
+void rinkSetup(Program p)
+{
+    p.menu()->cmdRinkTimeAtt->click();
+    p.ctx().setup->cmdReturnClick();
+}
+void playerStats(Program p)
+{
+    p.menu()->cmdStats->click();
+    p.ctx().announcer->statsReturnClick();
+}
+void script(Program p)
+{
+    p.menu()->cmdAnnouncements->click();
+    if (p.ctx().announcer->scriptWindow()->isVisible())
+        p.ctx().announcer->scriptReturnClick();
+}
+// A goal of one side entered as far as its confirmation, which shows the
+// scorer's season goals, and cancelled there.
+void goalOf(Program p, bool home)
+{
+    p.menu()->cmdGoalScored->click();
+    frmGoal* w = p.ctx().scoring->goalWindow();
+    (home ? w->optHomeTeam : w->optVisitingTeam)->click();
+    if (w->lstGoal->count() > 0)
+        w->lstGoal->setCurrentRow(0);
+    p.ctx().scoring->cmdReturnClick();
+    p.ctx().scoring->verifyCancelClick();
+}
+void homeGoal(Program p) { goalOf(p, true); }
+void visitingGoal(Program p) { goalOf(p, false); }
+void shots(Program p)
+{
+    p.menu()->cmdShotsOnGoal->click();
+    p.ctx().shots->cmdReturnClick();
+}
+void qualityChances(Program p)
+{
+    p.menu()->cmdScoringChances->click();
+    p.ctx().shots->qualityReturnClick();
+}
+void powerPlays(Program p)
+{
+    p.menu()->cmdPowerPlays->click();
+    p.ctx().powerplay->cmdReturnClick();
+}
+void gameLog(Program p)
+{
+    p.menu()->cmdDisplay->click();
+    p.ctx().log->cmdReturnClick();
+}
+// Read by the printouts alone.
+void printsOnly(Program) {}
+
+// A file read after the start, made unreadable before it, and the command
+// that reads it. The rosters sheet is printed where the file feeds it.
+struct ReadCase {
+    const char* name;
+    std::string file; // below the working folder
+    void (*command)(Program);
+    bool rostersSheet = false;
+    // Why the sheets cannot show what the file holds, where they cannot.
+    const char* notOnTheSheets = nullptr;
+};
+
+// The game times are printed as the program holds them, and a time file that
+// cannot be read was never held.
+const char* const kTimeNeverHeld = "the sheet prints the time the program holds";
+
+std::string game(const char* name) { return kGame + name; }
+
+const ReadCase kCases[] = {
+    {"home_roster", kTeamsHS + "TF" + kHomeIdentity + " Roster.dat", gameRosters, true},
+    {"visiting_roster", kTeamsHS + "TF" + kVisitingIdentity + " Roster.dat", teamRosters, true},
+    {"home_head_coach", kCoaches + kHomeIdentity + " headcoach.dat", coaches},
+    {"home_assistant_coaches", kCoaches + kHomeIdentity + " assistcoach.dat", coaches},
+    // Without the game's teams nothing is printed until they are chosen again.
+    {"game_teams", game("TFGameTeams.dat"), teamsWindow, false, "the print commands wait for the teams"},
+    {"team_list", game("TFTeams.dat"), teamsWindow},
+    {"team_defaults", game("TFTeamDefaults.dat"), teamsWindow},
+    {"game_start_time", game("TFGameStartTime.dat"), teamsWindow, false, kTimeNeverHeld},
+    {"game_end_time", game("TFGameEndTime.dat"), teamsWindow, false, kTimeNeverHeld},
+    {"team_codes", game("TFTeamCaps.dat"), printsOnly},
+    {"team_names", game("TFNoGenderTeams.dat"), printsOnly},
+    {"home_starters", game("TFHomeStarters.dat"), gameRosters},
+    {"visiting_starters", game("TFVisitorStarters.dat"), gameRosters},
+    {"home_alternates", game("TFHomeAlternates.dat"), gameRosters},
+    {"visiting_alternates", game("TFVisitorAlternates.dat"), gameRosters},
+    {"player_stats", game("TFPlayerStats.dat"), playerStats},
+    {"home_season_goals", game("TFHPlayerStats.dat"), homeGoal},
+    {"visiting_season_goals", game("TFVPlayerStats.dat"), visitingGoal},
+    {"announcer_script", game("TFAnnouncements.txt"), script},
+    {"scoresheet_title", game("TFCurConference.dat"), titles},
+    {"title_list", game("TFConferences.dat"), titles},
+    {"records", game("TFRecords.dat"), records},
+    {"rink_setup", game("TFAttendance.dat"), rinkSetup},
+    {"period_lengths", game("TFPerLen.dat"), rinkSetup},
+    {"current_period", game("TFPeriodsDefault.dat"), homeGoal},
+    {"goalies", game("TFGoalies.dat"), shots},
+    {"goalie_shots", game("TFGoalieSOG.dat"), shots},
+    {"goalie_decisions", game("TFGoaliesDecisions.dat"), shots},
+    {"automatic_goalie_times", game("TFAutoGoalieTimes.dat"), shots},
+    {"team_shots", game("TFTeamShots.dat"), printsOnly},
+    {"quality_chances", game("TFQualityChances.dat"), qualityChances},
+    {"power_play_summary", game("TFPowerPlays.dat"), powerPlays},
+    {"power_play_copy", game("TFTempPowerPlays.dat"), powerPlays},
+    {"power_play_runner", game("TFPowerPlayRunner.dat"), powerPlays},
+    {"game_log", game("TFDisplay.dat"), gameLog},
+    {"overflow_log", game("TFOverflow.dat"), gameLog},
+    {"officials", game("TFOfficials.dat"), officials},
+    {"game_referees", game("TFGameReferees.dat"), officials},
+    {"game_linesmen", game("TFGameLinesmen.dat"), officials},
+    {"game_officials", game("TFGameOfficials.dat"), officials},
+    {"coach_list", game("TFCoaches.dat"), coaches},
+    {"head_coaches", game("TFGameCoaches.dat"), coaches},
+    {"home_assistants", game("TFHAssistC.dat"), coaches},
+    {"visiting_assistants", game("TFVAssistC.dat"), coaches},
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+enum class SheetKind { Scoresheet, Lineups, Rosters };
+
+// A sheet printed to a PDF file: its words, or the message of a print that
+// was refused.
+struct PrintedSheet {
+    std::vector<PdfWord> words;
+    std::string refused;
+};
+
+PrintedSheet printSheet(Program p, FakePrinterDialog& dialog, SheetKind kind)
+{
+    fs::remove(dialog.pdfFile);
+    p.prompts.notices.clear();
+    switch (kind) {
+    case SheetKind::Scoresheet:
+        p.menu()->cmdCallRemember->click();
+        if (p.ctx().print->checklist()->isVisible())
+            p.ctx().print->checklist()->Command1->click();
+        break;
+    case SheetKind::Lineups:
+        p.menu()->cmdPPR->click();
+        break;
+    case SheetKind::Rosters:
+        p.menu()->cmdPrintRosters->click();
+        break;
+    }
+    PrintedSheet sheet;
+    if (fs::exists(dialog.pdfFile))
+        sheet.words = pdfWords(dialog.pdfFile);
+    else if (!p.prompts.notices.empty())
+        sheet.refused = p.prompts.notices.back();
+    p.menu()->show();
+    return sheet;
+}
+
+// The texts of a data file that hold a letter: the names it keeps.
+std::set<std::string> namesIn(const std::string& bytes)
+{
+    std::set<std::string> names;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 2;
+        if (line.size() < 2 || line.front() != '"' || line.back() != '"')
+            continue;
+        line = line.substr(1, line.size() - 2);
+        if (std::any_of(line.begin(), line.end(), [](unsigned char c) { return std::isalpha(c); }))
+            names.insert(line);
+    }
+    return names;
+}
+
+class UnreadableFiles : public FirstRunFixture, public ::testing::WithParamInterface<ReadCase> {
+protected:
+    void SetUp() override
+    {
+        firstStart();
+        // A game under way: a goal and a penalty in the log, the end time
+        // stamped, and the files no first run writes holding known values.
+        setGoal(session.gameLog, 0, "1", "4:00", session.teamCodes.HomeTeamCode, "ES", "07 Hunter Voss");
+        session.gameLog.cell(0, logcol::GoalAssist1) = "10 Liam Tofte";
+        setPenalty(session.gameLog, 1, session.teamCodes.VisitingTeamCode, "04 Tyler Aune", "Trip (2 min)", "1",
+            "6:10");
+        menu()->cmdDisplay->click();
+        ctx().log->cmdReturnClick();
+        menu()->cmdStartTime->click();
+        menu()->cmdEndTime->click();
+        menu()->show();
+        // Coaches and officials chosen for the game, into the teams' own files too.
+        menu()->cmdCoaches->click();
+        frmCoaches* c = ctx().setupLists->coachesWindow();
+        for (QPushButton* to : {c->cmdToHCoach, c->cmdToHAssistants, c->cmdToVCoach, c->cmdToVAssistants}) {
+            c->lstCoaches->setCurrentRow(0);
+            to->click();
+        }
+        c->cmdReturn->click();
+        menu()->cmdOfficials->click();
+        frmOfficials* o = ctx().setupLists->officialsWindow();
+        for (QPushButton* to : {o->cmdToGameReferees, o->cmdToGameLinesmen}) {
+            o->lstOfficials->setCurrentRow(0);
+            to->click();
+        }
+        o->cmdReturn->click();
+        std::string counts;
+        for (int slot = 0; slot < 44; ++slot)
+            counts += "\"" + std::to_string(slot % 5) + "\"\r\n";
+        work.write(kGame + "TFPlayerStats.dat", counts);
+        work.write(kGame + "TFTempPowerPlays.dat", quotedLines({"2:00", "0:00", "1", "0"}));
+        work.write(kGame + "TFTeamShots.dat", "9\r\n7\r\n8\r\n0\r\n0\r\n6\r\n5\r\n4\r\n0\r\n0\r\n");
+        prompts.notices.clear();
+        prompts.questions.clear();
+    }
+
+    // The program started again over the folder, the row's command run, the
+    // sheets printed and the program ended, answering Yes.
+    void run(const ReadCase& c, std::map<SheetKind, PrintedSheet>& sheets)
+    {
+        int ended = 0;
+        Restarted again(store, clock, prompts, [&ended] { ++ended; });
+        Program p{again.app, prompts};
+        FakePrinterDialog dialog;
+        dialog.pdfFile = work.path() / "sheet.pdf";
+        p.ctx().printerDialog = &dialog;
+        c.command(p);
+        p.menu()->show();
+        sheets[SheetKind::Scoresheet] = printSheet(p, dialog, SheetKind::Scoresheet);
+        sheets[SheetKind::Lineups] = printSheet(p, dialog, SheetKind::Lineups);
+        if (c.rostersSheet)
+            sheets[SheetKind::Rosters] = printSheet(p, dialog, SheetKind::Rosters);
+        prompts.answers.assign(10, true);
+        p.menu()->cmdEnd->click();
+        frmMessageBox2* asked = again.app.menu().noticeWindows().confirmation;
+        if (asked && asked->isVisible())
+            asked->cmdOK->click();
+        prompts.answers.clear();
+        EXPECT_EQ(ended, 1) << "the program ends";
+    }
+
+    // Every data file but the row's own, by its place below the working folder.
+    std::map<std::string, std::string> otherFiles(const std::string& own)
+    {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& file : work.files())
+            if (file != own && file.starts_with("app.path TF02/") && !file.ends_with(".bad") && !file.ends_with(".tmp"))
+                bytes[file] = work.read(file);
+        return bytes;
+    }
+};
+
+TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
+{
+    const ReadCase& c = GetParam();
+    // Run once as it reads, so that what the steps write anyway stands.
+    std::map<SheetKind, PrintedSheet> readable;
+    run(c, readable);
+    ASSERT_TRUE(work.exists(c.file)) << c.file;
+    const std::string before = work.read(c.file);
+    const std::map<std::string, std::string> othersBefore = otherFiles(c.file);
+    const std::set<std::string> names = namesIn(before);
+
+    files.unreadable = {fs::path(c.file).filename().string()};
+    std::map<SheetKind, PrintedSheet> unreadable;
+    run(c, unreadable);
+    files.unreadable.clear();
+
+    EXPECT_EQ(work.read(c.file), before) << "the file is left as it is";
+    const std::map<std::string, std::string> othersAfter = otherFiles(c.file);
+    for (const std::string& name : names) {
+        for (const auto& [file, bytes] : othersBefore) {
+            if (bytes.find("\"" + name + "\"") == std::string::npos)
+                continue;
+            auto after = othersAfter.find(file);
+            EXPECT_TRUE(after != othersAfter.end() && after->second.find("\"" + name + "\"") != std::string::npos)
+                << name << " is lost from " << file;
+        }
+        if (c.notOnTheSheets)
+            continue;
+        for (const auto& [kind, sheet] : readable) {
+            if (!findWords(sheet.words, name))
+                continue;
+            const PrintedSheet& now = unreadable[kind];
+            if (now.words.empty())
+                EXPECT_NE(now.refused.find(fs::path(c.file).filename().string()), std::string::npos)
+                    << "printed nothing, and names no file it could not read: " << now.refused;
+            else
+                EXPECT_TRUE(findWords(now.words, name)) << name << " is lost from sheet " << static_cast<int>(kind);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFiles, ::testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tf::test
