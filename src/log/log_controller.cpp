@@ -1,5 +1,6 @@
 #include "log/log_controller.h"
 
+#include "core/prompts.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
 
@@ -387,6 +388,11 @@ void LogController::reload(Grid which)
     const char* file = which == Grid::Main ? paths::GameLogFile : paths::OverflowLogFile;
     bool read = ReadGridFile(ctx_.store, file, grid);
     refreshGrids();
+    // A file left as it is is not written anew: the cells keep what they hold.
+    if (!read && ctx_.store.refusesSaves(file)) {
+        ctx_.prompts.notice(refusedSaveText(file, false));
+        return;
+    }
     if (!read) {
         ctx_.prompts.notice("A new file will be created");
         RewriteGridFile(ctx_.store, file, grid);

@@ -36,6 +36,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tf::test {
@@ -210,8 +211,6 @@ const ReadCase kCases[] = {
     {"visiting_assistants", game("TFVAssistC.dat"), coaches},
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
 enum class SheetKind { Scoresheet, Lineups, Rosters };
 
 // A sheet printed to a PDF file: its words, or the message of a print that
@@ -267,7 +266,11 @@ std::set<std::string> namesIn(const std::string& bytes)
     return names;
 }
 
-class UnreadableFiles : public FirstRunFixture, public ::testing::WithParamInterface<ReadCase> {
+// When the file cannot be read: from before the start, or only from the
+// command on, the program holding what it read of it at the start.
+enum class Since { TheStart, TheCommand };
+
+class UnreadableFiles : public FirstRunFixture, public ::testing::WithParamInterface<std::tuple<ReadCase, Since>> {
 protected:
     void SetUp() override
     {
@@ -309,11 +312,14 @@ protected:
     }
 
     // The program started again over the folder, the row's command run, the
-    // sheets printed and the program ended, answering Yes.
-    void run(const ReadCase& c, std::map<SheetKind, PrintedSheet>& sheets)
+    // sheets printed and the program ended, answering Yes. The files named
+    // become unreadable once the program has started, when they are given.
+    void run(const ReadCase& c, std::map<SheetKind, PrintedSheet>& sheets, std::set<std::string> unreadableNow = {})
     {
         int ended = 0;
         Restarted again(store, clock, prompts, [&ended] { ++ended; });
+        if (!unreadableNow.empty())
+            files.unreadable = unreadableNow;
         Program p{again.app, prompts};
         FakePrinterDialog dialog;
         dialog.pdfFile = work.path() / "sheet.pdf";
@@ -346,7 +352,7 @@ protected:
 
 TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
 {
-    const ReadCase& c = GetParam();
+    const auto& [c, since] = GetParam();
     // Run once as it reads, so that what the steps write anyway stands.
     std::map<SheetKind, PrintedSheet> readable;
     run(c, readable);
@@ -355,9 +361,14 @@ TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
     const std::map<std::string, std::string> othersBefore = otherFiles(c.file);
     const std::set<std::string> names = namesIn(before);
 
-    files.unreadable = {fs::path(c.file).filename().string()};
+    const std::string fileName = fs::path(c.file).filename().string();
     std::map<SheetKind, PrintedSheet> unreadable;
-    run(c, unreadable);
+    if (since == Since::TheStart) {
+        files.unreadable = {fileName};
+        run(c, unreadable);
+    } else {
+        run(c, unreadable, {fileName});
+    }
     files.unreadable.clear();
 
     EXPECT_EQ(work.read(c.file), before) << "the file is left as it is";
@@ -377,7 +388,7 @@ TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
                 continue;
             const PrintedSheet& now = unreadable[kind];
             if (now.words.empty())
-                EXPECT_NE(now.refused.find(fs::path(c.file).filename().string()), std::string::npos)
+                EXPECT_NE(now.refused.find(fileName), std::string::npos)
                     << "printed nothing, and names no file it could not read: " << now.refused;
             else
                 EXPECT_TRUE(findWords(now.words, name)) << name << " is lost from sheet " << static_cast<int>(kind);
@@ -385,8 +396,12 @@ TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadableFiles, ::testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableFiles,
+    ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(Since::TheStart, Since::TheCommand)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) == Since::TheStart ? "_since_the_start" : "_from_the_command");
+    });
 
 } // namespace
 } // namespace tf::test

@@ -167,6 +167,24 @@ TEST_F(LogWindowsTest, ReloadWithoutItsFileRewritesItFromTheCells)
     EXPECT_NE(work.read(kDisplayFile).find("\"2:00\""), std::string::npos);
 }
 
+// A file left as it is since the start is not written anew: the cells keep
+// the unsaved lines, and the message says why nothing came back.
+TEST_F(LogWindowsTest, ReloadOfAFileThatCannotBeReadKeepsTheCellsAndTheFile)
+{
+    setGoal(session.gameLog, 0, "1", "2:00", "WLF", "ES");
+    const std::string before = work.read(kDisplayFile);
+    files.unreadable = {"TFDisplay.dat"};
+    display()->cmdRetrieve->click();
+    files.unreadable.clear();
+    ASSERT_FALSE(prompts.notices.empty());
+    EXPECT_EQ(prompts.notices.back().find("The file \"app.path TF02\\Game\\TFDisplay.dat\", which holds the entries of the game log,"),
+        0u)
+        << prompts.notices.back();
+    EXPECT_NE(prompts.notices.back().find("cannot be read, so it is left as it is."), std::string::npos);
+    EXPECT_EQ(session.gameLog.cell(0, 4), "2:00");
+    EXPECT_EQ(work.read(kDisplayFile), before);
+}
+
 TEST_F(LogWindowsTest, LeavingAKnownGameWritesItsFiles)
 {
     writeKnownGame(session.gameLog);
