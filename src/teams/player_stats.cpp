@@ -1,8 +1,8 @@
 #include "teams/player_stats.h"
 
+#include "setup/sorted_list.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
-#include "setup/sorted_list.h"
 #include "teams/game_roster.h"
 
 #include <algorithm>
