@@ -326,15 +326,19 @@ bool LogController::saveGrids(Grid first)
 bool LogController::finishLeaving(Grid which, bool overtimeMissing)
 {
     Session& s = ctx_.session;
-    {
-        // Counted from the grids, nothing typed: only a write that may yet
-        // come through keeps the log.
-        SaveWatch written(ctx_.store);
-        ComputeGameWinningGoal(s, ctx_.store);
-        if (written.writeFailed())
-            return false;
+    // Counted from a grid whose file is left as it is, the figures would stand
+    // for entries that are not on file: their files keep what they hold.
+    if (!ctx_.store.refusesSaves(paths::GameLogFile) && !ctx_.store.refusesSaves(paths::OverflowLogFile)) {
+        {
+            // Counted from the grids, nothing typed: only a write that may yet
+            // come through keeps the log.
+            SaveWatch written(ctx_.store);
+            ComputeGameWinningGoal(s, ctx_.store);
+            if (written.writeFailed())
+                return false;
+        }
+        ctx_.powerplay->storeSummaryAfterGameLog();
     }
-    ctx_.powerplay->storeSummaryAfterGameLog();
     // Left, the log no longer waits for the empty-log notice raised over it.
     if (display_)
         ctx_.powerplay->closeGorPOver(display_.get());

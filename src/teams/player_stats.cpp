@@ -85,6 +85,10 @@ std::string PlayerStatsLine(const std::string& label, const std::string& count)
 void SavePlayerStats(const DataStore& store, const PlayerStats& stats)
 {
     store.save(paths::PlayerStatsFile, listWriter(std::vector<std::string>(stats.counts.begin(), stats.counts.end())));
+    // The season goals lines carry the counts: while the counts' own file is
+    // left as it is, they keep what they hold rather than counts not on file.
+    if (store.refusesSaves(paths::PlayerStatsFile))
+        return;
     std::vector<std::string> visitors, home;
     for (std::size_t slot = 0; slot < kStatsSlots; ++slot) {
         auto& lines = slot < kStatsTeamSlots ? visitors : home;

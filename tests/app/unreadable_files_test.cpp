@@ -246,24 +246,22 @@ PrintedSheet printSheet(Program p, FakePrinterDialog& dialog, SheetKind kind)
     return sheet;
 }
 
-// The texts of a data file that hold a letter: the names it keeps.
-std::set<std::string> namesIn(const std::string& bytes)
+// The words of a data file's values, quotes taken off: the names and
+// counts it keeps, as the sheets print them word by word.
+std::set<std::string> wordsIn(const std::string& bytes)
 {
-    std::set<std::string> names;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        start = end + 2;
-        if (line.size() < 2 || line.front() != '"' || line.back() != '"')
-            continue;
-        line = line.substr(1, line.size() - 2);
-        if (std::any_of(line.begin(), line.end(), [](unsigned char c) { return std::isalpha(c); }))
-            names.insert(line);
+    std::set<std::string> words;
+    std::string word;
+    for (char c : bytes + "\n") {
+        if (c == ' ' || c == '"' || c == '\r' || c == '\n') {
+            if (word.size() >= 2)
+                words.insert(word);
+            word.clear();
+        } else {
+            word += c;
+        }
     }
-    return names;
+    return words;
 }
 
 // When the file cannot be read: from before the start, or only from the
@@ -303,9 +301,13 @@ protected:
         o->cmdReturn->click();
         std::string counts;
         for (int slot = 0; slot < 44; ++slot)
-            counts += "\"" + std::to_string(slot % 5) + "\"\r\n";
+            counts += "\"" + std::to_string(10 + slot) + "\"\r\n";
         work.write(kGame + "TFPlayerStats.dat", counts);
         work.write(kGame + "TFTempPowerPlays.dat", quotedLines({"2:00", "0:00", "1", "0"}));
+        // What a first run would write differently: a script and a player of the game's own.
+        work.write(kGame + "TFAnnouncements.txt", quotedLines({"Welcome to the Lakeside Arena"}));
+        const std::string homeRoster = kTeamsHS + "TF" + kHomeIdentity + " Roster.dat";
+        work.write(homeRoster, work.read(homeRoster) + quotedLines({"31 Ole Haugland    Sr  G"}));
         work.write(kGame + "TFTeamShots.dat", "9\r\n7\r\n8\r\n0\r\n0\r\n6\r\n5\r\n4\r\n0\r\n0\r\n");
         prompts.notices.clear();
         prompts.questions.clear();
@@ -359,7 +361,6 @@ TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
     ASSERT_TRUE(work.exists(c.file)) << c.file;
     const std::string before = work.read(c.file);
     const std::map<std::string, std::string> othersBefore = otherFiles(c.file);
-    const std::set<std::string> names = namesIn(before);
 
     const std::string fileName = fs::path(c.file).filename().string();
     std::map<SheetKind, PrintedSheet> unreadable;
@@ -372,27 +373,31 @@ TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
     files.unreadable.clear();
 
     EXPECT_EQ(work.read(c.file), before) << "the file is left as it is";
+    // No other file loses a word: nothing was written from what the file
+    // would have filled as if it were empty.
     const std::map<std::string, std::string> othersAfter = otherFiles(c.file);
-    for (const std::string& name : names) {
-        for (const auto& [file, bytes] : othersBefore) {
-            if (bytes.find("\"" + name + "\"") == std::string::npos)
-                continue;
-            auto after = othersAfter.find(file);
-            EXPECT_TRUE(after != othersAfter.end() && after->second.find("\"" + name + "\"") != std::string::npos)
-                << name << " is lost from " << file;
-        }
-        if (c.notOnTheSheets)
+    for (const auto& [file, bytes] : othersBefore) {
+        auto after = othersAfter.find(file);
+        const std::set<std::string> kept = wordsIn(after == othersAfter.end() ? std::string() : after->second);
+        for (const std::string& word : wordsIn(bytes))
+            EXPECT_TRUE(kept.count(word)) << word << " is lost from " << file;
+    }
+    if (c.notOnTheSheets)
+        return;
+    // Nor does a sheet lose a word of the file: it prints it, or refuses to
+    // print and names the file.
+    for (const auto& [kind, sheet] : readable) {
+        const PrintedSheet& now = unreadable[kind];
+        if (sheet.words.empty())
             continue;
-        for (const auto& [kind, sheet] : readable) {
-            if (!findWords(sheet.words, name))
-                continue;
-            const PrintedSheet& now = unreadable[kind];
-            if (now.words.empty())
-                EXPECT_NE(now.refused.find(fileName), std::string::npos)
-                    << "printed nothing, and names no file it could not read: " << now.refused;
-            else
-                EXPECT_TRUE(findWords(now.words, name)) << name << " is lost from sheet " << static_cast<int>(kind);
+        if (now.words.empty()) {
+            EXPECT_NE(now.refused.find(fileName), std::string::npos)
+                << "printed nothing, and names no file it could not read: " << now.refused;
+            continue;
         }
+        for (const std::string& word : wordsIn(before))
+            if (findWords(sheet.words, word))
+                EXPECT_TRUE(findWords(now.words, word)) << word << " is lost from sheet " << static_cast<int>(kind);
     }
 }
 

@@ -423,9 +423,10 @@ TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
         type(display->Text1[3 + i], cells[i]);
     EXPECT_TRUE(ctx().log->cmdReturnClick()) << "the log can still be left";
     EXPECT_EQ(prompts.notices, std::vector<std::string>{refusal});
-    EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlays.dat"),
-        test::quotedLines({"0:00", "0:00", "0", "0"}) + "1\r\n" + repeatLine("0", 7) + test::quotedLines({"0:00", "0:00"}))
-        << "every other file saves as usual: the summary counts the typed goal";
+    // Counted from a log that is not on file, the game-winning goal and the
+    // special-teams figures would lose the goal the file holds.
+    EXPECT_FALSE(work.exists("app.path TF02/Game/TFPowerPlays.dat")) << "the summary is not written from it";
+    EXPECT_EQ(work.read("app.path TF02/Game/TFGameWinner.dat"), "\"\"\r\n") << "nor the game-winning goal";
 
     locked.release();
     EXPECT_EQ(work.read(kDisplayFile), bytes);
