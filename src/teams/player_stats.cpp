@@ -85,17 +85,22 @@ std::string PlayerStatsLine(const std::string& label, const std::string& count)
 void SavePlayerStats(const DataStore& store, const PlayerStats& stats)
 {
     store.save(paths::PlayerStatsFile, listWriter(std::vector<std::string>(stats.counts.begin(), stats.counts.end())));
-    // The season goals lines carry the counts: while the counts' own file is
-    // left as it is, they keep what they hold rather than counts not on file.
-    if (store.refusesSaves(paths::PlayerStatsFile))
-        return;
     std::vector<std::string> visitors, home;
     for (std::size_t slot = 0; slot < kStatsSlots; ++slot) {
         auto& lines = slot < kStatsTeamSlots ? visitors : home;
         lines.push_back(PlayerStatsLine(stats.labels[slot], stats.counts[slot]));
     }
-    store.save(paths::VisitorSeasonGoalsFile, listWriter(visitors));
-    store.save(paths::HomeSeasonGoalsFile, listWriter(home));
+    // A team's season goals lines carry its players and their counts: while
+    // a file they come from is left as it is, they keep what they hold rather
+    // than what is not on file.
+    auto onFile = [&store](const char* starters, const char* alternates) {
+        return !store.refusesSaves(paths::PlayerStatsFile) && !store.refusesSaves(starters)
+            && !store.refusesSaves(alternates);
+    };
+    if (onFile(paths::VisitorStartersFile, paths::VisitorAlternatesFile))
+        store.save(paths::VisitorSeasonGoalsFile, listWriter(visitors));
+    if (onFile(paths::HomeStartersFile, paths::HomeAlternatesFile))
+        store.save(paths::HomeSeasonGoalsFile, listWriter(home));
 }
 
 } // namespace tf

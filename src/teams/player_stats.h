@@ -41,7 +41,7 @@ void CopyLineupToStats(PlayerStats& stats, bool home, const std::vector<std::str
 
 // The window's save: the 44 counts, then each team's 22 lines of the first
 // 10 characters of a label, four blanks and the count's last two (not while
-// the counts' file is left as it is).
+// the counts' file or one of the team's game roster files is left as it is).
 void SavePlayerStats(const DataStore& store, const PlayerStats& stats);
 std::string PlayerStatsLine(const std::string& label, const std::string& count);
 

@@ -6,16 +6,16 @@
 #include "app/main_window.h"
 #include "core/notice_windows.h"
 #include "log/log_controller.h"
+#include "powerplay/power_play_controller.h"
 #include "print/checklist_window.h"
 #include "print/print_controller.h"
-#include "powerplay/power_play_controller.h"
 #include "scoring/goal_window.h"
 #include "scoring/scoring_controller.h"
 #include "scoring/shots_controller.h"
-#include "setup/setup_controller.h"
 #include "setup/coaches_window.h"
 #include "setup/officials_window.h"
 #include "setup/records_window.h"
+#include "setup/setup_controller.h"
 #include "setup/setup_lists_controller.h"
 #include "setup/titles_window.h"
 #include "teams/announcements_window.h"
@@ -103,6 +103,12 @@ void playerStats(Program p)
     p.menu()->cmdStats->click();
     p.ctx().announcer->statsReturnClick();
 }
+// The game rosters and the statistics window, which both read the game roster files.
+void gameRostersAndStats(Program p)
+{
+    gameRosters(p);
+    playerStats(p);
+}
 void script(Program p)
 {
     p.menu()->cmdAnnouncements->click();
@@ -146,8 +152,8 @@ void gameLog(Program p)
 // Read by the printouts alone.
 void printsOnly(Program) {}
 
-// A file read after the start, made unreadable before it, and the command
-// that reads it. The rosters sheet is printed where the file feeds it.
+// A file read after the start, and the command that reads it. The rosters
+// sheet is printed where the file feeds it.
 struct ReadCase {
     const char* name;
     std::string file; // below the working folder
@@ -176,10 +182,10 @@ const ReadCase kCases[] = {
     {"game_end_time", game("TFGameEndTime.dat"), teamsWindow, false, kTimeNeverHeld},
     {"team_codes", game("TFTeamCaps.dat"), printsOnly},
     {"team_names", game("TFNoGenderTeams.dat"), printsOnly},
-    {"home_starters", game("TFHomeStarters.dat"), gameRosters},
-    {"visiting_starters", game("TFVisitorStarters.dat"), gameRosters},
-    {"home_alternates", game("TFHomeAlternates.dat"), gameRosters},
-    {"visiting_alternates", game("TFVisitorAlternates.dat"), gameRosters},
+    {"home_starters", game("TFHomeStarters.dat"), gameRostersAndStats},
+    {"visiting_starters", game("TFVisitorStarters.dat"), gameRostersAndStats},
+    {"home_alternates", game("TFHomeAlternates.dat"), gameRostersAndStats},
+    {"visiting_alternates", game("TFVisitorAlternates.dat"), gameRostersAndStats},
     {"player_stats", game("TFPlayerStats.dat"), playerStats},
     {"home_season_goals", game("TFHPlayerStats.dat"), homeGoal},
     {"visiting_season_goals", game("TFVPlayerStats.dat"), visitingGoal},
