@@ -108,8 +108,9 @@ void MainMenu::teamsCommand(bool showWindow)
         }
     }
 
-    teams.LoadTeamsList();
-    if (s.teamList.size() < 2)
+    // A list of teams that could not be read says nothing of a first run,
+    // whose sample game would be written over the game on file.
+    if (teams.LoadTeamsList() && s.teamList.size() < 2)
         firstRun(ctx_);
 
     while (!s.teamList.empty() && s.teamList.front().empty())

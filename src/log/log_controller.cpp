@@ -1,5 +1,6 @@
 #include "log/log_controller.h"
 
+#include "core/prompts.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
 
@@ -325,15 +326,19 @@ bool LogController::saveGrids(Grid first)
 bool LogController::finishLeaving(Grid which, bool overtimeMissing)
 {
     Session& s = ctx_.session;
-    {
-        // Counted from the grids, nothing typed: only a write that may yet
-        // come through keeps the log.
-        SaveWatch written(ctx_.store);
-        ComputeGameWinningGoal(s, ctx_.store);
-        if (written.writeFailed())
-            return false;
+    // Counted from a grid whose file is left as it is, the figures would stand
+    // for entries that are not on file: their files keep what they hold.
+    if (!ctx_.store.refusesSaves(paths::GameLogFile) && !ctx_.store.refusesSaves(paths::OverflowLogFile)) {
+        {
+            // Counted from the grids, nothing typed: only a write that may yet
+            // come through keeps the log.
+            SaveWatch written(ctx_.store);
+            ComputeGameWinningGoal(s, ctx_.store);
+            if (written.writeFailed())
+                return false;
+        }
+        ctx_.powerplay->storeSummaryAfterGameLog();
     }
-    ctx_.powerplay->storeSummaryAfterGameLog();
     // Left, the log no longer waits for the empty-log notice raised over it.
     if (display_)
         ctx_.powerplay->closeGorPOver(display_.get());
@@ -387,6 +392,11 @@ void LogController::reload(Grid which)
     const char* file = which == Grid::Main ? paths::GameLogFile : paths::OverflowLogFile;
     bool read = ReadGridFile(ctx_.store, file, grid);
     refreshGrids();
+    // A file left as it is is not written anew: the cells keep what they hold.
+    if (!read && ctx_.store.refusesSaves(file)) {
+        ctx_.prompts.notice(refusedSaveText(file, false));
+        return;
+    }
     if (!read) {
         ctx_.prompts.notice("A new file will be created");
         RewriteGridFile(ctx_.store, file, grid);

@@ -182,9 +182,15 @@ void PowerPlayController::countIntoLabels()
     w->lblVPenMin->setText(qs(tally.VisitingPenaltyMinutesText));
 }
 
+// The calculator counts with the period lengths: while their file is left as
+// it is they are not known, and the figures keep what they hold.
+bool PowerPlayController::lengthsKnown() const { return !ctx_.store.refusesSaves(paths::PeriodLengthsFile); }
+
 void PowerPlayController::cmdCalculateClick()
 {
     window();
+    if (!lengthsKnown())
+        return;
     clearBoxes();
     calculate();
     DisplayPPTimes();
@@ -287,6 +293,8 @@ void PowerPlayController::storeSummaryAfterGameLog()
 {
     Session& s = ctx_.session;
     SpecialTeamsSummary& tally = s.powerplay.SpecialTeamsTally;
+    if (!lengthsKnown())
+        return;
     // The calculator runs whatever the automatic-calculator flag holds: that
     // flag decides only whether opening the window runs it.
     if (window_) {

@@ -68,6 +68,7 @@ public:
 private:
     // Runs the calculator over the log into figures_ and the game length.
     void calculate();
+    bool lengthsKnown() const;
     void connectWindow();
     void formLoad();
     void showWindow();

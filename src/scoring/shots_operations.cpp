@@ -113,7 +113,8 @@ void ChooseGoalieDecision(Session& session, const DataStore& store, TeamSide sid
 DecisionSelection ShowGoalieDecisions(Session& session, const DataStore& store)
 {
     GoalieDecisions& d = session.goalieDecisions;
-    if (!ReadGoalieDecisions(store, d))
+    // A file left as it is leaves the decisions the program holds.
+    if (!ReadGoalieDecisions(store, d) && !store.refusesSaves(paths::GoalieDecisionsFile))
         d = GoalieDecisions{};
     DecisionSelection shown;
     shown.home = DecisionOptionOfCode(TeamSide::Home, d.HomeGoalieDecision);

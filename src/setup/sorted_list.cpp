@@ -83,9 +83,19 @@ SortedList readSortedList(const DataStore& store, std::string_view pathText, std
 
 void refillSortedList(const DataStore& store, std::string_view pathText, std::size_t bound, SortedList& list)
 {
-    SortedList read = readSortedList(store, pathText, bound);
-    if (!store.refusesSaves(pathText))
-        list = std::move(read);
+    if (auto lines = readListUnlessLeft(store, pathText, bound)) {
+        list.clear();
+        list.addNonEmpty(*lines);
+    }
+}
+
+std::optional<std::vector<std::string>> readListUnlessLeft(
+    const DataStore& store, std::string_view pathText, std::size_t bound)
+{
+    std::vector<std::string> lines = readListUpTo(store, pathText, bound);
+    if (store.refusesSaves(pathText))
+        return std::nullopt;
+    return lines;
 }
 
 } // namespace tf

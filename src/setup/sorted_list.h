@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,13 @@ SortedList readSortedList(const DataStore& store, std::string_view pathText, std
 // The same into `list`, except that a file that cannot be read at all, which
 // the store leaves as it is, leaves the list as it was.
 void refillSortedList(const DataStore& store, std::string_view pathText, std::size_t bound, SortedList& list);
+
+// A list file's lines up to `bound` as readListUpTo gives them (none for a
+// missing file, those before a spoilt value); nullopt for a file the store
+// leaves as it is, whose lines the program does not know: what they would
+// fill keeps what it holds, and nothing is written from it as if it were empty.
+std::optional<std::vector<std::string>> readListUnlessLeft(
+    const DataStore& store, std::string_view pathText, std::size_t bound);
 
 // A master list is read whole: cutting it and saving it back would drop names.
 inline constexpr std::size_t kWholeList = std::numeric_limits<std::size_t>::max();

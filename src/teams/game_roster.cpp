@@ -41,17 +41,15 @@ LineupMove noSelection()
 void saveLineup(const DataStore& store, const TeamLineup& team, const char* masterFile,
     const char* startersFile, const char* alternatesFile)
 {
-    store.save(masterFile, listWriter(team.master.items()));
+    if (!team.rosterUnread)
+        store.save(masterFile, listWriter(team.master.items()));
     store.save(startersFile, listWriter(team.starters));
     store.save(alternatesFile, listWriter(team.alternates.items()));
 }
 
-std::vector<std::string> readGameRoster(const DataStore& store, const char* pathText)
+std::optional<std::vector<std::string>> readGameRoster(const DataStore& store, const char* pathText)
 {
-    std::vector<std::string> lines;
-    if (!readList(store, pathText, kGameRosterReadBound, lines))
-        lines.clear();
-    return lines;
+    return readListUnlessLeft(store, pathText, kGameRosterReadBound);
 }
 
 void dropEmptyFirst(std::vector<std::string>& list)
@@ -180,10 +178,15 @@ void SaveVisitorLineup(const DataStore& store, const TeamLineup& visitor)
 
 void LoadGameRosters(const DataStore& store, TeamLineup& home, TeamLineup& visitor)
 {
-    home.starters = readGameRoster(store, paths::HomeStartersFile);
-    visitor.starters = readGameRoster(store, paths::VisitorStartersFile);
-    home.alternates = SortedList(readGameRoster(store, paths::HomeAlternatesFile));
-    visitor.alternates = SortedList(readGameRoster(store, paths::VisitorAlternatesFile));
+    // A file left as it is leaves its list as it was.
+    if (auto lines = readGameRoster(store, paths::HomeStartersFile))
+        home.starters = *lines;
+    if (auto lines = readGameRoster(store, paths::VisitorStartersFile))
+        visitor.starters = *lines;
+    if (auto lines = readGameRoster(store, paths::HomeAlternatesFile))
+        home.alternates = SortedList(*lines);
+    if (auto lines = readGameRoster(store, paths::VisitorAlternatesFile))
+        visitor.alternates = SortedList(*lines);
     dropEmptyFirst(home.alternates);
     dropEmptyFirst(visitor.alternates);
     dropEmptyFirst(home.starters);
@@ -213,7 +216,19 @@ void EnsureGameRostersLoaded(const DataStore& store, GameRosterState& rosters)
 void ReturnFromGameRosters(const DataStore& store, GameRosterState& rosters, Goalies& goalies)
 {
     EnsureGameRostersLoaded(store, rosters);
-    SetGoaliesFromLineups(rosters.home, rosters.visitor, goalies);
+    Goalies chosen = goalies;
+    SetGoaliesFromLineups(rosters.home, rosters.visitor, chosen);
+    // A list whose file is left as it is names the goaltenders it held.
+    auto fromList = [&store](const char* pathText, std::string& goalie, const std::string& fromLineup) {
+        if (!store.refusesSaves(pathText))
+            goalie = fromLineup;
+    };
+    fromList(paths::HomeStartersFile, goalies.HomeGoalie1, chosen.HomeGoalie1);
+    fromList(paths::HomeAlternatesFile, goalies.HomeGoalie2, chosen.HomeGoalie2);
+    fromList(paths::HomeAlternatesFile, goalies.HomeGoalie3, chosen.HomeGoalie3);
+    fromList(paths::VisitorStartersFile, goalies.VisitingGoalie1, chosen.VisitingGoalie1);
+    fromList(paths::VisitorAlternatesFile, goalies.VisitingGoalie2, chosen.VisitingGoalie2);
+    fromList(paths::VisitorAlternatesFile, goalies.VisitingGoalie3, chosen.VisitingGoalie3);
     SaveGoalies(store, goalies);
     SaveHomeLineup(store, rosters.home);
     SaveVisitorLineup(store, rosters.visitor);

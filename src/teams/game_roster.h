@@ -18,6 +18,9 @@ struct TeamLineup {
     SortedList master;
     std::vector<std::string> starters;
     SortedList alternates;
+    // The team's roster file could not be read when the roster list was to
+    // be filled: the list keeps what it held, and its file is not written.
+    bool rosterUnread = false;
 };
 
 inline constexpr std::size_t kStartersLimit = 6;
@@ -51,7 +54,8 @@ void SaveHomeLineup(const DataStore& store, const TeamLineup& home);
 void SaveVisitorLineup(const DataStore& store, const TeamLineup& visitor);
 
 // The starters and alternates as the game roster files hold them, an empty
-// first line dropped (a file written anew at start holds one).
+// first line dropped (a file written anew at start holds one); a file left
+// as it is leaves its list as it was.
 void LoadGameRosters(const DataStore& store, TeamLineup& home, TeamLineup& visitor);
 
 // The goaltenders of the game: a team's last starter ending in "G" and its
@@ -71,7 +75,8 @@ struct GameRosterState {
 void EnsureGameRostersLoaded(const DataStore& store, GameRosterState& rosters);
 
 // The window's return: the goaltenders from the lineups (their file
-// written, the periods with shots kept), then both teams saved.
+// written, the periods with shots kept; a lineup whose file is left as it is
+// keeps its goaltenders as they were), then both teams saved.
 void ReturnFromGameRosters(const DataStore& store, GameRosterState& rosters, Goalies& goalies);
 
 } // namespace tf

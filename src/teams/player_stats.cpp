@@ -1,5 +1,6 @@
 #include "teams/player_stats.h"
 
+#include "setup/sorted_list.h"
 #include "store/data_paths.h"
 #include "store/load_or_create.h"
 #include "teams/game_roster.h"
@@ -46,17 +47,24 @@ std::string PlayerLabel(std::string_view line)
 
 void FillPlayerStats(const DataStore& store, PlayerStats& stats)
 {
-    stats = PlayerStats{};
-    copyInto(stats.labels, kVisitorStarterSlot, kStartersLimit,
-        readListUpTo(store, paths::VisitorStartersFile, kStartersLimit), PlayerLabel);
-    copyInto(stats.labels, kHomeStarterSlot, kStartersLimit,
-        readListUpTo(store, paths::HomeStartersFile, kStartersLimit), PlayerLabel);
-    copyInto(stats.labels, kHomeAlternateSlot, kStatsAlternateSlots,
-        readListUpTo(store, paths::HomeAlternatesFile, kStatsAlternateSlots), PlayerLabel);
-    copyInto(stats.labels, kVisitorAlternateSlot, kStatsAlternateSlots,
-        readListUpTo(store, paths::VisitorAlternatesFile, kStatsAlternateSlots), PlayerLabel);
-    std::vector<std::string> counts = readListUpTo(store, paths::PlayerStatsFile, kStatsFileBound);
-    std::copy_n(counts.begin(), std::min<std::size_t>(counts.size(), kStatsSlots), stats.counts.begin());
+    // Each file fills its own slots afresh; one left as it is leaves them as
+    // they were, so that no save writes them emptied.
+    using Slots = std::array<std::string, kStatsSlots>;
+    auto refill = [&store](const char* pathText, std::size_t bound, Slots& slots, std::size_t first,
+                      std::size_t capacity, std::string (*shown)(std::string_view)) {
+        auto lines = readListUnlessLeft(store, pathText, bound);
+        if (!lines)
+            return;
+        std::fill_n(slots.begin() + static_cast<std::ptrdiff_t>(first), capacity, std::string());
+        copyInto(slots, first, capacity, *lines, shown);
+    };
+    refill(paths::VisitorStartersFile, kStartersLimit, stats.labels, kVisitorStarterSlot, kStartersLimit, PlayerLabel);
+    refill(paths::HomeStartersFile, kStartersLimit, stats.labels, kHomeStarterSlot, kStartersLimit, PlayerLabel);
+    refill(paths::HomeAlternatesFile, kStatsAlternateSlots, stats.labels, kHomeAlternateSlot, kStatsAlternateSlots,
+        PlayerLabel);
+    refill(paths::VisitorAlternatesFile, kStatsAlternateSlots, stats.labels, kVisitorAlternateSlot,
+        kStatsAlternateSlots, PlayerLabel);
+    refill(paths::PlayerStatsFile, kStatsFileBound, stats.counts, 0, kStatsSlots, whole);
 }
 
 void CopyLineupToStats(PlayerStats& stats, bool home, const std::vector<std::string>& starters,
@@ -82,8 +90,17 @@ void SavePlayerStats(const DataStore& store, const PlayerStats& stats)
         auto& lines = slot < kStatsTeamSlots ? visitors : home;
         lines.push_back(PlayerStatsLine(stats.labels[slot], stats.counts[slot]));
     }
-    store.save(paths::VisitorSeasonGoalsFile, listWriter(visitors));
-    store.save(paths::HomeSeasonGoalsFile, listWriter(home));
+    // A team's season goals lines carry its players and their counts: while
+    // a file they come from is left as it is, they keep what they hold rather
+    // than what is not on file.
+    auto onFile = [&store](const char* starters, const char* alternates) {
+        return !store.refusesSaves(paths::PlayerStatsFile) && !store.refusesSaves(starters)
+            && !store.refusesSaves(alternates);
+    };
+    if (onFile(paths::VisitorStartersFile, paths::VisitorAlternatesFile))
+        store.save(paths::VisitorSeasonGoalsFile, listWriter(visitors));
+    if (onFile(paths::HomeStartersFile, paths::HomeAlternatesFile))
+        store.save(paths::HomeSeasonGoalsFile, listWriter(home));
 }
 
 } // namespace tf

@@ -30,7 +30,8 @@ std::string PlayerLabel(std::string_view rosterLine);
 // The window's opening: every label and count replaced from the four game
 // roster files and the statistics file. A missing file or a short line
 // leaves its slots empty and the rest is still read, so that the counts
-// saved last are always shown (and saved again) whole.
+// saved last are always shown (and saved again) whole; a file left as it is
+// leaves its slots as they were.
 void FillPlayerStats(const DataStore& store, PlayerStats& stats);
 
 // A game roster save: the team's starters and alternates, whole roster
@@ -39,7 +40,8 @@ void CopyLineupToStats(PlayerStats& stats, bool home, const std::vector<std::str
     const std::vector<std::string>& alternates);
 
 // The window's save: the 44 counts, then each team's 22 lines of the first
-// 10 characters of a label, four blanks and the count's last two.
+// 10 characters of a label, four blanks and the count's last two (not while
+// the counts' file or one of the team's game roster files is left as it is).
 void SavePlayerStats(const DataStore& store, const PlayerStats& stats);
 std::string PlayerStatsLine(const std::string& label, const std::string& count);
 

@@ -72,14 +72,18 @@ void fill(QListWidget* box, const std::vector<std::string>& lines)
         box->addItem(qs(line));
 }
 
-// The non-empty lines a roster file gives a game roster list; an unreadable
-// file gives none.
-std::vector<std::string> rosterLines(const DataStore& store, const std::string& path, std::size_t bound)
+// Fills a team's roster list from its roster file; a missing or spoilt file
+// gives what it holds, one left as it is leaves the list as it was.
+void fillMasterFromRoster(const DataStore& store, TeamLineup& team, const std::string& path, std::size_t bound)
 {
-    std::vector<std::string> lines;
-    if (path.empty() || !readList(store, path, bound, lines))
-        lines.clear();
-    return withoutEmptyLines(std::move(lines));
+    std::optional<std::vector<std::string>> lines;
+    if (!path.empty())
+        lines = readListUnlessLeft(store, path, bound);
+    else
+        lines.emplace();
+    team.rosterUnread = !lines;
+    if (lines)
+        fillMaster(team, *lines);
 }
 
 } // namespace
@@ -399,8 +403,9 @@ void RosterController::openStarters()
     for (QListWidget* list : {w->lstHomeAlternates, w->lstVisitorAlternates})
         list->setFixedHeight(std::max(alternatesHeight, rowsHeight(list, ctx_.session.teams.gameRosters.AlternatesLimit)));
 
-    fillMaster(ctx_.session.teams.gameRosters.home, rosterLines(ctx_.store, rosterPath(s.gameTeams.HomeTeam), kRosterLimit));
-    fillMaster(ctx_.session.teams.gameRosters.visitor, rosterLines(ctx_.store, rosterPath(s.gameTeams.VisitingTeam), kRosterLimit));
+    fillMasterFromRoster(ctx_.store, ctx_.session.teams.gameRosters.home, rosterPath(s.gameTeams.HomeTeam), kRosterLimit);
+    fillMasterFromRoster(
+        ctx_.store, ctx_.session.teams.gameRosters.visitor, rosterPath(s.gameTeams.VisitingTeam), kRosterLimit);
     refreshStarters();
 
     w->cmdSaveH->setText(qs("Click Here to Save the " + names.HomeTeamName + " Game Roster"));
@@ -486,11 +491,17 @@ void RosterController::resetClick(bool home)
         home ? 2 : 3, question, "Clear",
         [this, home] {
             TeamLineup& team = home ? ctx_.session.teams.gameRosters.home : ctx_.session.teams.gameRosters.visitor;
+            std::vector<std::string> chosen = team.starters;
+            chosen.insert(chosen.end(), team.alternates.items().begin(), team.alternates.items().end());
             team.starters.clear();
             team.alternates.clear();
             const GameTeams& teams = ctx_.session.gameTeams;
-            fillMaster(team, rosterLines(ctx_.store, rosterPath(home ? teams.HomeTeam : teams.VisitingTeam),
-                                 kResetReadBound));
+            fillMasterFromRoster(
+                ctx_.store, team, rosterPath(home ? teams.HomeTeam : teams.VisitingTeam), kResetReadBound);
+            // A roster that cannot be read gives them back to its list as they stand.
+            if (team.rosterUnread)
+                for (const std::string& line : chosen)
+                    team.master.add(line);
             refreshStarters();
             ctx_.menu->showBackdrop();
             showStartersWindow();

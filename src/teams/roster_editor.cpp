@@ -106,9 +106,10 @@ std::vector<std::string> RosterEditor::fileLines() const
 
 void RosterEditor::save()
 {
-    // A roster that cannot even be copied aside is left as it is.
-    if (keepAside_ && !store_.keepAside(path_))
-        return;
+    // A roster that cannot be read, or not even copied aside, is left as it
+    // is: the store refuses the save and says so.
+    if (keepAside_)
+        store_.keepAside(path_);
     keepAside_ = false;
     WriteRosterFile(store_, path_, fileLines());
 }

@@ -14,7 +14,11 @@ void LoadTeamDefaults(const DataStore& store, TeamDefaults& defaults)
 {
     if (readFields(store, paths::TeamDefaultsFile, defaultFields(defaults)))
         return;
-    defaults = TeamDefaults{"High School", "Varsity", "Boys"};
+    // A file left as it is once the program holds defaults keeps them: they
+    // are the game's classification, which its teams' names are cut by.
+    const bool held = !defaults.DefaultAge.empty() || !defaults.DefaultLevel.empty() || !defaults.DefaultGender.empty();
+    if (!held || !store.refusesSaves(paths::TeamDefaultsFile))
+        defaults = TeamDefaults{"High School", "Varsity", "Boys"};
     rewrite(store, paths::TeamDefaultsFile, writeFields(defaultFields(defaults)));
 }
 

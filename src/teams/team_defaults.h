@@ -13,7 +13,8 @@ struct TeamDefaults {
     std::string DefaultGender;
 };
 
-// Any failure to read gives "High School", "Varsity", "Boys", written anew.
+// Any failure to read gives "High School", "Varsity", "Boys", written anew;
+// a file left as it is keeps the defaults the program holds, if any.
 void LoadTeamDefaults(const DataStore& store, TeamDefaults& defaults);
 bool SaveTeamDefaults(const DataStore& store, const TeamDefaults& defaults);
 

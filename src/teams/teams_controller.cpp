@@ -168,11 +168,12 @@ void TeamsController::refreshList()
         list->addItem(qs(name));
 }
 
-void TeamsController::LoadTeamsList()
+bool TeamsController::LoadTeamsList()
 {
     ensureLoaded();
-    tf::LoadTeamsList(ctx_.session, ctx_.store);
+    const bool read = tf::LoadTeamsList(ctx_.session, ctx_.store);
     refreshList();
+    return read;
 }
 
 void TeamsController::genderClick(Gender g)

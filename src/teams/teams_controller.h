@@ -40,8 +40,9 @@ public:
     // Shows the session's teams state in the window, when it is built.
     void refreshTeamsWindow();
 
-    // Fills the list of teams from its file (an unreadable file keeps it).
-    void LoadTeamsList();
+    // Fills the list of teams from its file (an unreadable file keeps it);
+    // false when the file was not read.
+    bool LoadTeamsList();
     // Selecting a list entry from code: a pick, as a click on it.
     void lstSelectTeamsClick(int row);
 

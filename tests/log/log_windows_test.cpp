@@ -167,6 +167,24 @@ TEST_F(LogWindowsTest, ReloadWithoutItsFileRewritesItFromTheCells)
     EXPECT_NE(work.read(kDisplayFile).find("\"2:00\""), std::string::npos);
 }
 
+// A file left as it is since the start is not written anew: the cells keep
+// the unsaved lines, and the message says why nothing came back.
+TEST_F(LogWindowsTest, ReloadOfAFileThatCannotBeReadKeepsTheCellsAndTheFile)
+{
+    setGoal(session.gameLog, 0, "1", "2:00", "WLF", "ES");
+    const std::string before = work.read(kDisplayFile);
+    files.unreadable = {"TFDisplay.dat"};
+    display()->cmdRetrieve->click();
+    files.unreadable.clear();
+    ASSERT_FALSE(prompts.notices.empty());
+    EXPECT_EQ(prompts.notices.back().find("The file \"app.path TF02\\Game\\TFDisplay.dat\", which holds the entries of the game log,"),
+        0u)
+        << prompts.notices.back();
+    EXPECT_NE(prompts.notices.back().find("cannot be read, so it is left as it is."), std::string::npos);
+    EXPECT_EQ(session.gameLog.cell(0, 4), "2:00");
+    EXPECT_EQ(work.read(kDisplayFile), before);
+}
+
 TEST_F(LogWindowsTest, LeavingAKnownGameWritesItsFiles)
 {
     writeKnownGame(session.gameLog);
@@ -405,9 +423,10 @@ TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
         type(display->Text1[3 + i], cells[i]);
     EXPECT_TRUE(ctx().log->cmdReturnClick()) << "the log can still be left";
     EXPECT_EQ(prompts.notices, std::vector<std::string>{refusal});
-    EXPECT_EQ(work.read("app.path TF02/Game/TFPowerPlays.dat"),
-        test::quotedLines({"0:00", "0:00", "0", "0"}) + "1\r\n" + repeatLine("0", 7) + test::quotedLines({"0:00", "0:00"}))
-        << "every other file saves as usual: the summary counts the typed goal";
+    // Counted from a log that is not on file, the game-winning goal and the
+    // special-teams figures would lose the goal the file holds.
+    EXPECT_FALSE(work.exists("app.path TF02/Game/TFPowerPlays.dat")) << "the summary is not written from it";
+    EXPECT_EQ(work.read("app.path TF02/Game/TFGameWinner.dat"), "\"\"\r\n") << "nor the game-winning goal";
 
     locked.release();
     EXPECT_EQ(work.read(kDisplayFile), bytes);

@@ -1,6 +1,7 @@
 #include "teams/roster_editor.h"
 #include "teams/roster_file.h"
 
+#include "support/fakes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,27 @@ TEST_F(RosterEditing, AnotherTeamsUnreadableRosterIsKeptAsideNotOverwritten)
     EXPECT_EQ(work.read(kOtherDisk), quotedLines({"09 Ed Fox         "}));
     EXPECT_EQ(work.read(std::string(kOtherDisk) + ".bad"), "\"01 Unclosed\r\n");
     EXPECT_EQ(work.read(kDisk), quotedLines({kCy, "", kAl, kBo}));
+}
+
+// One that cannot be read at all is left as it is: the add is refused by the
+// store, which says so, and nothing is kept aside or written.
+TEST(RosterEditingUnreadable, AnAddToARosterLeftAsItIsIsRefusedAndTold)
+{
+    test::TempFolder work;
+    test::RecordingFiles files;
+    DataStore store{DataFolder(work.path()), files};
+    store.folder().makeTree();
+    std::vector<std::string> refused;
+    store.setRefusedSaveHandler([&refused](const std::string& pathText, bool) { refused.push_back(pathText); });
+    work.write(kDisk, quotedLines({kAl, kBo}));
+    files.unreadable = {"TFMoose River Boys H.S. RS Roster.dat"};
+    RosterEditor editor{store};
+    EXPECT_FALSE(editor.load(kPath, kRosterWindowBound));
+    editor.add("09", "Ed Fox", "NA", "NA");
+    EXPECT_EQ(refused, std::vector<std::string>{kPath});
+    files.unreadable.clear();
+    EXPECT_EQ(work.read(kDisk), quotedLines({kAl, kBo}));
+    EXPECT_FALSE(work.exists(std::string(kDisk) + ".bad"));
 }
 
 TEST_F(RosterEditing, SameRosterUnreadableKeepsTheList)
