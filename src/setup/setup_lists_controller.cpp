@@ -394,7 +394,7 @@ void SetupListsController::openTitles()
     showFittedCentred(titles_.get());
     ReadCurrentConference(ctx_.store, ctx_.session.ScoresheetTitle);
     titles_->lblConference->setNamedText({{ctx_.session.ScoresheetTitle, true}});
-    titleList_ = LoadTitleList(ctx_.store);
+    LoadTitleList(ctx_.store, titleList_);
     setupui::show(titles_->lstConferences, titleList_);
     titlesAsLeft_ = titleList_;
     titleAsLeft_ = ctx_.session.ScoresheetTitle;

@@ -25,9 +25,9 @@ void EnsureConferencesFile(const DataStore& store, const std::string& Scoresheet
     loadListOrCreate(store, paths::TitleListFile, kMaxTitles, nullptr, {ScoresheetTitle});
 }
 
-SortedList LoadTitleList(const DataStore& store)
+void LoadTitleList(const DataStore& store, SortedList& titles)
 {
-    return readSortedList(store, paths::TitleListFile, kWholeList);
+    refillSortedList(store, paths::TitleListFile, kWholeList, titles);
 }
 
 bool SaveTitleList(const DataStore& store, const SortedList& titles)

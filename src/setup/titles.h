@@ -18,8 +18,9 @@ void EnsureConferencesFile(const DataStore& store, const std::string& Scoresheet
 // The most titles the start-up check takes in; adding stops there.
 inline constexpr int kMaxTitles = 500;
 
-// The title list of the window: every line of the file that is not empty.
-SortedList LoadTitleList(const DataStore& store);
+// The title list of the window: every line of the file that is not empty;
+// a file left as it is leaves the list as it was.
+void LoadTitleList(const DataStore& store, SortedList& titles);
 bool SaveTitleList(const DataStore& store, const SortedList& titles);
 // Returns the message to show, empty when the title was added.
 std::string AddTitle(SortedList& titles, std::string_view typed);

@@ -14,7 +14,8 @@ TEST(Titles, ListSkipsEmptyLinesAndAddingFollowsItsRules)
     DataStore store = work.store();
     store.folder().makeTree();
     work.write("app.path TF02/Game/TFConferences.dat", quotedLines({"", "West Conference", "", "east Conference"}));
-    SortedList titles = LoadTitleList(store);
+    SortedList titles({"held before"});
+    LoadTitleList(store, titles);
     EXPECT_EQ(titles.items(), (std::vector<std::string>{"east Conference", "West Conference"}));
 
     EXPECT_EQ(AddTitle(titles, "   "), "Please Enter Conference, League or Tournament");
