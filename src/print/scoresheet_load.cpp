@@ -15,8 +15,6 @@
 #include "teams/roster_file.h"
 #include "teams/team_selection.h"
 
-#include <algorithm>
-
 namespace tf {
 
 namespace {
@@ -96,8 +94,9 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
     // The officials and coaches as the game holds them, which their windows show.
     const PrintedOfficialsAndCoaches names = OfficialsAndCoachesOf(session.setup);
     data.headCoaches = {names.homeHeadCoach, names.visitingHeadCoach};
-    data.officials.assign(names.officials.begin(),
-        names.officials.begin() + static_cast<std::ptrdiff_t>(std::min(names.officials.size(), kPrintedOfficials)));
+    data.officials = names.officials;
+    if (data.officials.size() > kPrintedOfficials)
+        data.officials.resize(kPrintedOfficials);
     if (auto failed = readGameRosters(store, data))
         return failed;
     if (!ReadTeamCodes(store, data.teamCodes))

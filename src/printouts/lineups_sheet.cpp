@@ -12,8 +12,6 @@
 #include "teams/roster_line.h"
 #include "teams/team_selection.h"
 
-#include <algorithm>
-
 namespace tf {
 
 namespace {
@@ -32,22 +30,22 @@ constexpr double kNextGameY = 7250;
 constexpr double kVisitingRowsX = 550, kHomeRowsX = 6300;
 constexpr double kHomeSectionsX = 5800;
 
+// The entries a table of the sheet has room for.
+std::vector<std::string> upTo(std::vector<std::string> entries, std::size_t limit)
+{
+    if (entries.size() > limit)
+        entries.resize(limit);
+    return entries;
+}
+
 // The list's entries as the sheet shows them: no empty lines, at most `limit`.
 LayoutFailure readShownList(const DataStore& store, const char* path, std::size_t limit, std::vector<std::string>& out)
 {
     std::vector<std::string> lines;
     if (!readList(store, path, kListBound, lines))
         return unreadableFileText(path);
-    out = withoutEmptyLines(std::move(lines));
-    if (out.size() > limit)
-        out.resize(limit);
+    out = upTo(withoutEmptyLines(std::move(lines)), limit);
     return std::nullopt;
-}
-
-// The entries a table of the sheet has room for.
-std::vector<std::string> firstOf(const std::vector<std::string>& entries, std::size_t limit)
-{
-    return {entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(std::min(limit, entries.size()))};
 }
 
 const char* genderWord(const Classification& c)
@@ -178,9 +176,9 @@ LayoutFailure readLineupsSheet(const DataStore& store, const PrintedOfficialsAnd
     }
     d.homeHeadCoach = names.homeHeadCoach;
     d.visitingHeadCoach = names.visitingHeadCoach;
-    d.homeAssistants = firstOf(names.homeAssistants, kLineupsAssistants);
-    d.visitingAssistants = firstOf(names.visitingAssistants, kLineupsAssistants);
-    d.officials = firstOf(names.officials, kLineupsOfficials);
+    d.homeAssistants = upTo(names.homeAssistants, kLineupsAssistants);
+    d.visitingAssistants = upTo(names.visitingAssistants, kLineupsAssistants);
+    d.officials = upTo(names.officials, kLineupsOfficials);
     return std::nullopt;
 }
 

@@ -30,8 +30,6 @@ std::optional<std::string> teamCoachFile(std::string_view identity, std::string_
     return kCoachesFolder + *folder + "\\" + std::string(identity) + std::string(suffix);
 }
 
-std::string firstOf(const SortedList& list) { return list.empty() ? std::string() : list[0]; }
-
 // What a team's own file gives a list, when it gives one: nullopt where
 // the list keeps what it holds, the file being there but not readable.
 std::optional<SortedList> importHead(const DataStore& store, std::string_view identity)

@@ -48,12 +48,12 @@ inline constexpr const char* kLinesmanMark = "(Lin) ";
 // his name is the part a line too long for its room may shorten.
 NamedText OfficialLine(const std::string& official);
 
-// The game's officials for the run, from their files, skipping empty
-// lines: a list whose file
-// cannot be read keeps what it held, except that the referees or linesmen
-// whose own file cannot be read are those the game's officials' file names,
-// and the store is told that file holds them for it (and the game's
-// officials' file, when it cannot be read, the referees and linesmen).
+// The game's officials for the run, from their files, skipping empty lines:
+// a list whose file cannot be read keeps what it held, except that the
+// referees or linesmen whose own file cannot be read are those the game's
+// officials' file names, and the store is told that file holds them for it
+// (and the game's officials' file, when it cannot be read, the referees and
+// linesmen).
 void ReadGameOfficials(const DataStore& store, OfficialsLists& lists);
 // The game's officials go back into the master list; writes nothing.
 void ResetGameOfficials(OfficialsLists& lists);

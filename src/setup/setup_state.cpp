@@ -4,9 +4,8 @@ namespace tf {
 
 PrintedOfficialsAndCoaches OfficialsAndCoachesOf(const SetupState& setup)
 {
-    auto first = [](const SortedList& list) { return list.empty() ? std::string() : list[0]; };
     const CoachLists& coaches = setup.coaches;
-    return {setup.officials.List1.items(), first(coaches.lstHomeCoach), first(coaches.lstVisitingCoach),
+    return {setup.officials.List1.items(), firstOf(coaches.lstHomeCoach), firstOf(coaches.lstVisitingCoach),
         coaches.lstHomeAssistants.items(), coaches.lstVisitingAssistants.items()};
 }
 

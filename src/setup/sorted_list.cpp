@@ -72,14 +72,7 @@ std::string addTyped(SortedList& list, std::string_view typed, int bound, const 
     return {};
 }
 
-SortedList readSortedList(const DataStore& store, std::string_view pathText, std::size_t bound)
-{
-    std::vector<std::string> lines;
-    readList(store, pathText, bound, lines);
-    SortedList list;
-    list.addNonEmpty(lines);
-    return list;
-}
+std::string firstOf(const SortedList& list) { return list.empty() ? std::string() : list[0]; }
 
 void refillSortedList(const DataStore& store, std::string_view pathText, std::size_t bound, SortedList& list)
 {

@@ -46,16 +46,18 @@ private:
     std::vector<std::string> items_;
 };
 
+// The first entry, empty when there is none (a head coach's list).
+std::string firstOf(const SortedList& list);
+
 // Adds a typed name without the blanks at either end; returns the message to
 // show instead when it is empty or the list holds `bound` entries already.
 std::string addTyped(SortedList& list, std::string_view typed, int bound, const char* emptyMessage,
     const char* fullMessage);
 
-// A list file's lines that are not empty, read up to `bound` lines; a missing
-// or unreadable file gives the lines read before the failure.
-SortedList readSortedList(const DataStore& store, std::string_view pathText, std::size_t bound);
-// The same into `list`, except that a file that cannot be read at all, which
-// the store leaves as it is, leaves the list as it was.
+// Fills `list` with a list file's lines that are not empty, read up to
+// `bound` lines; a missing file gives none and a spoilt one the lines before
+// the failure, while a file that cannot be read at all, which the store
+// leaves as it is, leaves the list as it was.
 void refillSortedList(const DataStore& store, std::string_view pathText, std::size_t bound, SortedList& list);
 
 // A list file's lines up to `bound` as readListUpTo gives them (none for a
