@@ -42,6 +42,7 @@
 
 #include "support/box_prompts.h"
 #include "support/fake_printer_dialog.h"
+#include "support/printed_sheet.h"
 #include "support/pdf_text.h"
 #include "support/keyboard.h"
 #include "support/window_checks.h"
@@ -1175,31 +1176,10 @@ GameNames shownInTheWindows(Program p, bool openedAgain)
     return shown;
 }
 
-// A sheet printed to a PDF file through the menu's command: its words, or
-// none with the message that names a file it could not read.
-struct PrintedSheet {
-    std::vector<PdfWord> words;
-    std::string refused;
-};
-
+// A sheet printed through the menu's command.
 PrintedSheet printSheet(Program p, FakePrinterDialog& dialog, bool scoresheet)
 {
-    std::filesystem::remove(dialog.pdfFile);
-    p.prompts.notices.clear();
-    if (scoresheet) {
-        p.menu()->cmdCallRemember->click();
-        if (p.ctx().print->checklist()->isVisible())
-            p.ctx().print->checklist()->Command1->click();
-    } else {
-        p.menu()->cmdPPR->click();
-    }
-    PrintedSheet sheet;
-    if (std::filesystem::exists(dialog.pdfFile))
-        sheet.words = pdfWords(dialog.pdfFile);
-    else if (!p.prompts.notices.empty())
-        sheet.refused = p.prompts.notices.back();
-    p.bringTheMenuForward();
-    return sheet;
+    return tf::test::printSheet(p.app, p.prompts, dialog, scoresheet ? Sheet::Scoresheet : Sheet::Lineups);
 }
 
 // Every official and coach the windows show on the game's lists is on the

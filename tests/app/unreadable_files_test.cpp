@@ -27,6 +27,7 @@
 #include "log/log_lines.h"
 #include "support/fake_printer_dialog.h"
 #include "support/pdf_text.h"
+#include "support/printed_sheet.h"
 #include "teams/first_run_fixture.h"
 
 #include <QListWidget>
@@ -217,41 +218,6 @@ const ReadCase kCases[] = {
     {"visiting_assistants", game("TFVAssistC.dat"), coaches},
 };
 
-enum class SheetKind { Scoresheet, Lineups, Rosters };
-
-// A sheet printed to a PDF file: its words, or the message of a print that
-// was refused.
-struct PrintedSheet {
-    std::vector<PdfWord> words;
-    std::string refused;
-};
-
-PrintedSheet printSheet(Program p, FakePrinterDialog& dialog, SheetKind kind)
-{
-    fs::remove(dialog.pdfFile);
-    p.prompts.notices.clear();
-    switch (kind) {
-    case SheetKind::Scoresheet:
-        p.menu()->cmdCallRemember->click();
-        if (p.ctx().print->checklist()->isVisible())
-            p.ctx().print->checklist()->Command1->click();
-        break;
-    case SheetKind::Lineups:
-        p.menu()->cmdPPR->click();
-        break;
-    case SheetKind::Rosters:
-        p.menu()->cmdPrintRosters->click();
-        break;
-    }
-    PrintedSheet sheet;
-    if (fs::exists(dialog.pdfFile))
-        sheet.words = pdfWords(dialog.pdfFile);
-    else if (!p.prompts.notices.empty())
-        sheet.refused = p.prompts.notices.back();
-    p.menu()->show();
-    return sheet;
-}
-
 // The words of a data file's values, quotes taken off: the names and
 // counts it keeps, as the sheets print them word by word.
 std::set<std::string> wordsIn(const std::string& bytes)
@@ -322,7 +288,7 @@ protected:
     // The program started again over the folder, the row's command run, the
     // sheets printed and the program ended, answering Yes. The files named
     // become unreadable once the program has started, when they are given.
-    void run(const ReadCase& c, std::map<SheetKind, PrintedSheet>& sheets, std::set<std::string> unreadableNow = {})
+    void run(const ReadCase& c, std::map<Sheet, PrintedSheet>& sheets, std::set<std::string> unreadableNow = {})
     {
         int ended = 0;
         Restarted again(store, clock, prompts, [&ended] { ++ended; });
@@ -334,10 +300,10 @@ protected:
         p.ctx().printerDialog = &dialog;
         c.command(p);
         p.menu()->show();
-        sheets[SheetKind::Scoresheet] = printSheet(p, dialog, SheetKind::Scoresheet);
-        sheets[SheetKind::Lineups] = printSheet(p, dialog, SheetKind::Lineups);
+        sheets[Sheet::Scoresheet] = printSheet(p.app, p.prompts, dialog, Sheet::Scoresheet);
+        sheets[Sheet::Lineups] = printSheet(p.app, p.prompts, dialog, Sheet::Lineups);
         if (c.rostersSheet)
-            sheets[SheetKind::Rosters] = printSheet(p, dialog, SheetKind::Rosters);
+            sheets[Sheet::Rosters] = printSheet(p.app, p.prompts, dialog, Sheet::Rosters);
         prompts.answers.assign(10, true);
         p.menu()->cmdEnd->click();
         frmMessageBox2* asked = again.app.menu().noticeWindows().confirmation;
@@ -362,14 +328,14 @@ TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
 {
     const auto& [c, since] = GetParam();
     // Run once as it reads, so that what the steps write anyway stands.
-    std::map<SheetKind, PrintedSheet> readable;
+    std::map<Sheet, PrintedSheet> readable;
     run(c, readable);
     ASSERT_TRUE(work.exists(c.file)) << c.file;
     const std::string before = work.read(c.file);
     const std::map<std::string, std::string> othersBefore = otherFiles(c.file);
 
     const std::string fileName = fs::path(c.file).filename().string();
-    std::map<SheetKind, PrintedSheet> unreadable;
+    std::map<Sheet, PrintedSheet> unreadable;
     if (since == Since::TheStart) {
         files.unreadable = {fileName};
         run(c, unreadable);

@@ -11,6 +11,7 @@
 
 #include "support/fake_printer_dialog.h"
 #include "support/pdf_text.h"
+#include "support/printed_sheet.h"
 #include "teams/first_run_fixture.h"
 
 #include <QLineEdit>
@@ -73,22 +74,13 @@ protected:
     // printed with.
     std::set<std::string> printed(Restarted& run, bool scoresheet)
     {
-        std::filesystem::remove(dialog.pdfFile);
-        frmMain* menu = run.app.mainMenu();
-        if (scoresheet) {
-            menu->cmdCallRemember->click();
-            run.ctx().print->checklist()->Command1->click();
-        } else {
-            menu->cmdPPR->click();
-        }
+        const PrintedSheet sheet
+            = printSheet(run.app, prompts, dialog, scoresheet ? Sheet::Scoresheet : Sheet::Lineups);
+        EXPECT_FALSE(sheet.words.empty()) << (scoresheet ? "the scoresheet: " : "the lineups: ") << sheet.refused;
         std::set<std::string> found;
-        EXPECT_TRUE(std::filesystem::exists(dialog.pdfFile)) << (scoresheet ? "the scoresheet" : "the lineups");
-        if (!std::filesystem::exists(dialog.pdfFile))
-            return found;
-        const std::vector<PdfWord> words = pdfWords(dialog.pdfFile);
         for (const std::string& name : kNames)
             for (const char* mark : {kRefereeMark, kLinesmanMark})
-                if (findWords(words, mark + name))
+                if (findWords(sheet.words, mark + name))
                     found.insert(mark + name);
         return found;
     }
