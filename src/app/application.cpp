@@ -39,9 +39,8 @@ Application::Application(Session& session, DataStore& store, const Clock& clock,
         [this](const std::string& pathText) { ctx_.prompts.notice(saveFailureText(pathText)); });
     store.setLeftAsItIsHandler(
         [this](const std::string& pathText) { ctx_.prompts.notice(leftAsItIsText(pathText)); });
-    store.setRefusedSaveHandler([this](const std::string& pathText, bool somethingNew) {
-        ctx_.prompts.notice(refusedSaveText(pathText, somethingNew));
-    });
+    store.setRefusedSaveHandler(
+        [this](const std::string& pathText) { ctx_.prompts.notice(refusedSaveText(pathText, true)); });
     menu_ = std::make_unique<MainMenu>(ctx_);
     setup_ = std::make_unique<SetupController>(ctx_);
     setupLists_ = std::make_unique<SetupListsController>(ctx_);

@@ -7,6 +7,7 @@
 #include "print/print_run.h"
 #include "print/scoresheet_load.h"
 #include "printouts/printout_controller.h"
+#include "scoring/shots_controller.h"
 #include "setup/setup_lists_controller.h"
 
 namespace tf {
@@ -24,6 +25,8 @@ void MainMenu::cmdCallRememberClick()
     ctx_.print->ShowClockAtLastEntry();
     if (s.ShotsVisited == 0)
         cmdShotsOnGoalClick();
+    else
+        ctx_.shots->countEmptyNets(); // an empty-net goal since the window was opened
     if (s.GameLogVisited == 0) {
         cmdDisplayClick();
         ctx_.log->cmdReturnClick();

@@ -349,7 +349,8 @@ void PrintScoringFigures(Printer& p, const ScoresheetData& data)
     auto digit = [](int v) { return v >= 0 && v <= 9; };
 
     p.setFontSize(10);
-    const TeamShots& ts = data.teamShots;
+    // The file holds the edit's kind or the save's; the sheet counts both as saved.
+    const TeamShots ts = TeamShotsAsSaved(data.teamShots);
     for (int period = 1; period <= 4; ++period) {
         if (!hasEntries(period))
             continue;

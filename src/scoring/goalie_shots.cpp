@@ -114,6 +114,22 @@ void ComputeGoalieTotals(GoalieShotsCells& cells)
 TeamShots TeamShotsAfterChange(const GoalieShotsCells& cells) { return teamShots(cells, false); }
 TeamShots TeamShotsOnSave(const GoalieShotsCells& cells) { return teamShots(cells, true); }
 
+TeamShots TeamShotsAsSaved(const TeamShots& stored)
+{
+    TeamShots shots = stored;
+    for (int offset : {0, 5}) {
+        int periods = 0;
+        for (int period = 0; period < kGridPeriods; ++period)
+            periods += stored.values[offset + period];
+        // A total short of its periods was held within 16 bits, or rounded
+        // apart from them: nothing of it is missing from the periods.
+        int beyond = stored.values[offset + 4] - periods;
+        if (beyond > 0)
+            shots.values[offset + 2] = toInt16(shots.values[offset + 2] + beyond);
+    }
+    return shots;
+}
+
 std::int16_t FindLastPeriodWithShots(const GoalieShotsCells& cells)
 {
     std::int16_t last = 0;

@@ -82,6 +82,12 @@ struct TeamShots {
 TeamShots TeamShotsAfterChange(const GoalieShotsCells& cells);
 TeamShots TeamShotsOnSave(const GoalieShotsCells& cells);
 
+// Stored team shots of either kind as the save counts them: what a side's
+// stored total holds beyond its four periods is the shots on an empty net
+// that the edit kept in the total only, and they belong to period 3. Saved
+// shots come back as they are.
+TeamShots TeamShotsAsSaved(const TeamShots& stored);
+
 // The last regular period (0-3) in which goaltender 1 or 2 of either side
 // has a positive SOG or SV figure.
 std::int16_t FindLastPeriodWithShots(const GoalieShotsCells& cells);

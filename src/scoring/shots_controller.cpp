@@ -159,6 +159,17 @@ void ShotsController::refreshNames()
             show(shots_->nameBox(side, g), ctx_.session.goalies.name(side, g));
 }
 
+void ShotsController::countEmptyNets()
+{
+    const GoalieShotsCells before = ctx_.session.scoring.GoalieShots;
+    CountEmptyNetShots(ctx_.session, ctx_.store);
+    const GoalieShotsCells& now = ctx_.session.scoring.GoalieShots;
+    for (std::size_t cell = 0; cell < now.size(); ++cell)
+        if (now[cell] != before[cell])
+            shotsAsLeft_[cell] = now[cell];
+    refreshCells();
+}
+
 void ShotsController::refreshScores()
 {
     const LogState& score = ctx_.session.log;

@@ -54,6 +54,9 @@ public:
     void goaltendingCleared();
     // The goaltenders of the game were named anew: a loaded window shows them.
     void refreshNames();
+    // The empty-net goals entered since the window was opened count as its
+    // shots on the empty nets; counted for the program, not typed.
+    void countEmptyNets();
 
     // The warning's buttons.
     void verifyOkClick();

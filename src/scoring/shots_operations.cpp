@@ -48,7 +48,35 @@ void saveTeamShotsAfterChange(Session& session, const DataStore& store)
     SaveTeamShots(store, TeamShotsAfterChange(session.scoring.GoalieShots));
 }
 
+// Whether the team shots file counts these shots otherwise (either kind
+// taken as the save counts it) or cannot be read. A file left as it is
+// takes no save: the grid and the game log keep what it would hold.
+bool teamShotsFileDiffers(const DataStore& store, const TeamShots& shots)
+{
+    TeamShots stored;
+    if (!ReadTeamShots(store, stored))
+        return !store.refusesSaves(paths::TeamShotsFile);
+    return TeamShotsAsSaved(stored).values != TeamShotsAsSaved(shots).values;
+}
+
+// One shot on an empty net for each empty-net goal, counted from both grids.
+void setEmptyNetShots(Session& session)
+{
+    SpecialTeamsSummary counts;
+    CountSpecialTeams(session.gameLog, session.overflowLog, session.teamCodes, counts);
+    session.scoring.GoalieShots[shotcell::HomeEmptyNetShots] = DecimalText(counts.VisitingENGoals);
+    session.scoring.GoalieShots[shotcell::VisitingEmptyNetShots] = DecimalText(counts.HomeENGoals);
+}
+
 } // namespace
+
+void CountEmptyNetShots(Session& session, const DataStore& store)
+{
+    const GoalieShotsCells before = session.scoring.GoalieShots;
+    setEmptyNetShots(session);
+    if (session.scoring.GoalieShots != before)
+        RecomputeGoalieShots(session, store);
+}
 
 void RecomputeGoalieShots(Session& session, const DataStore& store)
 {
@@ -159,16 +187,14 @@ ShotsOpening OpenGoalieShots(Session& session, const DataStore& store)
 
     // Counted afresh: a game kept without leaving the log since has no
     // stale count.
-    SpecialTeamsSummary counts;
-    CountSpecialTeams(session.gameLog, session.overflowLog, session.teamCodes, counts);
-    s.GoalieShots[shotcell::HomeEmptyNetShots] = DecimalText(counts.VisitingENGoals);
-    s.GoalieShots[shotcell::VisitingEmptyNetShots] = DecimalText(counts.HomeENGoals);
+    setEmptyNetShots(session);
 
     TallyScoreByPeriod(session);
     recomputeCells(session, store);
-    // As after any change; an opening that changes no cell leaves the team
-    // shots file as the last save wrote it.
-    if (s.GoalieShots != before)
+    // As after any change, but the grid loaded from its file is no change by
+    // the scorekeeper: the team shots are written only when the grid counts
+    // them otherwise than the file does (an empty-net goal since the save).
+    if (s.GoalieShots != before && teamShotsFileDiffers(store, TeamShotsAfterChange(s.GoalieShots)))
         saveTeamShotsAfterChange(session, store);
     opening.decisions = ShowGoalieDecisions(session, store);
     return opening;

@@ -61,13 +61,20 @@ DecisionSelection LoadShotsWindow(Session& session, const DataStore& store);
 // window: the current period, the automatic-times choice from its file, the
 // grid and the names from their files, the empty-net shots (one for each
 // empty-net goal, counted again from both game log grids), the score and
-// the stored decisions.
+// the stored decisions. The team shots file is written, as after a change,
+// only when the grid counts the shots otherwise than the file does (or the
+// file is missing), never over a file left as it is.
 struct ShotsOpening {
     int focusCell = 0;
     int highlightedPeriod = -1; // 0-3, -1 none
     DecisionSelection decisions;
 };
 ShotsOpening OpenGoalieShots(Session& session, const DataStore& store);
+
+// The empty-net shots brought up to the game log's empty-net goals, as the
+// opening writes them, in a run where the window was opened before: a
+// change, when they differ, as after any change of a cell.
+void CountEmptyNetShots(Session& session, const DataStore& store);
 
 // Leaving the window: the last period with shots and the names are
 // stored, then the grid is compared with the score. A mismatch (never in a

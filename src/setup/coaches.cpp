@@ -6,6 +6,7 @@
 #include "store/load_or_create.h"
 #include "teams/classification.h"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -30,14 +31,26 @@ std::optional<std::string> teamCoachFile(std::string_view identity, std::string_
     return kCoachesFolder + *folder + "\\" + std::string(identity) + std::string(suffix);
 }
 
-// What a team's own file gives a list, when it gives one: nullopt where
-// the list keeps what it holds, the file being there but not readable.
+// A team's own file that is there but gives no list: one that cannot be read
+// is left as it is, and a damaged one is kept aside before a save replaces
+// it. Either way the list keeps what it holds.
+bool keptAsItIs(const DataStore& store, const std::string& path)
+{
+    if (!store.exists(path))
+        return false;
+    if (!store.refusesSaves(path))
+        store.keepAside(path);
+    return true;
+}
+
+// What a team's own file gives a list, when it gives one: nullopt where the
+// list keeps what it holds.
 std::optional<SortedList> importHead(const DataStore& store, std::string_view identity)
 {
     auto path = TeamHeadCoachFile(identity);
     std::string head;
     if (path && !readFields(store, *path, {textField(head)})) {
-        if (store.refusesSaves(*path))
+        if (keptAsItIs(store, *path))
             return std::nullopt;
         head.clear();
     }
@@ -50,10 +63,12 @@ std::optional<SortedList> importAssistants(const DataStore& store, std::string_v
     auto path = TeamAssistantCoachesFile(identity);
     std::vector<std::string> lines;
     SortedList list;
-    if (path && readWholeList(store, *path, kTeamAssistantsReadBound, lines))
-        list.addNonEmpty(lines);
-    else if (path && store.refusesSaves(*path))
+    if (path && !readList(store, *path, kTeamAssistantsReadBound + 1, lines) && keptAsItIs(store, *path))
         return std::nullopt;
+    if (lines.size() <= kTeamAssistantsReadBound)
+        list.addNonEmpty(lines);
+    else
+        store.keepAside(*path); // the next save replaces it with none of its names
     return list;
 }
 
@@ -90,9 +105,9 @@ bool isHeadList(CoachList which) { return which == CoachList::VisitingHead || wh
 
 } // namespace
 
-void LoadGameCoaches(const DataStore& store, HeadCoaches& coaches)
+LoadOutcome LoadGameCoaches(const DataStore& store, HeadCoaches& coaches)
 {
-    loadOrCreate(store, paths::HeadCoachesFile, coachFields(coaches));
+    return loadOrCreate(store, paths::HeadCoachesFile, coachFields(coaches));
 }
 
 bool SaveGameCoaches(const DataStore& store, const HeadCoaches& coaches)
@@ -101,13 +116,13 @@ bool SaveGameCoaches(const DataStore& store, const HeadCoaches& coaches)
 }
 
 void EnsureCoachesFile(const DataStore& store) { loadListOrCreate(store, paths::CoachListFile, kMaxCoaches); }
-void EnsureHomeAssistantCoachesFile(const DataStore& store)
+LoadOutcome EnsureHomeAssistantCoachesFile(const DataStore& store)
 {
-    loadListOrCreate(store, paths::HomeAssistantCoachesFile, kMaxAssistantCoaches);
+    return loadListOrCreate(store, paths::HomeAssistantCoachesFile, kMaxAssistantCoaches);
 }
-void EnsureVisitorAssistantCoachesFile(const DataStore& store)
+LoadOutcome EnsureVisitorAssistantCoachesFile(const DataStore& store)
 {
-    loadListOrCreate(store, paths::VisitorAssistantCoachesFile, kMaxAssistantCoaches);
+    return loadListOrCreate(store, paths::VisitorAssistantCoachesFile, kMaxAssistantCoaches);
 }
 
 std::optional<std::string> AgeFolderOfIdentity(std::string_view identity)
@@ -217,23 +232,45 @@ void ResetGameCoaches(CoachLists& lists)
 }
 
 void ImportCoaches(const DataStore& store, CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches,
-    const CoachTeams& teams)
+    const CoachTeams& teams, const std::vector<GameCoachFile>& only)
 {
-    auto import = [&](SortedList CoachLists::*list, std::optional<SortedList> fromTeam) {
+    auto asked = [&only](GameCoachFile file) { return std::find(only.begin(), only.end(), file) != only.end(); };
+    // The team's file read, and the list kept as the program holds it where
+    // the file gives none: what it would be saved with brings it nothing new.
+    auto import = [&](SortedList CoachLists::*list, std::optional<std::string> path,
+                      const std::optional<SortedList>& fromTeam, bool head) {
+        if (!fromTeam) {
+            if (path && store.refusesSaves(*path)) {
+                DataWriter held;
+                if (head)
+                    held.text(firstOf(onFiles.*list));
+                else
+                    held = listWriter((onFiles.*list).items());
+                store.standIn(*path, held);
+            }
+            return false;
+        }
         // A move into or out of the list that its files do not hold yet is
         // what the program means: the team's file, which lacks it, does not win.
-        if (!fromTeam || lists.*list != onFiles.*list)
+        if (lists.*list != onFiles.*list)
             return false;
         lists.*list = *fromTeam;
         // Nothing was typed in bringing them in.
         onFiles.*list = *fromTeam;
         return true;
     };
-    const bool homeHead = import(&CoachLists::lstHomeCoach, importHead(store, teams.home));
-    const bool visitingHead = import(&CoachLists::lstVisitingCoach, importHead(store, teams.visiting));
-    const bool homeAssistants = import(&CoachLists::lstHomeAssistants, importAssistants(store, teams.home));
-    const bool visitingAssistants =
-        import(&CoachLists::lstVisitingAssistants, importAssistants(store, teams.visiting));
+    bool homeHead = false, visitingHead = false, homeAssistants = false, visitingAssistants = false;
+    if (asked(GameCoachFile::HeadCoaches)) {
+        homeHead = import(&CoachLists::lstHomeCoach, TeamHeadCoachFile(teams.home), importHead(store, teams.home), true);
+        visitingHead = import(&CoachLists::lstVisitingCoach, TeamHeadCoachFile(teams.visiting),
+            importHead(store, teams.visiting), true);
+    }
+    if (asked(GameCoachFile::HomeAssistants))
+        homeAssistants = import(&CoachLists::lstHomeAssistants, TeamAssistantCoachesFile(teams.home),
+            importAssistants(store, teams.home), false);
+    if (asked(GameCoachFile::VisitingAssistants))
+        visitingAssistants = import(&CoachLists::lstVisitingAssistants, TeamAssistantCoachesFile(teams.visiting),
+            importAssistants(store, teams.visiting), false);
     coaches.HomeHeadCoach = firstOf(lists.lstHomeCoach);
     coaches.VisitingHeadCoach = firstOf(lists.lstVisitingCoach);
     // A game file left as it is loses nothing that the teams' own files hold.

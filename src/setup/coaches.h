@@ -2,10 +2,12 @@
 
 #include "setup/sorted_list.h"
 #include "store/data_store.h"
+#include "store/load_or_create.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tf {
 
@@ -14,11 +16,11 @@ struct HeadCoaches {
     std::string VisitingHeadCoach;
 };
 
-void LoadGameCoaches(const DataStore& store, HeadCoaches& coaches);
+LoadOutcome LoadGameCoaches(const DataStore& store, HeadCoaches& coaches);
 bool SaveGameCoaches(const DataStore& store, const HeadCoaches& coaches);
 void EnsureCoachesFile(const DataStore& store);
-void EnsureHomeAssistantCoachesFile(const DataStore& store);
-void EnsureVisitorAssistantCoachesFile(const DataStore& store);
+LoadOutcome EnsureHomeAssistantCoachesFile(const DataStore& store);
+LoadOutcome EnsureVisitorAssistantCoachesFile(const DataStore& store);
 
 // The most names the start-up checks take in; moves and additions stop there.
 inline constexpr int kMaxCoaches = 1000;
@@ -63,13 +65,19 @@ bool SaveCoaches(const DataStore& store, const CoachLists& lists, CoachLists& on
     const std::optional<CoachTeams>& teams = std::nullopt);
 // The game's coaches go back into the master list; writes nothing.
 void ResetGameCoaches(CoachLists& lists);
+// The game's coach files, each of which gives the window some of its lists.
+enum class GameCoachFile { HeadCoaches, HomeAssistants, VisitingAssistants };
+
 // The four game lists from the per-team files of the two teams, which win:
 // a missing file gives an empty list. A list keeps what it holds where its
-// team's file cannot be read, or where a move into or out of it is not on
-// its files yet (`lists` differs from `onFiles` there). A list brought in
-// counts as on file, as nothing was typed.
+// team's file cannot be read, or is damaged (which is kept aside first, as
+// the start keeps a damaged file, since the next save replaces it), or where
+// a move into or out of it is not on its files yet (`lists` differs from
+// `onFiles` there). A list brought in counts as on file, as nothing was
+// typed. With `only`, just the lists of those game files.
 void ImportCoaches(const DataStore& store, CoachLists& lists, CoachLists& onFiles, HeadCoaches& coaches,
-    const CoachTeams& teams);
+    const CoachTeams& teams, const std::vector<GameCoachFile>& only = {GameCoachFile::HeadCoaches,
+                                 GameCoachFile::HomeAssistants, GameCoachFile::VisitingAssistants});
 // The per-team files of the two teams as the game files hold their coaches
 // (`onFiles`, as SaveCoaches leaves it): a team keeps no coach its game
 // file could not take.

@@ -58,6 +58,7 @@ public:
 
     bool run()
     {
+        refuseFirst();
         // Each pass writes the files whose lists changed since: a list that
         // kept a name until its new files held it, or one that must give back
         // a name its old file could not let go. Each pass settles more lists.
@@ -79,6 +80,28 @@ public:
     }
 
 private:
+    // A file left as it is that a move would change cannot take it: the
+    // move is refused there before any other file is written, so that no
+    // file takes a name, even for a moment, that one it left keeps.
+    void refuseFirst()
+    {
+        for (std::size_t f = 0; f < files_.size(); ++f) {
+            const std::string& path = files_[f].pathText;
+            if (!store_.refusesSaves(path))
+                continue;
+            std::vector<SortedList> lists = now_;
+            const DataWriter values = files_[f].values(lists, onFiles_);
+            if (store_.holdsAlready(path, values))
+                continue;
+            store_.save(path, values); // refused, and told
+            written_[f] = true;
+            failed_[f] = true;
+            for (std::size_t list : files_[f].lists)
+                if (!stuck_[list])
+                    stuck_[list] = onDisk_[f][list];
+        }
+    }
+
     // What the list's files are to hold.
     SortedList target(std::size_t list) const
     {

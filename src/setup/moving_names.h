@@ -33,8 +33,9 @@ NamesFile ListFile(std::string pathText, std::size_t list);
 // their new files, or once it must give back a name whose old file could not
 // let it go. A list held in several files counts as on file once all of them
 // hold it; where one of them cannot be written, the others are kept as it is.
-// A file that would gain nothing is not written, so that one left as it is
-// since the start is not told again at every move. `onFiles` holds each list
+// A file left as it is that the lists would change refuses them before any
+// file is written, and its lists stay as it holds them in all their files.
+// A file that would gain nothing is not written. `onFiles` holds each list
 // as its files were last read or written, and follows every write. False
 // when a file could not be written.
 bool SaveMovingNames(const DataStore& store, const std::vector<SortedList>& now, std::vector<SortedList>& onFiles,

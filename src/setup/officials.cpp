@@ -22,6 +22,31 @@ SortedList& gameList(OfficialsLists& lists, OfficialRole role)
     return role == OfficialRole::Referee ? lists.lstGameReferees : lists.lstGameLinesmen;
 }
 
+// The officials of one role the game's officials' file names, each after his mark.
+SortedList officialsMarked(const SortedList& gameOfficials, std::string_view mark)
+{
+    SortedList named;
+    for (const std::string& official : gameOfficials.items())
+        if (official.starts_with(mark) && official.size() > mark.size())
+            named.add(official.substr(mark.size()));
+    return named;
+}
+
+// A folder whose file of one role is missing keeps the officials of that
+// role that its game's officials' file names: the file is made with them.
+LoadOutcome ensureRoleFile(const DataStore& store, const char* pathText, std::size_t bound, std::string_view mark)
+{
+    std::vector<std::string> made = {std::string()};
+    if (!store.exists(pathText)) {
+        SortedList gameOfficials;
+        refillSortedList(store, paths::GameOfficialsFile, kGameOfficialsAtStart, gameOfficials);
+        const SortedList named = officialsMarked(gameOfficials, mark);
+        if (!named.empty())
+            made = named.items();
+    }
+    return loadListOrCreate(store, pathText, bound, nullptr, made);
+}
+
 } // namespace
 
 void EnsureOfficialsFile(const DataStore& store) { loadListOrCreate(store, paths::OfficialsListFile, kMaxOfficials); }
@@ -31,11 +56,11 @@ void EnsureGameOfficialsFile(const DataStore& store)
 }
 LoadOutcome EnsureGameRefereesFile(const DataStore& store)
 {
-    return loadListOrCreate(store, paths::GameRefereesFile, kRefereesAtStart);
+    return ensureRoleFile(store, paths::GameRefereesFile, kRefereesAtStart, kRefereeMark);
 }
 LoadOutcome EnsureGameLinesmenFile(const DataStore& store)
 {
-    return loadListOrCreate(store, paths::GameLinesmenFile, kLinesmenAtStart);
+    return ensureRoleFile(store, paths::GameLinesmenFile, kLinesmenAtStart, kLinesmanMark);
 }
 
 void MatchGameOfficialsFile(const DataStore& store)
@@ -64,20 +89,12 @@ void ReadGameOfficials(const DataStore& store, OfficialsLists& lists)
 {
     refillSortedList(store, paths::OfficialsListFile, kWholeList, lists.lstOfficials);
     refillSortedList(store, paths::GameOfficialsFile, kGameListReadBound, lists.List1);
-    // The game's officials' file names them by role, each after his mark.
-    auto fromGameOfficials = [&lists](std::string_view mark) {
-        SortedList named;
-        for (const std::string& official : lists.List1.items())
-            if (official.starts_with(mark) && official.size() > mark.size())
-                named.add(official.substr(mark.size()));
-        return named;
-    };
     for (auto [pathText, list, mark] :
         {std::tuple{paths::GameRefereesFile, &lists.lstGameReferees, std::string_view(kRefereeMark)},
             std::tuple{paths::GameLinesmenFile, &lists.lstGameLinesmen, std::string_view(kLinesmanMark)}}) {
         refillSortedList(store, pathText, kGameListReadBound, *list);
         if (store.refusesSaves(pathText) && !store.refusesSaves(paths::GameOfficialsFile)) {
-            *list = fromGameOfficials(mark);
+            *list = officialsMarked(lists.List1, mark);
             store.heldElsewhere(pathText, listWriter(list->items()));
         }
     }

@@ -7,15 +7,18 @@ namespace tf {
 
 static std::vector<Field> rinkFields(RinkSetup& setup) { return textFields(setup.RinkTimeAtt); }
 
-void EnsureAttendanceFile(const DataStore& store)
+void EnsureAttendanceFile(const DataStore& store, RinkSetup& setup)
 {
-    RinkSetup scratch;
-    loadOrCreate(store, paths::RinkSetupFile, rinkFields(scratch));
+    if (loadOrCreate(store, paths::RinkSetupFile, rinkFields(setup)) != LoadOutcome::Unreadable)
+        setup.held.fill(true);
 }
 
 bool ReadRinkSetup(const DataStore& store, RinkSetup& setup)
 {
-    return readFields(store, paths::RinkSetupFile, rinkFields(setup));
+    if (!readFields(store, paths::RinkSetupFile, rinkFields(setup)))
+        return false;
+    setup.held.fill(true);
+    return true;
 }
 
 bool SaveRinkSetup(const DataStore& store, const RinkSetup& setup)

@@ -63,6 +63,7 @@ bool SetupListsController::removeChosen(QListWidget* box, SortedList& list, cons
 
 SetupListsController::SetupListsController(Context& ctx)
     : ctx_(ctx), officialsLists_(ctx.session.setup.officials), coachLists_(ctx.session.setup.coaches),
+      titleList_(ctx.session.setup.titles),
       officialsAsLeft_(ctx.session.setup.officialsOnFiles), coachesAsLeft_(ctx.session.setup.coachesOnFiles)
 {
 }

@@ -131,7 +131,7 @@ private:
     // The game's officials and coaches of the run, held in the session.
     OfficialsLists& officialsLists_;
     CoachLists& coachLists_;
-    SortedList titleList_;
+    SortedList& titleList_; // held in the session
     std::unique_ptr<frmOfficials> officials_;
     std::unique_ptr<frmCoaches> coaches_;
     std::unique_ptr<frmConferences> titles_;

@@ -18,6 +18,10 @@ struct SetupState {
     // How the start-up found the game's referees' file, for the linesmen's
     // step, which makes the game's officials agree with both.
     LoadOutcome gameRefereesAtStart = LoadOutcome::Read;
+    // The game's coach files the start found missing or could not read: their
+    // coaches come from the teams' own files, as the Coaches window's opening
+    // brings them.
+    std::vector<GameCoachFile> gameCoachFilesUnread;
 
     // The game's officials and coaches for the run: what their windows show,
     // and so what the sheets and the announcer print, whatever file could
@@ -27,6 +31,8 @@ struct SetupState {
     OfficialsLists officialsOnFiles;
     CoachLists coaches;
     CoachLists coachesOnFiles;
+    // The scoresheet titles, as read at the start and kept since.
+    SortedList titles;
 };
 
 // The game's officials and coaches as every sheet prints them.

@@ -79,6 +79,10 @@ void refillSortedList(const DataStore& store, std::string_view pathText, std::si
     if (auto lines = readListUnlessLeft(store, pathText, bound)) {
         list.clear();
         list.addNonEmpty(*lines);
+    } else {
+        // What the program goes on with in its place: saved unchanged, it
+        // brings the file nothing new.
+        store.standIn(pathText, listWriter(list.items()));
     }
 }
 

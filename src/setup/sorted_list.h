@@ -57,7 +57,7 @@ std::string addTyped(SortedList& list, std::string_view typed, int bound, const 
 // Fills `list` with a list file's lines that are not empty, read up to
 // `bound` lines; a missing file gives none and a spoilt one the lines before
 // the failure, while a file that cannot be read at all, which the store
-// leaves as it is, leaves the list as it was.
+// leaves as it is, leaves the list as it was, which stands in for it.
 void refillSortedList(const DataStore& store, std::string_view pathText, std::size_t bound, SortedList& list);
 
 // A list file's lines up to `bound` as readListUpTo gives them (none for a

@@ -20,9 +20,12 @@ bool SaveCurrentConference(const DataStore& store, const std::string& Scoresheet
     return saveText(store, paths::ScoresheetTitleFile, ScoresheetTitle);
 }
 
-void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle)
+void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle, SortedList& titles)
 {
-    loadListOrCreate(store, paths::TitleListFile, kMaxTitles, nullptr, {ScoresheetTitle});
+    std::vector<std::string> lines;
+    loadListOrCreate(store, paths::TitleListFile, kMaxTitles, &lines, {ScoresheetTitle});
+    titles.clear();
+    titles.addNonEmpty(lines);
 }
 
 void LoadTitleList(const DataStore& store, SortedList& titles)

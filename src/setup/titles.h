@@ -13,7 +13,8 @@ void LoadCurrentConference(const DataStore& store, std::string& ScoresheetTitle)
 bool ReadCurrentConference(const DataStore& store, std::string& ScoresheetTitle);
 bool SaveCurrentConference(const DataStore& store, const std::string& ScoresheetTitle);
 // A title list that cannot be read is written anew holding the current title.
-void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle);
+// `titles` takes the list the program goes on with.
+void EnsureConferencesFile(const DataStore& store, const std::string& ScoresheetTitle, SortedList& titles);
 
 // The most titles the start-up check takes in; adding stops there.
 inline constexpr int kMaxTitles = 500;

@@ -58,12 +58,17 @@ std::optional<DataReader> DataStore::open(std::string_view pathText) const
         leaveAsItIs(*path, pathText);
         return std::nullopt;
     }
+    lastKnown_[*path] = *bytes;
     return DataReader(std::move(*bytes));
 }
 
 void DataStore::leaveAsItIs(const fs::path& path, std::string_view pathText) const
 {
-    if (!leftAsTheyAre_.emplace(path, std::nullopt).second)
+    // Read or written earlier in the run, it holds what it held then.
+    std::optional<std::string> held;
+    if (auto known = lastKnown_.find(path); known != lastKnown_.end())
+        held = known->second;
+    if (!leftAsTheyAre_.emplace(path, held).second)
         return;
     if (onLeftAsItIs_)
         onLeftAsItIs_(std::string(pathText));
@@ -155,12 +160,17 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
     if (path) {
         if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end()) {
             if (standsIn(left->second, values.bytes())) {
-                // Nothing new was meant for it: said, but nothing is lost.
+                // Nothing new was meant for it, so nothing is lost: told
+                // when it was left as it is, not at every save.
                 unwritten_.erase(place);
-                if (onRefusedSave_ && !quiet())
-                    onRefusedSave_(std::string(pathText), false);
+                refusedTold_.erase(*path);
             } else {
-                reportFailure({std::string(pathText), true, place});
+                // A change told once, however often it is saved again.
+                auto told = refusedTold_.find(*path);
+                const bool again = told != refusedTold_.end()
+                    && withoutTrailingEmpties(told->second) == withoutTrailingEmpties(values.bytes());
+                refusedTold_[*path] = values.bytes();
+                reportFailure({std::string(pathText), true, place}, !again);
             }
             return false;
         }
@@ -169,11 +179,14 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
     // to wait for the disk for, nothing to risk.
     if (path && fileHolds(*files_, *path, values.bytes())) {
         unwritten_.erase(place);
+        lastKnown_[*path] = values.bytes();
         return true;
     }
     bool ok = path && replaceFile(*files_, *path, values.bytes());
-    if (ok)
+    if (ok) {
         unwritten_.erase(place);
+        lastKnown_[*path] = values.bytes();
+    }
     else
         reportFailure({std::string(pathText), false, place});
     return ok;
@@ -194,7 +207,9 @@ bool DataStore::saveIfNew(std::string_view pathText, const DataWriter& values) c
     if (!holdsAlready(pathText, values))
         return save(pathText, values);
     // holdsAlready found the file, so its path resolves.
-    unwritten_.erase(folder_.resolve(pathText)->string());
+    const auto path = *folder_.resolve(pathText);
+    unwritten_.erase(path.string());
+    refusedTold_.erase(path);
     return true;
 }
 
@@ -206,16 +221,16 @@ std::vector<SaveFailure> DataStore::unwrittenFiles() const
     return files;
 }
 
-void DataStore::reportFailure(const SaveFailure& failure) const
+void DataStore::reportFailure(const SaveFailure& failure, bool tell) const
 {
     unwritten_[failure.place] = failure;
     for (SaveWatch* watch : watches_)
         watch->failures_.push_back(failure);
-    if (quiet())
+    if (quiet() || !tell)
         return;
     if (failure.refused) {
         if (onRefusedSave_)
-            onRefusedSave_(failure.pathText, true);
+            onRefusedSave_(failure.pathText);
     } else if (onSaveFailure_) {
         onSaveFailure_(failure.pathText);
     }
@@ -276,6 +291,17 @@ void DataStore::heldElsewhere(std::string_view pathText, const DataWriter& value
         return;
     if (auto left = leftAsTheyAre_.find(*path); left != leftAsTheyAre_.end())
         left->second = values.bytes();
+}
+
+std::optional<DataReader> DataStore::asLastKnown(std::string_view pathText) const
+{
+    auto path = folder_.resolve(pathText);
+    if (!path || !leftAsTheyAre_.count(*path))
+        return std::nullopt;
+    auto known = lastKnown_.find(*path);
+    if (known == lastKnown_.end())
+        return std::nullopt;
+    return DataReader(known->second);
 }
 
 bool DataStore::refusesSaves(std::string_view pathText) const

@@ -46,14 +46,12 @@ public:
 // that fails is handed to the failure handler, which tells the user. A file
 // that exists but cannot be read, whenever it is first read, or that could
 // not be kept aside, is left as it is for the rest of the run: it reads as
-// unreadable, every later save to it is refused and handed to its own
-// handler, and nothing replaces it.
+// unreadable, every later save to it is refused, and nothing replaces it.
+// A refused save that brings it something new is handed to its own handler,
+// once for each change: saved again, the same change is not told again.
 class DataStore {
 public:
     using FailureHandler = std::function<void(const std::string& pathText)>;
-    // A refused save, and whether it brought anything new: the values the
-    // program went on with in place of the file are nothing new.
-    using RefusalHandler = std::function<void(const std::string& pathText, bool somethingNew)>;
 
     explicit DataStore(DataFolder folder, const FileSystem& files = FileSystem::real());
 
@@ -62,7 +60,7 @@ public:
     void setSaveFailureHandler(FailureHandler handler) { onSaveFailure_ = std::move(handler); }
     // Told once, when a file is first left as it is.
     void setLeftAsItIsHandler(FailureHandler handler) { onLeftAsItIs_ = std::move(handler); }
-    void setRefusedSaveHandler(RefusalHandler handler) { onRefusedSave_ = std::move(handler); }
+    void setRefusedSaveHandler(FailureHandler handler) { onRefusedSave_ = std::move(handler); }
 
     // The file's contents; nullopt when it is missing or cannot be read. A
     // file that exists but cannot be read is left as it is from then on.
@@ -91,8 +89,8 @@ public:
     bool keepAside(std::string_view pathText) const;
     // The values a loader goes on with in place of a file left as it is, the
     // first time it is left: a later save of the very same values brings
-    // nothing new to it. Its refusal is still told, but neither watched nor
-    // kept as unwritten.
+    // nothing new to it, and is neither told, watched nor kept as unwritten.
+    // A file read or written earlier in the run stands for what it held then.
     void standIn(std::string_view pathText, const DataWriter& values) const;
     // For a file left as it is, the values other files hold for it now (the
     // game's officials as the referees' and linesmen's files hold them): a
@@ -101,6 +99,9 @@ public:
 
     // True for a file left as it is, whose saves are refused.
     bool refusesSaves(std::string_view pathText) const;
+    // For a file left as it is, what it held when last read or written in
+    // the run: what a reader that never held its values goes on with.
+    std::optional<DataReader> asLastKnown(std::string_view pathText) const;
 
     // The files whose last save failed or was refused: what was last meant
     // for them is not on the disk.
@@ -108,7 +109,7 @@ public:
 
 private:
     friend class SaveWatch;
-    void reportFailure(const SaveFailure& failure) const;
+    void reportFailure(const SaveFailure& failure, bool tell = true) const;
     void leaveAsItIs(const std::filesystem::path& path, std::string_view pathText) const;
     // Whether a watch that takes the messages is on.
     bool quiet() const;
@@ -117,11 +118,15 @@ private:
     const FileSystem* files_;
     FailureHandler onSaveFailure_;
     FailureHandler onLeftAsItIs_;
-    RefusalHandler onRefusedSave_;
+    FailureHandler onRefusedSave_;
     // Mutable: the stores are handed round as const, and the files left as
     // they are belong to the run, not to any caller. Each with the bytes of
     // the values that stand in for it, once a loader has said them.
     mutable std::map<std::filesystem::path, std::optional<std::string>> leftAsTheyAre_;
+    // By file: its bytes as last read or written in the run.
+    mutable std::map<std::filesystem::path, std::string> lastKnown_;
+    // By file left as it is: the bytes of the last refused change told.
+    mutable std::map<std::filesystem::path, std::string> refusedTold_;
     mutable std::vector<SaveWatch*> watches_; // innermost last
     mutable std::map<std::string, SaveFailure> unwritten_; // by place
 };

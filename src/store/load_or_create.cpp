@@ -77,20 +77,41 @@ LoadOutcome loadAndWriteBack(const DataStore& store, std::string_view pathText, 
     return outcome;
 }
 
-bool readList(const DataStore& store, std::string_view pathText, std::size_t bound,
-    std::vector<std::string>& out)
+namespace {
+
+bool readLines(DataReader& reader, std::size_t bound, std::vector<std::string>& out)
 {
-    out.clear();
-    auto reader = store.open(pathText);
-    if (!reader)
-        return false;
-    while (!reader->atEnd() && out.size() < bound) {
-        auto value = reader->readText();
+    while (!reader.atEnd() && out.size() < bound) {
+        auto value = reader.readText();
         if (!value)
             return false;
         out.push_back(*value);
     }
     return true;
+}
+
+} // namespace
+
+bool readList(const DataStore& store, std::string_view pathText, std::size_t bound,
+    std::vector<std::string>& out)
+{
+    out.clear();
+    auto reader = store.open(pathText);
+    return reader && readLines(*reader, bound, out);
+}
+
+std::optional<std::vector<std::string>> readListAsLastKnown(
+    const DataStore& store, std::string_view pathText, std::size_t bound)
+{
+    std::vector<std::string> lines;
+    if (readList(store, pathText, bound, lines) || !store.refusesSaves(pathText))
+        return lines;
+    auto known = store.asLastKnown(pathText);
+    if (!known)
+        return std::nullopt;
+    lines.clear();
+    readLines(*known, bound, lines);
+    return lines;
 }
 
 bool readWholeList(const DataStore& store, std::string_view pathText, std::size_t bound,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,12 @@ bool readWholeList(const DataStore& store, std::string_view pathText, std::size_
 // The same as readList, for a reader that takes whatever is there: a missing file gives
 // none, and what stands before a spoilt value is kept.
 std::vector<std::string> readListUpTo(const DataStore& store, std::string_view pathText, std::size_t bound);
+
+// The lines as readListUpTo gives them, for a reader that has held none of
+// them yet in the run: a file left as it is gives what it held when last read
+// or written in the run; nullopt when it was never known.
+std::optional<std::vector<std::string>> readListAsLastKnown(
+    const DataStore& store, std::string_view pathText, std::size_t bound);
 
 DataWriter listWriter(const std::vector<std::string>& lines);
 

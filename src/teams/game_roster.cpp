@@ -47,11 +47,6 @@ void saveLineup(const DataStore& store, const TeamLineup& team, const char* mast
     store.save(alternatesFile, listWriter(team.alternates.items()));
 }
 
-std::optional<std::vector<std::string>> readGameRoster(const DataStore& store, const char* pathText)
-{
-    return readListUnlessLeft(store, pathText, kGameRosterReadBound);
-}
-
 void dropEmptyFirst(std::vector<std::string>& list)
 {
     if (!list.empty() && list.front().empty())
@@ -178,14 +173,18 @@ void SaveVisitorLineup(const DataStore& store, const TeamLineup& visitor)
 
 void LoadGameRosters(const DataStore& store, TeamLineup& home, TeamLineup& visitor)
 {
-    // A file left as it is leaves its list as it was.
-    if (auto lines = readGameRoster(store, paths::HomeStartersFile))
+    // Loaded once a run: a file left as it is gives what the start read of
+    // it, and one never read leaves its list as it was.
+    auto read = [&store](const char* pathText) {
+        return readListAsLastKnown(store, pathText, kGameRosterReadBound);
+    };
+    if (auto lines = read(paths::HomeStartersFile))
         home.starters = *lines;
-    if (auto lines = readGameRoster(store, paths::VisitorStartersFile))
+    if (auto lines = read(paths::VisitorStartersFile))
         visitor.starters = *lines;
-    if (auto lines = readGameRoster(store, paths::HomeAlternatesFile))
+    if (auto lines = read(paths::HomeAlternatesFile))
         home.alternates = SortedList(*lines);
-    if (auto lines = readGameRoster(store, paths::VisitorAlternatesFile))
+    if (auto lines = read(paths::VisitorAlternatesFile))
         visitor.alternates = SortedList(*lines);
     dropEmptyFirst(home.alternates);
     dropEmptyFirst(visitor.alternates);

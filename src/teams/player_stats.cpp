@@ -50,9 +50,10 @@ void FillPlayerStats(const DataStore& store, PlayerStats& stats)
     // Each file fills its own slots afresh; one left as it is leaves them as
     // they were, so that no save writes them emptied.
     using Slots = std::array<std::string, kStatsSlots>;
-    auto refill = [&store](const char* pathText, std::size_t bound, Slots& slots, std::size_t first,
+    auto refill = [&store, &stats](const char* pathText, std::size_t bound, Slots& slots, std::size_t first,
                       std::size_t capacity, std::string (*shown)(std::string_view)) {
-        auto lines = readListUnlessLeft(store, pathText, bound);
+        auto lines = stats.filled ? readListUnlessLeft(store, pathText, bound)
+                                  : readListAsLastKnown(store, pathText, bound);
         if (!lines)
             return;
         std::fill_n(slots.begin() + static_cast<std::ptrdiff_t>(first), capacity, std::string());
@@ -65,6 +66,7 @@ void FillPlayerStats(const DataStore& store, PlayerStats& stats)
     refill(paths::VisitorAlternatesFile, kStatsAlternateSlots, stats.labels, kVisitorAlternateSlot,
         kStatsAlternateSlots, PlayerLabel);
     refill(paths::PlayerStatsFile, kStatsFileBound, stats.counts, 0, kStatsSlots, whole);
+    stats.filled = true;
 }
 
 void CopyLineupToStats(PlayerStats& stats, bool home, const std::vector<std::string>& starters,

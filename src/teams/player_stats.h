@@ -21,6 +21,7 @@ inline constexpr std::size_t kStatsAlternateSlots = static_cast<std::size_t>(kSt
 struct PlayerStats {
     std::array<std::string, kStatsSlots> labels;
     std::array<std::string, kStatsSlots> counts;
+    bool filled = false; // by the window's opening, once in the run
 };
 
 // A roster line as the window shows it: with a two-letter position the
@@ -31,7 +32,8 @@ std::string PlayerLabel(std::string_view rosterLine);
 // roster files and the statistics file. A missing file or a short line
 // leaves its slots empty and the rest is still read, so that the counts
 // saved last are always shown (and saved again) whole; a file left as it is
-// leaves its slots as they were.
+// leaves its slots as they were, or, at the first opening of the run, gives
+// what it held when the start read it.
 void FillPlayerStats(const DataStore& store, PlayerStats& stats);
 
 // A game roster save: the team's starters and alternates, whole roster

@@ -237,10 +237,14 @@ TEST(Startup, TheGameOfficialsFollowTheRefereesAndLinesmen)
             quotedLines({""}), quotedLines({"", "(Ref) Baker, Al", "(Ref) Ames, Jo"}),
             quotedLines({"", "(Ref) Baker, Al", "(Ref) Ames, Jo"})},
         {"no officials, one empty line", quotedLines({""}), "", quotedLines({""}), quotedLines({""})},
+        // A missing file is made with the officials of its role the game's
+        // officials name, and the game's officials follow both files.
         {"a referees' file missing", missing, quotedLines({"Cole, Ty"}), quotedLines({"(Ref) Baker, Al"}),
-            quotedLines({"(Ref) Baker, Al"})},
+            quotedLines({"(Lin) Cole, Ty", "(Ref) Baker, Al"})},
         {"a linesmen's file missing", quotedLines({"Ames, Jo"}), missing, quotedLines({"(Lin) Cole, Ty"}),
-            quotedLines({"(Lin) Cole, Ty"})},
+            quotedLines({"(Lin) Cole, Ty", "(Ref) Ames, Jo"})},
+        {"both missing", missing, missing, quotedLines({"(Lin) Cole, Ty", "(Ref) Ames, Jo"}),
+            quotedLines({"(Lin) Cole, Ty", "(Ref) Ames, Jo"})},
         {"a referees' file longer than the start takes", quotedLines({"A", "B", "C", "D", "E"}), "",
             quotedLines({"(Ref) A"}), quotedLines({"(Ref) A"})},
         {"a game officials' file longer than the start takes", quotedLines({"A"}), "",

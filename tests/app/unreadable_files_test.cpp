@@ -162,6 +162,9 @@ struct ReadCase {
     bool rostersSheet = false;
     // Why the sheets cannot show what the file holds, where they cannot.
     const char* notOnTheSheets = nullptr;
+    // What the program saves into it of its own when it could not read it
+    // since the start, which is then not saved.
+    const char* ownValues = nullptr;
 };
 
 // The game times are printed as the program holds them, and a time file that
@@ -181,8 +184,8 @@ const ReadCase kCases[] = {
     {"team_defaults", game("TFTeamDefaults.dat"), teamsWindow},
     {"game_start_time", game("TFGameStartTime.dat"), teamsWindow, false, kTimeNeverHeld},
     {"game_end_time", game("TFGameEndTime.dat"), teamsWindow, false, kTimeNeverHeld},
-    {"team_codes", game("TFTeamCaps.dat"), printsOnly},
-    {"team_names", game("TFNoGenderTeams.dat"), printsOnly},
+    {"team_codes", game("TFTeamCaps.dat"), printsOnly, false, nullptr, "the codes made from the teams"},
+    {"team_names", game("TFNoGenderTeams.dat"), printsOnly, false, nullptr, "the names cut from the teams"},
     {"home_starters", game("TFHomeStarters.dat"), gameRostersAndStats},
     {"visiting_starters", game("TFVisitorStarters.dat"), gameRostersAndStats},
     {"home_alternates", game("TFHomeAlternates.dat"), gameRostersAndStats},
@@ -194,7 +197,7 @@ const ReadCase kCases[] = {
     {"scoresheet_title", game("TFCurConference.dat"), titles},
     {"title_list", game("TFConferences.dat"), titles},
     {"records", game("TFRecords.dat"), records},
-    {"rink_setup", game("TFAttendance.dat"), rinkSetup},
+    {"rink_setup", game("TFAttendance.dat"), rinkSetup, false, nullptr, "today's date in the game setup"},
     {"period_lengths", game("TFPerLen.dat"), rinkSetup},
     {"current_period", game("TFPeriodsDefault.dat"), homeGoal},
     {"goalies", game("TFGoalies.dat"), shots},
@@ -202,7 +205,7 @@ const ReadCase kCases[] = {
     {"goalie_decisions", game("TFGoaliesDecisions.dat"), shots},
     {"automatic_goalie_times", game("TFAutoGoalieTimes.dat"), shots},
     {"team_shots", game("TFTeamShots.dat"), printsOnly},
-    {"quality_chances", game("TFQualityChances.dat"), qualityChances},
+    {"quality_chances", game("TFQualityChances.dat"), qualityChances, false, nullptr, "the totals of an empty sheet"},
     {"power_play_summary", game("TFPowerPlays.dat"), powerPlays},
     {"power_play_copy", game("TFTempPowerPlays.dat"), powerPlays},
     {"power_play_runner", game("TFPowerPlayRunner.dat"), powerPlays},
@@ -313,6 +316,22 @@ protected:
         EXPECT_EQ(ended, 1) << "the program ends";
     }
 
+    // Nothing was typed or moved in the run: nothing is called not saved but
+    // what the program saves of its own, and no refusal is told twice.
+    void expectNothingCalledNotSaved(bool ownValues)
+    {
+        std::set<std::string> told;
+        for (const std::string& notice : prompts.notices) {
+            if (!ownValues)
+                EXPECT_EQ(notice.find("Not saved"), std::string::npos) << notice;
+            if (notice.find("left as it is") != std::string::npos)
+                EXPECT_TRUE(told.insert(notice).second) << "told twice: " << notice;
+        }
+        for (const std::string& question : prompts.questions)
+            if (!ownValues)
+                EXPECT_EQ(question.find("Not saved"), std::string::npos) << question;
+    }
+
     // Every data file but the row's own, by its place below the working folder.
     std::map<std::string, std::string> otherFiles(const std::string& own)
     {
@@ -336,6 +355,8 @@ TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
 
     const std::string fileName = fs::path(c.file).filename().string();
     std::map<Sheet, PrintedSheet> unreadable;
+    prompts.notices.clear();
+    prompts.questions.clear();
     if (since == Since::TheStart) {
         files.unreadable = {fileName};
         run(c, unreadable);
@@ -343,6 +364,7 @@ TEST_P(UnreadableFiles, AreLeftAsTheyAreAndLoseNoName)
         run(c, unreadable, {fileName});
     }
     files.unreadable.clear();
+    expectNothingCalledNotSaved(since == Since::TheStart && c.ownValues);
 
     EXPECT_EQ(work.read(c.file), before) << "the file is left as it is";
     // No other file loses a word: nothing was written from what the file

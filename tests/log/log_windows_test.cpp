@@ -404,12 +404,9 @@ TEST_F(UnreadableGameLogTest, IsNeverSavedOverAndEachRefusalNamesIt)
                                 "cannot be read, so it is left as it is.  Check that the file can be read, then start "
                                 "the program again.";
     // With two teams on file the game is continued at once, which saves the
-    // log: nothing was entered, and the refusal does not say otherwise.
+    // log: nothing was entered, so nothing more is told.
     startProgramWithTeams();
-    EXPECT_EQ(prompts.notices,
-        (std::vector<std::string>{leftAsItIsText(paths::GameLogFile),
-            "The file \"app.path TF02\\Game\\TFDisplay.dat\", which holds the entries of the game log, cannot be "
-            "read, so it is left as it is.  Check that the file can be read, then start the program again."}));
+    EXPECT_EQ(prompts.notices, std::vector<std::string>{leftAsItIsText(paths::GameLogFile)});
     ASSERT_TRUE(menu()->isVisible());
 
     // A power-play goal typed into the log, which is then left.

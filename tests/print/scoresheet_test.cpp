@@ -494,11 +494,25 @@ TEST(Scoresheet, PeriodsWithoutGoaltenderEntriesPrintNoFigures)
             EXPECT_TRUE(t.x >= 3640 || t.x < 1750) << t.text << " at " << t.x;
 }
 
-TEST(Scoresheet, TheShotTotalFollowsThePrintedSum)
+TEST(Scoresheet, TheShotTotalFollowsThePrintedSumWithTheEmptyNetShotsInPeriodThree)
 {
-    ScoresheetData data = SampleGameData();
-    data.teamShots = {3, 2, 4, 0, 10, 0, 0, 0, 0, 0};
-    expectPlaced(Lay(data).pages[0], {{5335, 3530, " 9", 10}, {5335, 3830, " 0", 10}});
+    struct Case {
+        TeamShots stored;
+        std::vector<Placed> printed;
+    } cases[] = {
+        // One shot on the empty net, in the stored total only while the
+        // grid is edited, or in period 3 as well once it is saved.
+        {{3, 2, 4, 0, 10, 0, 0, 0, 0, 0}, {{3735, 3530, " 5", 10}, {5240, 3530, " 10", 10}}},
+        {{3, 2, 5, 0, 10, 0, 0, 0, 0, 0}, {{3735, 3530, " 5", 10}, {5240, 3530, " 10", 10}}},
+        {{0, 0, 0, 0, 0, 6, 5, 6, 0, 18}, {{3735, 3830, " 7", 10}, {5240, 3830, " 18", 10}}},
+        // A total short of its periods takes nothing from them.
+        {{3, 2, 4, 0, 8, 0, 0, 0, 0, 0}, {{3735, 3530, " 4", 10}, {5335, 3530, " 9", 10}}},
+    };
+    for (const Case& c : cases) {
+        ScoresheetData data = SampleGameData();
+        data.teamShots = c.stored;
+        expectPlaced(Lay(data).pages[0], c.printed);
+    }
 }
 
 } // namespace

@@ -80,6 +80,32 @@ TEST(GoalieShotsGrid, TeamShotsRoundHalvesToEvenAndStayWithinSixteenBits)
     EXPECT_EQ(TeamShotsAfterChange(cells).visitingTotal(), 32767);
 }
 
+TEST(GoalieShotsGrid, StoredTeamShotsOfEitherKindCountAsSaved)
+{
+    // Shots on the home goaltenders 7, 5, 6 and on the visiting ones 8, 9, 7.
+    const std::initializer_list<std::pair<int, const char*>> shots
+        = {{0, "7"}, {2, "5"}, {4, "6"}, {20, "8"}, {22, "9"}, {24, "7"}};
+    struct Case {
+        const char* name;
+        const char* homeEmptyNet; // shots on the home team's empty net, by the visitors
+        const char* visitingEmptyNet;
+    } cases[] = {{"no empty net", "0", "0"}, {"the home net", "1", "0"}, {"the visitors' net", "0", "2"},
+        {"both nets", "1", "1"}};
+    for (const Case& c : cases) {
+        GoalieShotsCells cells = grid(shots);
+        cells[shotcell::HomeEmptyNetShots] = c.homeEmptyNet;
+        cells[shotcell::VisitingEmptyNetShots] = c.visitingEmptyNet;
+        ComputeGoalieTotals(cells);
+        const TeamShots saved = TeamShotsOnSave(cells);
+        EXPECT_EQ(TeamShotsAsSaved(TeamShotsAfterChange(cells)).values, saved.values) << c.name;
+        EXPECT_EQ(TeamShotsAsSaved(saved).values, saved.values) << c.name << ": the saved kind as it is";
+    }
+
+    // A saved total held within 16 bits falls short of its periods: they stay.
+    TeamShots held{{20000, 20000, 0, 0, 32767, 1, 0, 0, 0, 1}};
+    EXPECT_EQ(TeamShotsAsSaved(held).values, held.values);
+}
+
 TEST(GoalieShotsGrid, LastPeriodWithShotsCountsOnlyTheFirstTwoGoaltenders)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include "log/log_lines.h"
 #include "scoring/goalie_decisions.h"
 #include "scoring/goaltending_files.h"
+#include "support/fakes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,49 @@ TEST_F(ShotsOperations, LeavingSavesOnlyWhenShotsAndSavesMatchTheGoals)
     work.write(kGame + "TFTeamShots.dat", "marker\r\n");
     OpenGoalieShots(session, store);
     EXPECT_EQ(file("TFTeamShots.dat"), "marker\r\n");
+}
+
+TEST_F(ShotsOperations, OpeningAfterARestartWritesTheTeamShotsOnlyForANewEmptyNetGoal)
+{
+    // Saved with one empty-net goal of the visitors: 7, 5, 6 on the home
+    // goaltender and the shot on the empty net in period 3.
+    test::setGoal(session.gameLog, 0, "1", "4:00", "MR", "ES");
+    test::setGoal(session.gameLog, 1, "3", "16:10", "MR", "EN");
+    OpenGoalieShots(session, store);
+    for (auto [index, text] : {std::pair{0, "7"}, {1, "6"}, {2, "5"}, {3, "5"}, {4, "6"}, {5, "6"}})
+        type(index, text);
+    ASSERT_TRUE(LeaveGoalieShots(session, store).saved);
+    const std::string saved = "0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n5\r\n7\r\n0\r\n19\r\n";
+    ASSERT_EQ(file("TFTeamShots.dat"), saved);
+
+    // Started again: the grid loaded from its file is no change.
+    Session restarted;
+    restarted.teamCodes = session.teamCodes;
+    restarted.gameLog = session.gameLog;
+    OpenGoalieShots(restarted, store);
+    EXPECT_EQ(restarted.scoring.GoalieShots[8], "18");
+    EXPECT_EQ(file("TFTeamShots.dat"), saved);
+
+    // A second empty-net goal since the save counts as a change; a file
+    // that cannot be read is left as it is, and nothing is called unsaved.
+    test::setGoal(session.gameLog, 2, "3", "16:40", "MR", "EN");
+    test::RecordingFiles refusing;
+    refusing.unreadable = {"TFTeamShots.dat"};
+    DataStore refusingStore(store.folder(), refusing);
+    Session unread;
+    unread.teamCodes = session.teamCodes;
+    unread.gameLog = session.gameLog;
+    OpenGoalieShots(unread, refusingStore);
+    EXPECT_EQ(file("TFTeamShots.dat"), saved);
+    EXPECT_TRUE(refusingStore.unwrittenFiles().empty());
+
+    Session again;
+    again.teamCodes = session.teamCodes;
+    again.gameLog = session.gameLog;
+    OpenGoalieShots(again, store);
+    EXPECT_EQ(again.scoring.GoalieShots[shotcell::HomeEmptyNetShots], "2");
+    EXPECT_EQ(file("TFTeamShots.dat"), "0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n5\r\n6\r\n0\r\n20\r\n")
+        << "as after a change: the empty-net shots in the total only";
 }
 
 TEST_F(ShotsOperations, AShootoutLetsAnyGridBeSaved)

@@ -116,6 +116,10 @@ TEST_P(MovingNames, AMovedNameIsAlwaysInAFile)
     EXPECT_EQ(work.read("app.path TF02/Game/TFMirror.dat"), lines(c.mirrored ? c.gameAfter : c.gameOnFile));
     EXPECT_EQ(onFiles[Master].items(), c.masterAfter) << "follows what the file holds";
     EXPECT_EQ(onFiles[Game].items(), c.gameAfter);
+    // A file left as it is refuses the move before any file is written, so
+    // that no other takes the name even for a moment.
+    if (c.refused)
+        EXPECT_TRUE(files.saves.empty()) << files.saves.begin()->first << " was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(

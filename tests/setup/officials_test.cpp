@@ -87,8 +87,8 @@ TEST_F(Officials, ARoleWhoseFileCannotBeReadIsTakenFromTheGameOfficials)
         test::RecordingFiles files;
         files.unreadable = c.unreadable;
         DataStore run{DataFolder(work.path()), files};
-        std::vector<std::pair<std::string, bool>> refused;
-        run.setRefusedSaveHandler([&](const std::string& path, bool somethingNew) { refused.push_back({path, somethingNew}); });
+        std::vector<std::string> refused;
+        run.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
         // As the start reads them, after its checks of the files.
         run.folder().makeTree();
         EnsureOfficialsFile(run);
@@ -104,7 +104,7 @@ TEST_F(Officials, ARoleWhoseFileCannotBeReadIsTakenFromTheGameOfficials)
         EXPECT_TRUE(SaveOfficialsFiles(run, read, onFiles,
             {OfficialsFile::Master, OfficialsFile::Referees, OfficialsFile::Linesmen}));
         SaveGameOfficials(run, onFiles);
-        EXPECT_TRUE(refused.empty()) << "nothing new: " << refused.front().first;
+        EXPECT_TRUE(refused.empty()) << "nothing new: " << refused.front();
         EXPECT_TRUE(run.unwrittenFiles().empty());
         files.unreadable.clear();
         EXPECT_EQ(work.read(kGame + "TFGameReferees.dat"), quotedLines({"Delgado, Rosa"}));

@@ -117,19 +117,19 @@ TEST_F(StoreFaults, AFileLeftAsItIsRefusesEverySaveOfTheRun)
     work.write(kDiskFile, bytes);
     files.unreadable.insert(disk(kDiskFile));
     std::vector<std::string> refused;
-    store.setRefusedSaveHandler([&](const std::string& path, bool) { refused.push_back(path); });
+    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
     std::string a = "default", b = "default";
     ASSERT_EQ(loadOrCreate(store, kFile, {textField(a), textField(b)}), LoadOutcome::Unreadable);
     files.unreadable.clear(); // readable again later in the run: still left alone
 
     DataWriter next;
     next.text("typed later");
-    // Under any spelling of its path.
+    // Under any spelling of its path, and told once.
     for (const char* path : {kFile, "app.path TF02\\game\\tfcolors.dat"}) {
         EXPECT_FALSE(store.save(path, next));
         EXPECT_TRUE(store.refusesSaves(path));
     }
-    EXPECT_EQ(refused, (std::vector<std::string>{kFile, "app.path TF02\\game\\tfcolors.dat"}));
+    EXPECT_EQ(refused, std::vector<std::string>{kFile});
     EXPECT_TRUE(saveFailures.empty()) << "a refusal is no failed write";
     EXPECT_EQ(work.read(kDiskFile), bytes);
     EXPECT_FALSE(work.exists(std::string(kDiskFile) + ".tmp"));
@@ -150,10 +150,8 @@ TEST_F(StoreFaults, AFileFirstReadLaterThatCannotBeReadIsLeftAsItIs)
     const std::string bytes = quotedLines({"Marsh, Dana"});
     work.write(teamDisk, bytes);
     files.unreadable.insert(disk(teamDisk));
-    std::vector<std::pair<std::string, bool>> refused;
-    store.setRefusedSaveHandler([&](const std::string& path, bool somethingNew) {
-        refused.push_back({path, somethingNew});
-    });
+    std::vector<std::string> refused;
+    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
 
     EXPECT_FALSE(store.open(teamFile));
     EXPECT_EQ(unreadable, std::vector<std::string>{teamFile});
@@ -166,9 +164,8 @@ TEST_F(StoreFaults, AFileFirstReadLaterThatCannotBeReadIsLeftAsItIs)
 
     for (const DataWriter& values : {listWriter({""}), listWriter({"Someone Else"})})
         EXPECT_FALSE(store.save(teamFile, values));
-    using Told = std::pair<std::string, bool>;
-    EXPECT_EQ(refused, (std::vector<Told>{{teamFile, true}, {teamFile, true}}))
-        << "no loader went on with any values in its place: every save would bring something new";
+    EXPECT_EQ(refused, (std::vector<std::string>{teamFile, teamFile}))
+        << "no loader went on with any values in its place: every change would bring something new";
     EXPECT_EQ(work.read(teamDisk), bytes);
     ASSERT_EQ(store.unwrittenFiles().size(), 1u);
 
@@ -178,7 +175,7 @@ TEST_F(StoreFaults, AFileFirstReadLaterThatCannotBeReadIsLeftAsItIs)
     EXPECT_TRUE(store.saveIfNew(teamFile, listWriter({"Marsh, Dana"})));
     EXPECT_TRUE(store.unwrittenFiles().empty());
     EXPECT_FALSE(store.save(teamFile, listWriter({"Someone Else"})));
-    EXPECT_EQ(refused, (std::vector<Told>{{teamFile, true}}));
+    EXPECT_EQ(refused, (std::vector<std::string>{teamFile})) << "a change again, after what the file holds";
     EXPECT_EQ(work.read(teamDisk), bytes);
 
     // Said of a file that is not left as it is, it changes nothing.
@@ -186,12 +183,52 @@ TEST_F(StoreFaults, AFileFirstReadLaterThatCannotBeReadIsLeftAsItIs)
     EXPECT_FALSE(store.refusesSaves(kFile));
 }
 
+// A refused change is told once, however often the program saves it again:
+// a Return, a printout and the ending each save what the windows hold.
+TEST_F(StoreFaults, ARefusedChangeIsToldOnce)
+{
+    work.write(kDiskFile, quotedLines({"kept"}));
+    files.unreadable.insert(disk(kDiskFile));
+    std::vector<std::string> refused;
+    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
+    std::string a = "kept";
+    ASSERT_EQ(loadOrCreate(store, kFile, {textField(a)}), LoadOutcome::Unreadable);
+    DataWriter held, first, second;
+    held.text("kept");
+    first.text("first");
+    second.text("second");
+
+    struct Step {
+        const DataWriter& values;
+        std::size_t told; // refusals told so far
+        std::size_t unwritten;
+    };
+    const Step steps[] = {
+        {first, 1, 1},  // a change: told
+        {first, 1, 1},  // the same change saved again: not told again, still not on the disk
+        {second, 2, 1}, // another change
+        {held, 2, 0},   // back to what the program went on with: nothing lost, nothing told
+        {second, 3, 1}, // the change once more is new again
+    };
+    for (const Step& step : steps) {
+        EXPECT_FALSE(store.save(kFile, step.values));
+        EXPECT_EQ(refused.size(), step.told);
+        EXPECT_EQ(store.unwrittenFiles().size(), step.unwritten);
+    }
+    SaveWatch watch(store);
+    EXPECT_FALSE(store.save(kFile, second));
+    EXPECT_EQ(watch.failures().size(), 1u) << "a watch learns of it all the same";
+    EXPECT_EQ(refused.size(), 3u);
+    files.unreadable.clear();
+    EXPECT_EQ(work.read(kDiskFile), quotedLines({"kept"}));
+}
+
 TEST_F(StoreFaults, AWatchLearnsWhatWasNotWrittenAndAQuietOneTakesTheMessages)
 {
     work.write(kDiskFile, quotedLines({"kept"}));
     files.unreadable.insert(disk(kDiskFile));
     std::vector<std::string> refused;
-    store.setRefusedSaveHandler([&](const std::string& path, bool) { refused.push_back(path); });
+    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
     std::string a;
     ASSERT_EQ(loadOrCreate(store, kFile, {textField(a)}), LoadOutcome::Unreadable);
     const char* other = "app.path TF02\\Game\\TFPerLen.dat";
@@ -224,21 +261,23 @@ TEST_F(StoreFaults, AWatchLearnsWhatWasNotWrittenAndAQuietOneTakesTheMessages)
 
     SaveWatch usual(store);
     EXPECT_FALSE(store.save(kFile, next));
+    EXPECT_TRUE(refused.empty()) << "the quiet watch's owner told that change";
+    DataWriter later;
+    later.text("typed later");
+    EXPECT_FALSE(store.save(kFile, later));
     EXPECT_FALSE(usual.writeFailed()) << "a refusal is no failed write";
     EXPECT_EQ(refused, std::vector<std::string>{kFile}) << "with no quiet watch the message is given";
 }
 
 // The values a loader goes on with stand in for the file left as it is: their
-// save brings nothing new, so it is said without "what was just entered",
-// and neither a watch nor the ending counts it as lost.
+// save brings nothing new, so it is not told again, and neither a watch nor
+// the ending counts it as lost.
 TEST_F(StoreFaults, AFileLeftAsItIsHoldsTheValuesTheProgramWentOnWith)
 {
     work.write(kDiskFile, quotedLines({"kept"}));
     files.unreadable.insert(disk(kDiskFile));
-    std::vector<std::pair<std::string, bool>> refused;
-    store.setRefusedSaveHandler([&](const std::string& path, bool somethingNew) {
-        refused.push_back({path, somethingNew});
-    });
+    std::vector<std::string> refused;
+    store.setRefusedSaveHandler([&](const std::string& path) { refused.push_back(path); });
     std::string a = "default";
     ASSERT_EQ(loadOrCreate(store, kFile, {textField(a)}), LoadOutcome::Unreadable);
     DataWriter asLoaded, typed;
@@ -265,8 +304,7 @@ TEST_F(StoreFaults, AFileLeftAsItIsHoldsTheValuesTheProgramWentOnWith)
         EXPECT_FALSE(store.save(kFile, asLoaded));
         EXPECT_TRUE(store.unwrittenFiles().empty()) << "back to what it held: nothing is lost";
     }
-    using Told = std::pair<std::string, bool>;
-    EXPECT_EQ(refused, (std::vector<Told>{{kFile, false}, {kFile, true}, {kFile, false}}));
+    EXPECT_EQ(refused, std::vector<std::string>{kFile}) << "only the change is told";
 
     // Inside the ending's quiet watch a refusal keeps the window, to be
     // brought back; a failed write keeps it anywhere.
@@ -274,7 +312,7 @@ TEST_F(StoreFaults, AFileLeftAsItIsHoldsTheValuesTheProgramWentOnWith)
     SaveWatch leaving(store);
     EXPECT_FALSE(store.save(kFile, typed));
     EXPECT_TRUE(leaving.keepsWindow());
-    EXPECT_EQ(refused.size(), 3u) << "the ending says it";
+    EXPECT_EQ(refused.size(), 1u) << "the ending says it";
 
     // An empty list is written as one empty text when created, and as none
     // when saved: both say nothing.
@@ -303,7 +341,7 @@ TEST_F(StoreFaults, ASaveOfWhatAFileHoldsAlreadyUndoesItsEarlierFailure)
     files.unreadable.insert(disk("app.path TF02/Game/TFOfficials.dat"));
     ASSERT_EQ(loadListOrCreate(store, list, 10), LoadOutcome::Unreadable);
     int refusals = 0;
-    store.setRefusedSaveHandler([&](const std::string&, bool) { ++refusals; });
+    store.setRefusedSaveHandler([&](const std::string&) { ++refusals; });
     const DataWriter typed = listWriter({"Quist, Anna"}), asOnDisk = listWriter({"kept"});
     work.write(kDiskFile, quotedLines({"kept"}));
 

@@ -28,13 +28,13 @@ struct PrintedSheet {
 
 // Prints a sheet through the menu's command as the scorekeeper does, to the
 // dialog's PDF file (the program's printer dialog must be `dialog`): the
-// scoresheet through its checklist's Print, the other two at once. The
-// notices before it are cleared, so that a refusal is the last one told;
-// the menu is brought forward afterwards, as Alt+Tab does.
+// scoresheet through its checklist's Print, the other two at once. A refusal
+// is the last notice told while printing; the menu is brought forward
+// afterwards, as Alt+Tab does.
 inline PrintedSheet printSheet(Application& app, FakePrompts& prompts, FakePrinterDialog& dialog, Sheet sheet)
 {
     std::filesystem::remove(dialog.pdfFile);
-    prompts.notices.clear();
+    const std::size_t toldBefore = prompts.notices.size();
     frmMain* menu = app.mainMenu();
     switch (sheet) {
     case Sheet::Scoresheet:
@@ -52,7 +52,7 @@ inline PrintedSheet printSheet(Application& app, FakePrompts& prompts, FakePrint
     PrintedSheet printed;
     if (std::filesystem::exists(dialog.pdfFile))
         printed.words = pdfWords(dialog.pdfFile);
-    else if (!prompts.notices.empty())
+    else if (prompts.notices.size() > toldBefore)
         printed.refused = prompts.notices.back();
     menu->show();
     menu->raise();

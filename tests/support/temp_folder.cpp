@@ -39,6 +39,8 @@ std::string TempFolder::read(const std::string& relative) const
 
 bool TempFolder::exists(const std::string& relative) const { return fs::exists(path_ / relative); }
 
+void TempFolder::remove(const std::string& relative) const { fs::remove(path_ / relative); }
+
 std::set<std::string> TempFolder::files() const
 {
     std::set<std::string> out;
@@ -65,12 +67,21 @@ std::map<std::string, std::string> TempFolder::contents() const
     return out;
 }
 
-std::string quotedLines(std::initializer_list<std::string> texts)
+std::string quotedLines(const std::vector<std::string>& texts)
 {
     std::string out;
     for (const auto& t : texts)
         out += "\"" + t + "\"\r\n";
     return out;
+}
+
+std::vector<std::string> linesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    DataReader reader(bytes);
+    while (auto text = reader.readText())
+        lines.push_back(*text);
+    return lines;
 }
 
 std::string repeatLine(const std::string& line, int times)

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tf::test {
 
@@ -24,6 +25,7 @@ public:
     void write(const std::string& relative, const std::string& bytes) const;
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;
+    void remove(const std::string& relative) const;
     std::set<std::string> files() const;   // every regular file, relative
     std::set<std::string> folders() const; // every folder, relative
     std::map<std::string, std::string> contents() const; // every file with its bytes
@@ -33,7 +35,9 @@ private:
 };
 
 // "text" lines of a data file, quoted and CR LF ended.
-std::string quotedLines(std::initializer_list<std::string> texts);
+std::string quotedLines(const std::vector<std::string>& texts);
+// The texts of a data file's lines, up to the first that is none.
+std::vector<std::string> linesOf(const std::string& bytes);
 std::string repeatLine(const std::string& line, int times);
 
 } // namespace tf::test

@@ -143,7 +143,7 @@ TEST(RosterEditingUnreadable, AnAddToARosterLeftAsItIsIsRefusedAndTold)
     DataStore store{DataFolder(work.path()), files};
     store.folder().makeTree();
     std::vector<std::string> refused;
-    store.setRefusedSaveHandler([&refused](const std::string& pathText, bool) { refused.push_back(pathText); });
+    store.setRefusedSaveHandler([&refused](const std::string& pathText) { refused.push_back(pathText); });
     work.write(kDisk, quotedLines({kAl, kBo}));
     files.unreadable = {"TFMoose River Boys H.S. RS Roster.dat"};
     RosterEditor editor{store};

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace tf {
 namespace {
 
@@ -331,6 +334,76 @@ TEST_F(StartersTest, ClearingATeamRefillsItsRosterList)
     w->cmdReturn->click();
     EXPECT_EQ(file("TFHomeStarters.dat"), "");
 }
+
+// One team's side of the game rosters window and its roster file.
+struct ClearedSide {
+    const char* name;
+    bool home;
+    std::string rosterFile;
+    const char* masterFile;
+};
+void PrintTo(const ClearedSide& side, std::ostream* out) { *out << side.name; }
+
+const ClearedSide kClearedSides[] = {
+    {"home", true, kWolfLakeFallsFile, "TFHomeMaster.dat"},
+    {"visiting", false, kMooseRiverFile, "TFVisitorMaster.dat"},
+};
+
+class ClearingWithAnUnreadableRoster : public StartersTest, public ::testing::WithParamInterface<ClearedSide> {};
+
+// A roster that cannot be read cannot refill the list: the cleared players
+// go back to it themselves, or they would vanish from the window.
+TEST_P(ClearingWithAnUnreadableRoster, GivesTheClearedPlayersBackToTheRosterList)
+{
+    const ClearedSide& side = GetParam();
+    const std::string rosterBefore = work.read(side.rosterFile);
+    const std::string masterBefore = file(side.masterFile);
+    files.unreadable = {std::filesystem::path(side.rosterFile).filename().string()};
+
+    frmStarters* w = openStarters();
+    QListWidget* master = side.home ? w->lstHomeMaster : w->lstVisitorMaster;
+    QListWidget* starters = side.home ? w->lstHomeStarters : w->lstVisitorStarters;
+    QListWidget* alternates = side.home ? w->lstHomeAlternates : w->lstVisitorAlternates;
+    // Starters and alternates chosen anew: three back to the roster list, two of them chosen again.
+    for (int row : {5, 4}) {
+        starters->setCurrentRow(row);
+        (side.home ? w->cmdFromHStarters : w->cmdFromVStarters)->click();
+    }
+    alternates->setCurrentRow(0);
+    (side.home ? w->cmdFromHAlternates : w->cmdFromVAlternates)->click();
+    master->setCurrentRow(0);
+    (side.home ? w->cmdToHStarters : w->cmdToVStarters)->click();
+    master->setCurrentRow(0);
+    (side.home ? w->cmdToHAlternates : w->cmdToVAlternates)->click();
+    ASSERT_EQ(master->count(), 1);
+    ASSERT_EQ(starters->count(), 5);
+
+    std::vector<std::string> team = entries(master);
+    for (QListWidget* chosen : {starters, alternates})
+        for (const std::string& line : entries(chosen))
+            team.push_back(line);
+    std::sort(team.begin(), team.end());
+    ASSERT_EQ(team.size(), 20u);
+
+    (side.home ? w->cmdHReset : w->cmdVReset)->click();
+    ASSERT_NE(confirmation(), nullptr);
+    confirmation()->cmdOK->click();
+    EXPECT_EQ(starters->count(), 0);
+    EXPECT_EQ(alternates->count(), 0);
+    EXPECT_EQ(entries(master), team) << "every player once, at his number's place";
+
+    w->cmdReturn->click();
+    menu()->cmdEnd->click();
+    ASSERT_NE(confirmation(), nullptr);
+    confirmation()->cmdOK->click();
+    EXPECT_EQ(quits, 1);
+    files.unreadable.clear();
+    EXPECT_EQ(work.read(side.rosterFile), rosterBefore) << "the roster is left as it is";
+    EXPECT_EQ(file(side.masterFile), masterBefore) << "nor written from a list it did not fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ClearingWithAnUnreadableRoster, ::testing::ValuesIn(kClearedSides),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartersTest, AddEditPlayerOpensTheRosterOfThatTeam)
 {
