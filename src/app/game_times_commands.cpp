@@ -19,6 +19,7 @@ struct TimeSide {
     QLabel* label;
     std::string GameTimes::*text;
     bool GameTimes::*set;
+    bool GameTimes::*held;
     bool (*save)(const DataStore&, const GameTimes&);
     bool (*read)(const DataStore&, GameTimes&);
 };
@@ -30,11 +31,12 @@ void showInChecklist(Context& ctx)
         ctx.print->showGameTimes();
 }
 
-void boxChanged(Context& ctx, std::string GameTimes::*value, bool (*save)(const DataStore&, const GameTimes&),
-    const QString& text)
+void boxChanged(Context& ctx, std::string GameTimes::*value, bool GameTimes::*held,
+    bool (*save)(const DataStore&, const GameTimes&), const QString& text)
 {
     GameTimes& times = ctx.session.teams.times;
     times.*value = text.toStdString();
+    times.*held = true;
     save(ctx.store, times);
     showInChecklist(ctx);
 }
@@ -46,10 +48,10 @@ frmMain* withBoxes(Context& ctx, frmMain* w)
     if (!w->property("gameTimeBoxesConnected").toBool()) {
         w->setProperty("gameTimeBoxesConnected", true);
         QObject::connect(w->txtStartTime, &QLineEdit::textChanged, w, [&ctx](const QString& text) {
-            boxChanged(ctx, &GameTimes::GameStartTime, SaveGameStartTime, text);
+            boxChanged(ctx, &GameTimes::GameStartTime, &GameTimes::startHeld, SaveGameStartTime, text);
         });
         QObject::connect(w->txtEndTime, &QLineEdit::textChanged, w, [&ctx](const QString& text) {
-            boxChanged(ctx, &GameTimes::GameEndTime, SaveGameEndTime, text);
+            boxChanged(ctx, &GameTimes::GameEndTime, &GameTimes::endHeld, SaveGameEndTime, text);
         });
     }
     return w;
@@ -59,14 +61,14 @@ TimeSide startSide(Context& ctx, frmMain* menu)
 {
     frmMain* w = withBoxes(ctx, menu);
     return {w->cmdStartTime, w->txtStartTime, w->Label6, &GameTimes::GameStartTime, &GameTimes::startSet,
-        SaveGameStartTime, ReadGameStartTime};
+        &GameTimes::startHeld, SaveGameStartTime, ReadGameStartTime};
 }
 
 TimeSide endSide(Context& ctx, frmMain* menu)
 {
     frmMain* w = withBoxes(ctx, menu);
     return {w->cmdEndTime, w->txtEndTime, w->Label17, &GameTimes::GameEndTime, &GameTimes::endSet,
-        SaveGameEndTime, ReadGameEndTime};
+        &GameTimes::endHeld, SaveGameEndTime, ReadGameEndTime};
 }
 
 void stamp(Context& ctx, const TimeSide& side)
@@ -76,6 +78,7 @@ void stamp(Context& ctx, const TimeSide& side)
     if (auto text = ClockTimeText(longTimeText(ctx.clock.now()))) {
         side.box->setText(QString::fromStdString(*text));
         times.*side.text = *text;
+        times.*side.held = true;
     }
     times.*side.set = true;
     side.stamp->hide();
@@ -89,6 +92,7 @@ void clear(Context& ctx, const TimeSide& side)
 {
     GameTimes& times = ctx.session.teams.times;
     times.*side.text = std::string();
+    times.*side.held = true;
     side.save(ctx.store, times);
     times.*side.set = false;
     side.stamp->show();

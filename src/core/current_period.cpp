@@ -47,7 +47,10 @@ OvertimeButton LoadPeriodLengthsAtStart(const DataStore& store, PeriodLengths& l
         // Values read before the failure replace those in memory.
         for (int i = 0; i < PeriodLengths::kCount; ++i)
             lengths.minutes[i] = read.minutes[i];
-        rewrite(store, paths::PeriodLengthsFile, PeriodLengthsWriter(lengths));
+        // A file left as it is gives the program no lengths; one written
+        // anew holds those in memory.
+        if (rewrite(store, paths::PeriodLengthsFile, PeriodLengthsWriter(lengths)) != LoadOutcome::Unreadable)
+            lengths.held = true;
         return button;
     }
     lengths = read;

@@ -29,14 +29,22 @@ bool SaveGameEndTime(const DataStore& store, const GameTimes& times)
     return saveText(store, paths::GameEndTimeFile, times.GameEndTime);
 }
 
+static bool readTime(const DataStore& store, const char* pathText, std::string& time, bool& held)
+{
+    const LoadOutcome outcome = loadOrCreate(store, pathText, {textField(time)});
+    if (outcome != LoadOutcome::Unreadable)
+        held = true;
+    return outcome == LoadOutcome::Read;
+}
+
 bool ReadGameStartTime(const DataStore& store, GameTimes& times)
 {
-    return loadOrCreate(store, paths::GameStartTimeFile, {textField(times.GameStartTime)}) == LoadOutcome::Read;
+    return readTime(store, paths::GameStartTimeFile, times.GameStartTime, times.startHeld);
 }
 
 bool ReadGameEndTime(const DataStore& store, GameTimes& times)
 {
-    return loadOrCreate(store, paths::GameEndTimeFile, {textField(times.GameEndTime)}) == LoadOutcome::Read;
+    return readTime(store, paths::GameEndTimeFile, times.GameEndTime, times.endHeld);
 }
 
 } // namespace tf

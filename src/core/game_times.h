@@ -16,6 +16,11 @@ struct GameTimes {
     std::string GameEndTime;
     bool startSet = false;
     bool endSet = false;
+    // The program has the time: read whole from its file, written there by
+    // its loader, or stamped, typed or cleared in this run. A file left as it
+    // is since the start gives it none.
+    bool startHeld = false;
+    bool endHeld = false;
 };
 
 // The clock text without its seconds and the blank before AM or PM
@@ -26,7 +31,8 @@ std::optional<std::string> ClockTimeText(std::string_view clockText);
 bool SaveGameStartTime(const DataStore& store, const GameTimes& times);
 bool SaveGameEndTime(const DataStore& store, const GameTimes& times);
 // Reads the one time; when the file cannot be read it is written anew from
-// memory and false is returned.
+// memory and false is returned. Either way the time is held, unless the file
+// is left as it is.
 bool ReadGameStartTime(const DataStore& store, GameTimes& times);
 bool ReadGameEndTime(const DataStore& store, GameTimes& times);
 

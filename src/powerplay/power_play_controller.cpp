@@ -1,5 +1,6 @@
 #include "powerplay/power_play_controller.h"
 
+#include "core/file_contents.h"
 #include "core/window_parts.h"
 #include "core/window_style.h"
 #include "log/game_time.h"
@@ -32,6 +33,16 @@ std::int16_t number(const QLabel* label)
 {
     double value = NumericValue(label->text().toStdString());
     return static_cast<std::int16_t>(std::lround(std::clamp(value, -32768.0, 32767.0)));
+}
+
+// Why the calculator leaves the power-play figures as they are.
+std::string lengthsNotHeldText()
+{
+    const std::string file = paths::PeriodLengthsFile;
+    auto contents = ContentsOfFile(file);
+    return "The power-play times and attempts are not counted: the file \"" + file + "\""
+        + (contents ? ", which holds " + contents->what + "," : std::string()) + " cannot be read.  "
+        + "Enter the lengths in Overtime Setup to have them counted.";
 }
 
 // The chosen answer stands out; the other is drawn plainly.
@@ -182,15 +193,20 @@ void PowerPlayController::countIntoLabels()
     w->lblVPenMin->setText(qs(tally.VisitingPenaltyMinutesText));
 }
 
-// The calculator counts with the period lengths: while their file is left as
-// it is they are not known, and the figures keep what they hold.
-bool PowerPlayController::lengthsKnown() const { return !ctx_.store.refusesSaves(paths::PeriodLengthsFile); }
+// The calculator counts with the period lengths the program holds: while it
+// has none (their file left as it is since the start, none entered), the
+// figures keep what they hold.
+bool PowerPlayController::lengthsKnown() const { return ctx_.session.lengths.held; }
 
 void PowerPlayController::cmdCalculateClick()
 {
     window();
-    if (!lengthsKnown())
+    if (!lengthsKnown()) {
+        if (!toldLengthsNotHeld_)
+            ctx_.prompts.notice(lengthsNotHeldText());
+        toldLengthsNotHeld_ = true;
         return;
+    }
     clearBoxes();
     calculate();
     DisplayPPTimes();

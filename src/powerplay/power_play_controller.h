@@ -91,6 +91,8 @@ private:
     PowerPlayFigures figures_; // the counters of the last calculator run
     // The boxes as last filled or left: what differs was typed since.
     std::array<std::string, 4> boxesAsFilled_;
+    // Why the figures are not counted without the period lengths is told once a run.
+    bool toldLengthsNotHeld_ = false;
 };
 
 } // namespace tf

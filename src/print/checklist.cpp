@@ -51,11 +51,13 @@ void ShowClockAtLastEntry(Session& session, const DataStore& store)
     const GameLogGrid& grid = session.gameLog;
     if (IsFreeLine(grid, 0))
         return;
-    // A spoilt file leaves the lengths in memory as they were.
+    // A spoilt file leaves the lengths in memory as they were, which count
+    // when the program holds them.
     PeriodLengths read = session.lengths;
-    if (!ReadPeriodLengths(store, read))
+    if (ReadPeriodLengths(store, read))
+        session.lengths = read;
+    else if (!session.lengths.held)
         return;
-    session.lengths = read;
     std::optional<int> line = lastEntryLine(grid);
     if (!line)
         return;

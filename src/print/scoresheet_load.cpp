@@ -55,8 +55,12 @@ LayoutFailure recount(const DataStore& store, const Session& session, Scoresheet
     if (automatic != 1)
         return summaryRead ? std::nullopt : std::optional(unreadableFileText(paths::PowerPlaySummaryFile));
 
+    // The lengths on file, or those the program holds while the file cannot be read.
     PeriodLengths lengths = session.lengths;
-    ReadPeriodLengths(store, lengths);
+    if (PeriodLengths read = lengths; ReadPeriodLengths(store, read))
+        lengths = read;
+    else if (!lengths.held)
+        return unreadableFileText(paths::PeriodLengthsFile);
     PowerPlayFigures figures = CalculatePowerPlays(data.gameLog, data.overflowLog, data.teamCodes, lengths);
     SetPowerPlayTexts(figures, data.specialTeams);
     return std::nullopt;
@@ -71,8 +75,14 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
     data.HomeFairPlay = session.print.HomeFairPlay;
     data.VisitingFairPlay = session.print.VisitingFairPlay;
     data.classification = session.teams.classification;
-    data.GameStartTime = session.teams.times.GameStartTime;
-    data.GameEndTime = session.teams.times.GameEndTime;
+    // A time whose file is left as it is prints only when it was set in this run.
+    const GameTimes& times = session.teams.times;
+    if (!times.startHeld && store.refusesSaves(paths::GameStartTimeFile))
+        return unreadableFileText(paths::GameStartTimeFile);
+    if (!times.endHeld && store.refusesSaves(paths::GameEndTimeFile))
+        return unreadableFileText(paths::GameEndTimeFile);
+    data.GameStartTime = times.GameStartTime;
+    data.GameEndTime = times.GameEndTime;
 
     if (!ReadGameTeams(store, data.gameTeams))
         return unreadableFileText(paths::GameTeamsFile);
@@ -111,6 +121,10 @@ LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session,
         return failed;
     if (!ReadGoalies(store, data.goalies))
         return unreadableFileText(paths::GoaliesFile);
+    // The grid as Print Scoresheet filled it; while its file is left as it
+    // is, only one the program holds.
+    if (!session.scoring.goalieShotsHeld && store.refusesSaves(paths::GoalieShotsFile))
+        return unreadableFileText(paths::GoalieShotsFile);
     data.goalieShots = session.scoring.GoalieShots;
     if (!ReadTeamShots(store, data.teamShots))
         return unreadableFileText(paths::TeamShotsFile);

@@ -15,8 +15,9 @@ struct Session;
 // otherwise. The classification options, the game times, the printing
 // checklist's choices, the fair-play answers and the goaltender shots grid
 // (which Print Scoresheet fills from its file) come from the session. Writes
-// no file. Returns what
-// could not be read (a missing or short file); nullopt when everything was.
+// no file. Returns what could not be read (a missing or short file, or a file
+// left as it is whose game time or period lengths the program does not hold);
+// nullopt when everything was.
 LayoutFailure LoadScoresheetData(const DataStore& store, const Session& session, ScoresheetData& data);
 
 // Reads the game and lays the whole scoresheet out: what the print run

@@ -50,6 +50,10 @@ LayoutFailure LoadPregameSheetHeader(Session& s, const DataStore& store, Pregame
     header.GameGender = s.gameTeams.GameGender;
     header.GameAge = s.gameTeams.GameAge;
     header.GameLevel = s.teams.GameLevel;
+    // The rink as the game setup holds it; while its file is left as it is,
+    // only a name entered in this run.
+    if (!s.rinkSetup.held[1] && store.refusesSaves(paths::RinkSetupFile))
+        return unreadableFileText(paths::RinkSetupFile);
     header.rinkName = s.rinkSetup.RinkTimeAtt[1];
     header.VisitingTeamName = s.teamNames.VisitingTeamName;
     header.HomeTeamName = s.teamNames.HomeTeamName;

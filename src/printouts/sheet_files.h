@@ -26,7 +26,8 @@ LayoutFailure ReadSheetRecords(const DataStore& store, TeamRecords& RecordsBuffe
 
 // The header the pregame rosters sheet and the worksheet share: the title
 // (read again from its file into the session), the classification words,
-// the rink and the team names.
+// the rink and the team names. A rink the program does not hold (its file
+// left as it is, none entered) fails, naming the file.
 struct PregameSheetHeader {
     std::string ScoresheetTitle;
     std::string GameGender;

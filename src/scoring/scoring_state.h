@@ -31,6 +31,9 @@ struct ScoringState {
 
     // The goaltender shots grid (the shots window shows it).
     GoalieShotsCells GoalieShots;
+    // The grid is the program's: filled from its file, typed or cleared in
+    // this run. Until then it is the empty grid of the start.
+    bool goalieShotsHeld = false;
     std::int16_t AutoGoalieTimes = 0; // 1: goaltender times are filled in automatically
     AutoTimesOption autoTimesOption = AutoTimesOption::None;
     std::int16_t SavesMismatch = 0;   // 1 when leaving the shots window found a mismatch

@@ -30,13 +30,14 @@ void recomputeCells(Session& session, const DataStore& store)
     ScoringState& s = session.scoring;
     std::optional<PeriodLengths> lengths;
     PeriodLengths read = session.lengths;
-    if (ReadPeriodLengths(store, read)) {
+    if (ReadPeriodLengths(store, read))
         session.lengths = read;
-        lengths = read;
-    }
+    if (session.lengths.held)
+        lengths = session.lengths;
     OvertimePlayed overtime
         = ComputeOvertimePlayed(lengths, session.gameLog, session.log.HomeGoals, session.log.VisitingGoals);
-    bool automatic = s.autoTimesOption == AutoTimesOption::Yes;
+    // No playing time is worked out from lengths the program does not have.
+    bool automatic = s.autoTimesOption == AutoTimesOption::Yes && session.lengths.held;
     for (TeamSide side : {TeamSide::Home, TeamSide::Visiting})
         ComputeGoalieMinutes(
             side, s.GoalieShots, namedGoalies(session.goalies, side), automatic, session.lengths, overtime);
@@ -57,6 +58,24 @@ bool teamShotsFileDiffers(const DataStore& store, const TeamShots& shots)
     if (!ReadTeamShots(store, stored))
         return !store.refusesSaves(paths::TeamShotsFile);
     return TeamShotsAsSaved(stored).values != TeamShotsAsSaved(shots).values;
+}
+
+// The grid from its file. One left as it is leaves the grid as the program
+// holds it, or, never held yet in the run, gives what the start read of it.
+void fillGoalieShots(ScoringState& s, const DataStore& store)
+{
+    if (ReadGoalieShotsFile(store, s.GoalieShots)) {
+        s.goalieShotsHeld = true;
+        return;
+    }
+    if (s.goalieShotsHeld)
+        return;
+    if (auto known = store.asLastKnown(paths::GoalieShotsFile)) {
+        for (std::string& cell : s.GoalieShots)
+            if (auto text = known->readText())
+                cell = *text;
+        s.goalieShotsHeld = true;
+    }
 }
 
 // One shot on an empty net for each empty-net goal, counted from both grids.
@@ -86,6 +105,7 @@ void RecomputeGoalieShots(Session& session, const DataStore& store)
 
 void SetGoalieShotsCell(Session& session, const DataStore& store, int index, const std::string& text)
 {
+    session.scoring.goalieShotsHeld = true;
     std::string& cell = session.scoring.GoalieShots[index];
     if (cell == text)
         return;
@@ -95,6 +115,7 @@ void SetGoalieShotsCell(Session& session, const DataStore& store, int index, con
 
 void ClearGoalieShots(Session& session, const DataStore& store)
 {
+    session.scoring.goalieShotsHeld = true;
     bool changed = false;
     for (std::string& cell : session.scoring.GoalieShots) {
         changed = changed || !cell.empty();
@@ -182,7 +203,7 @@ ShotsOpening OpenGoalieShots(Session& session, const DataStore& store)
 
     // The saved grid replaces what the window held; the names are read
     // again before the times are worked out from them.
-    ReadGoalieShotsFile(store, s.GoalieShots);
+    fillGoalieShots(s, store);
     ReadGoalies(store, session.goalies);
 
     // Counted afresh: a game kept without leaving the log since has no

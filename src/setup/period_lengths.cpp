@@ -46,8 +46,10 @@ bool ReadPeriodLengths(const DataStore& store, PeriodLengths& lengths)
         fields.push_back(numberField(m));
     fields.push_back(numberField(gameLength));
     bool ok = readFields(store, paths::PeriodLengthsFile, fields);
-    if (ok)
+    if (ok) {
         lengths.GameLengthSeconds = gameLength;
+        lengths.held = true;
+    }
     return ok;
 }
 
@@ -87,6 +89,7 @@ PeriodLengths fixedPeriodLengths(int minutes)
     for (int i = 0; i < 3; ++i)
         lengths.minutes[i] = static_cast<std::int16_t>(minutes);
     lengths.GameLengthSeconds = gameLengthOf(lengths);
+    lengths.held = true;
     return lengths;
 }
 
@@ -131,6 +134,7 @@ PeriodLengthsEntry EnterPeriodLengths(const std::array<std::string, PeriodLength
     for (int i = 0; i < PeriodLengths::kCount; ++i)
         entry.lengths.minutes[i] = lengthOfBox(boxes[i]);
     entry.lengths.GameLengthSeconds = gameLengthOf(entry.lengths);
+    entry.lengths.held = true;
     entry.currentPeriod = lastOvertimeSetUp(entry.lengths);
     return entry;
 }

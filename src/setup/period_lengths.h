@@ -15,6 +15,10 @@ struct PeriodLengths {
     static constexpr int kCount = 14;
     std::array<std::int16_t, kCount> minutes{};
     std::int32_t GameLengthSeconds = 0;
+    // The program has these lengths: read whole from their file, written
+    // there by a loader, or entered in this run. Until then they are the
+    // zeros of the start, which nothing may be counted from.
+    bool held = false;
 
     std::int16_t period(int n) const { return minutes[n - 1]; }   // n = 1..3
     std::int16_t overtime(int n) const { return minutes[n + 2]; } // n = 1..11
@@ -28,7 +32,8 @@ int overtimeNumber(const std::string& label);
 // The label of length index 0..13.
 std::string periodLabelOf(int index);
 
-// Reads the fifteen numbers; false (lengths as far as read) on a failure.
+// Reads the fifteen numbers, which are then held; false (lengths as far as
+// read) on a failure.
 bool ReadPeriodLengths(const DataStore& store, PeriodLengths& lengths);
 DataWriter PeriodLengthsWriter(const PeriodLengths& lengths);
 bool SavePeriodLengths(const DataStore& store, const PeriodLengths& lengths);
@@ -36,7 +41,8 @@ bool SavePeriodLengths(const DataStore& store, const PeriodLengths& lengths);
 // 60 x the sum of all fourteen lengths, in 32 bits so that no sum overflows.
 std::int32_t gameLengthOf(const PeriodLengths& lengths);
 
-// Three periods of the given length, no overtime, and their game length.
+// Three periods of the given length, no overtime, and their game length:
+// the lengths a choice of the game setup enters.
 PeriodLengths fixedPeriodLengths(int minutes);
 
 // The whole number a length box holds: the number at the start of its text

@@ -150,6 +150,8 @@ void SetupController::SaveRinkSetup()
 void SetupController::boxChanged(int index, const QString& text)
 {
     ctx_.session.rinkSetup.RinkTimeAtt[static_cast<std::size_t>(index)] = text.toStdString();
+    if (!filling_)
+        ctx_.session.rinkSetup.held[static_cast<std::size_t>(index)] = true;
     SaveRinkSetup();
 }
 

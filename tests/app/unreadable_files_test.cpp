@@ -167,10 +167,6 @@ struct ReadCase {
     const char* ownValues = nullptr;
 };
 
-// The game times are printed as the program holds them, and a time file that
-// cannot be read was never held.
-const char* const kTimeNeverHeld = "the sheet prints the time the program holds";
-
 std::string game(const char* name) { return kGame + name; }
 
 const ReadCase kCases[] = {
@@ -182,8 +178,8 @@ const ReadCase kCases[] = {
     {"game_teams", game("TFGameTeams.dat"), teamsWindow, false, "the print commands wait for the teams"},
     {"team_list", game("TFTeams.dat"), teamsWindow},
     {"team_defaults", game("TFTeamDefaults.dat"), teamsWindow},
-    {"game_start_time", game("TFGameStartTime.dat"), teamsWindow, false, kTimeNeverHeld},
-    {"game_end_time", game("TFGameEndTime.dat"), teamsWindow, false, kTimeNeverHeld},
+    {"game_start_time", game("TFGameStartTime.dat"), teamsWindow},
+    {"game_end_time", game("TFGameEndTime.dat"), teamsWindow},
     {"team_codes", game("TFTeamCaps.dat"), printsOnly, false, nullptr, "the codes made from the teams"},
     {"team_names", game("TFNoGenderTeams.dat"), printsOnly, false, nullptr, "the names cut from the teams"},
     {"home_starters", game("TFHomeStarters.dat"), gameRostersAndStats},

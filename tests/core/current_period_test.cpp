@@ -1,4 +1,5 @@
 #include "core/current_period.h"
+#include "support/fakes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,43 @@ TEST(OvertimeButton, NamesTheHighestOvertimeSetUp)
         OvertimeButton later = OvertimeButtonAfterLoad(read, start);
         EXPECT_EQ(later.caption, c.later);
         EXPECT_EQ(later.yellow, c.yellowLater);
+    }
+}
+
+// The lengths the start-up gives the program: those on file, or those it
+// writes there; none while the file is left as it is.
+TEST(LoadPeriodLengthsAtStart, HoldsTheLengthsUnlessTheirFileIsLeftAsItIs)
+{
+    const std::string file = "app.path TF02/Game/TFPerLen.dat";
+    struct Case {
+        const char* name;
+        const char* bytes; // none: no file
+        bool unreadable;
+        bool held;
+        int firstPeriod;
+    } cases[] = {
+        {"read", "17\r\n17\r\n17\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n3060\r\n",
+            false, true, 17},
+        {"created", nullptr, false, true, 0},
+        {"cut short and written anew", "15\r\n", false, true, 15},
+        {"left as it is", "17\r\n", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder work;
+        test::RecordingFiles files;
+        DataStore store(DataFolder(work.path()), files);
+        store.folder().makeTree();
+        if (c.bytes)
+            work.write(file, c.bytes);
+        if (c.unreadable)
+            files.unreadable = {"TFPerLen.dat"};
+        PeriodLengths lengths;
+        LoadPeriodLengthsAtStart(store, lengths);
+        EXPECT_EQ(lengths.held, c.held) << c.name;
+        EXPECT_EQ(lengths.period(1), c.firstPeriod) << c.name;
+        files.unreadable.clear();
+        if (c.unreadable)
+            EXPECT_EQ(work.read(file), c.bytes) << c.name;
     }
 }
 

@@ -46,7 +46,7 @@ public:
         lengths.minutes = {15, 15, 15, 5};
         lengths.GameLengthSeconds = 3000;
         SavePeriodLengths(store, lengths);
-        session.lengths = lengths;
+        ReadPeriodLengths(store, session.lengths); // the lengths the program holds
     }
 
     void line(int n, const char* team, const char* player, const char* text, const char* period,

@@ -102,10 +102,22 @@ TEST_F(ShowClock, LeavesTheChecklistWhenThereIsNothingToShow)
 
     session.gameLog.cell(0, logcol::ExpiredTime) = "1:00";
     work.write("app.path TF02/game/TFPerLen.dat", "17\r\n");
+    session.lengths = PeriodLengths{};
+    ShowClockAtLastEntry(session, store);
+    EXPECT_TRUE(unchanged()) << "a period lengths file cut short, and no lengths held";
+}
+
+// A spoilt file leaves the lengths in memory, which count when the program
+// holds them (entered in this run).
+TEST_F(ShowClock, CountsWithTheLengthsHeldWhenTheirFileIsSpoilt)
+{
+    test::setGoal(session.gameLog, 0, "1", "1:00", "MR", "ES");
+    work.write("app.path TF02/game/TFPerLen.dat", "17\r\n");
     session.lengths = fixedPeriodLengths(15);
     ShowClockAtLastEntry(session, store);
-    EXPECT_TRUE(unchanged()) << "a period lengths file cut short";
-    EXPECT_EQ(session.lengths.period(1), 15) << "a spoilt file leaves the lengths in memory";
+    EXPECT_EQ(session.print.checklist.period, "1");
+    EXPECT_EQ(session.print.checklist.timeLeft, "14:00");
+    EXPECT_EQ(session.lengths.period(1), 15);
 }
 
 TEST(FairPlayCaptions, CutTheTeamNameToFourteenAndFifteenCharacters)

@@ -205,6 +205,37 @@ TEST_F(EmptyNetGoalAfterTheReturn, CountsOnTheSheetAtOnceAndAfterARestart)
     EXPECT_EQ(shown(printedShots(restarted.app)), shown(counted)) << "after a restart";
 }
 
+// The grid's file cannot be read since the start: the sheet names it rather
+// than print blank shots and saves, until they are typed in again.
+class UnreadableShotsGrid : public PrintedShots {};
+
+TEST_F(UnreadableShotsGrid, IsNamedUntilTheShotsAreTypedAgain)
+{
+    enterTheGame(EmptyNet::Visiting);
+    if (HasFatalFailure())
+        return;
+    const ShotsTable returned = printedShots(app);
+    const std::string before = work.read(kGame + "TFGoalieSOG.dat");
+    files.unreadable = {"TFGoalieSOG.dat"};
+    {
+        Restarted restarted(store, clock, prompts);
+        restarted.ctx().printerDialog = &dialog;
+        const PrintedSheet refused = printSheet(restarted.app, prompts, dialog, Sheet::Scoresheet);
+        EXPECT_TRUE(refused.words.empty());
+        EXPECT_NE(refused.refused.find("TFGoalieSOG.dat"), std::string::npos) << refused.refused;
+
+        frmShots* w = restarted.ctx().shots->shotsWindow();
+        const std::pair<int, const char*> typed[] = {{0, "7"}, {1, "6"}, {2, "5"}, {3, "5"}, {4, "6"}, {5, "6"},
+            {20, "8"}, {21, "8"}, {22, "9"}, {23, "8"}, {24, "7"}, {25, "7"}};
+        for (const auto& [index, text] : typed)
+            w->GoalieShots[index]->setText(text);
+        w->cmdReturn->click();
+        EXPECT_EQ(shown(printedShots(restarted.app)), shown(returned)) << "typed again in the run";
+    }
+    files.unreadable.clear();
+    EXPECT_EQ(work.read(kGame + "TFGoalieSOG.dat"), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Game, PrintedShots, ::testing::ValuesIn(rows()), [](const auto& info) { return nameOf(info.param); });
 

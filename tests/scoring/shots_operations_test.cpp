@@ -4,6 +4,7 @@
 #include "log/log_lines.h"
 #include "scoring/goalie_decisions.h"
 #include "scoring/goaltending_files.h"
+#include "setup/period_lengths.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -62,6 +63,25 @@ TEST_F(ShotsOperations, TypingRecomputesTotalsTimesAndTeamShots)
     EXPECT_EQ(cell(58), "") << "home goaltender 3 has no name";
     type(8, "99");
     EXPECT_EQ(cell(8), "7") << "a typed total is replaced";
+}
+
+// No playing time is worked out from lengths the program does not have: the
+// lengths' file left as it is since the start, none entered in the run.
+TEST_F(ShotsOperations, TheAutomaticTimesWaitForLengthsTheProgramHolds)
+{
+    test::RecordingFiles files;
+    files.unreadable = {"TFPerLen.dat"};
+    DataStore refusing{DataFolder(work.path()), files};
+    ASSERT_FALSE(ReadPeriodLengths(refusing, session.lengths));
+    ASSERT_FALSE(session.lengths.held);
+    OpenGoalieShots(session, refusing);
+    SetGoalieShotsCell(session, refusing, 0, "7");
+    EXPECT_EQ(cell(41), "") << "no time from lengths not held";
+    EXPECT_EQ(cell(8), "7") << "the totals all the same";
+
+    session.lengths = fixedPeriodLengths(17); // as the game setup enters them
+    SetGoalieShotsCell(session, refusing, 2, "5");
+    EXPECT_EQ(cell(41), "34:00") << "the starter played periods 1 and 2";
 }
 
 TEST_F(ShotsOperations, OpeningCountsTheEmptyNetGoalsAfresh)
