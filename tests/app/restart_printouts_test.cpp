@@ -174,11 +174,7 @@ TEST_F(RestartPrintouts, ReadWordForWordAsBefore)
         return;
     const Printouts before = printAll(app);
 
-    menu()->cmdEnd->click();
-    frmMessageBox2* asked = app.menu().noticeWindows().confirmation;
-    ASSERT_TRUE(asked && asked->isVisible()) << "End asks";
-    asked->cmdOK->click();
-    ASSERT_EQ(quits, 1);
+    ASSERT_TRUE(endAnsweringYes()) << "End asks";
 
     Restarted again(store, clock, prompts);
     again.ctx().printerDialog = &dialog;

@@ -153,11 +153,7 @@ TEST_P(PrintedShots, AreThoseOfTheSheetPrintedRightAfterTheReturn)
     std::optional<Restarted> restarted;
     Application* program = &app;
     if (row.restart) {
-        menu()->cmdEnd->click();
-        frmMessageBox2* asked = app.menu().noticeWindows().confirmation;
-        ASSERT_TRUE(asked && asked->isVisible()) << "End asks";
-        asked->cmdOK->click();
-        ASSERT_EQ(quits, 1);
+        ASSERT_TRUE(endAnsweringYes()) << "End asks";
         restarted.emplace(store, clock, prompts);
         restarted->ctx().printerDialog = &dialog;
         program = &restarted->app;
@@ -195,11 +191,7 @@ TEST_F(EmptyNetGoalAfterTheReturn, CountsOnTheSheetAtOnceAndAfterARestart)
     EXPECT_EQ(shown(printedShots(app)), shown(counted)) << "in the same run";
     EXPECT_TRUE(prompts.questions.empty());
 
-    menu()->cmdEnd->click();
-    frmMessageBox2* asked = app.menu().noticeWindows().confirmation;
-    ASSERT_TRUE(asked && asked->isVisible()) << "End asks, with nothing kept in a window";
-    asked->cmdOK->click();
-    ASSERT_EQ(quits, 1);
+    ASSERT_TRUE(endAnsweringYes()) << "End asks, with nothing kept in a window";
     Restarted restarted(store, clock, prompts);
     restarted.ctx().printerDialog = &dialog;
     EXPECT_EQ(shown(printedShots(restarted.app)), shown(counted)) << "after a restart";

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "core/notice_windows.h"
 #include "scoring/entry_lists.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -90,6 +91,20 @@ protected:
     {
         QWidget* hint = shownWindow("frmRememberLevelandAge");
         return hint ? hint->findChild<QLabel*>("Label1")->text() : QString();
+    }
+
+    // Ends the program as the scorekeeper does: End, then OK to the question
+    // that everything has been saved. False when no such question was asked
+    // or the program did not end.
+    bool endAnsweringYes()
+    {
+        const int before = quits;
+        menu()->cmdEnd->click();
+        frmMessageBox2* asked = app.menu().noticeWindows().confirmation;
+        if (!asked || !asked->isVisible())
+            return false;
+        asked->cmdOK->click();
+        return quits == before + 1;
     }
 
     // Deletes the windows that closed themselves.
