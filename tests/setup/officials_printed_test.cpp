@@ -156,10 +156,12 @@ TEST_P(OfficialsPrinted, AreThoseTheWindowShows)
     }
     if (row.moment != Moment::Standing) {
         prompts.notices.clear();
+        files.saves.clear();
         w->cmdReturn->click();
         ASSERT_EQ(lists.officialsWindow(), nullptr);
         if (row.move == Move::None) {
             EXPECT_TRUE(prompts.notices.empty()) << "nothing moved, nothing told: " << prompts.notices.front();
+            EXPECT_TRUE(files.saves.empty()) << "nothing moved, nothing saved: " << files.saves.begin()->first;
             for (const auto& [name, bytes] : before)
                 if (name != row.refused)
                     EXPECT_EQ(file(name), bytes) << name << ": nothing moved, nothing written";
