@@ -47,6 +47,7 @@ void ClearPreviousGame(Session& session, const DataStore& store, GameRosterState
     run(windows.gameLog);
 
     ClearQualityChances(session.scoring.qualityChances);
+    session.scoring.qualityChancesHeld = true;
     SaveQualityChances(store, session.scoring.qualityChances);
     run(windows.qualityChances);
 

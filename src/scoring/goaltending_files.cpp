@@ -148,6 +148,22 @@ bool LoadQualityChances(const DataStore& store, QualityChances& chances)
     return read;
 }
 
+void FillQualityChances(const DataStore& store, QualityChances& chances, bool held)
+{
+    QualityChances fresh;
+    if (LoadQualityChances(store, fresh) || !store.refusesSaves(paths::QualityChancesFile)) {
+        chances = fresh;
+        return;
+    }
+    if (held)
+        return;
+    if (auto lines = readListAsLastKnown(store, paths::QualityChancesFile, kQualityChancesBound)) {
+        chances = QualityChances{};
+        for (std::size_t i = 0; i < lines->size(); ++i)
+            chances.cells[i] = (*lines)[i];
+    }
+}
+
 bool SaveQualityChances(const DataStore& store, const QualityChances& chances)
 {
     return store.save(paths::QualityChancesFile, listWriter({chances.cells.begin(), chances.cells.end()}));

@@ -68,6 +68,10 @@ bool SaveAutoGoalieTimes(const DataStore& store, std::int16_t AutoGoalieTimes);
 void EnsureQualityChancesFile(const DataStore& store);
 // Sets each cell that the file has a value for; false when it cannot be read.
 bool LoadQualityChances(const DataStore& store, QualityChances& chances);
+// The window's load: a fresh sheet from the file. One left as it is leaves
+// the sheet as the program holds it (`held`), or, held nowhere yet in the
+// run, gives what the file held when the program last read it.
+void FillQualityChances(const DataStore& store, QualityChances& chances, bool held);
 bool SaveQualityChances(const DataStore& store, const QualityChances& chances);
 
 // The goaltenders for a printout: false, with the values read so far, when

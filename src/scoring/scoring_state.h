@@ -41,6 +41,7 @@ struct ScoringState {
 
     // The quality chances window's cells while it is loaded.
     QualityChances qualityChances;
+    bool qualityChancesHeld = false; // filled by its window's load in this run
 
     // Tick counters of the blink timers.
     std::int32_t CalcFlashCount = 0;

@@ -380,8 +380,8 @@ void ShotsController::loadQualityChances()
     // The load handler: a fresh sheet filled from the file. The team names are
     // written by the command that opens the window, loaded or not.
     Session& s = ctx_.session;
-    s.scoring.qualityChances = QualityChances{};
-    LoadQualityChances(ctx_.store, s.scoring.qualityChances);
+    FillQualityChances(ctx_.store, s.scoring.qualityChances, s.scoring.qualityChancesHeld);
+    s.scoring.qualityChancesHeld = true;
     ComputeQualityTotals(s.scoring.qualityChances);
     refreshQualityCells();
     qualityAsLeft_ = s.scoring.qualityChances;

@@ -28,8 +28,10 @@ bool SaveRinkSetup(const DataStore& store, const RinkSetup& setup)
 
 void ClearRinkSetup(RinkSetup& setup)
 {
-    for (int i = 0; i <= 4; ++i)
+    for (int i = 0; i <= 4; ++i) {
         setup.RinkTimeAtt[i].clear();
+        setup.held[i] = true; // cleared by the scorekeeper: empty is what the program holds
+    }
 }
 
 } // namespace tf

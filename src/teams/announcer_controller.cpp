@@ -392,6 +392,7 @@ void AnnouncerController::copyLineupToStats(TeamSide side, const std::vector<std
 void AnnouncerController::statsClearClick()
 {
     playerStats_.counts = {};
+    playerStats_.filled = true; // the program's own: no file's counts come back over them
     showStatsSlots();
 }
 

@@ -273,5 +273,36 @@ TEST_F(ShotsWindows, QualityChancesAreTotalledSavedAndMoveThePeriodOn)
     EXPECT_EQ(w->QualityChancesBoxes[19]->text(), " 0");
 }
 
+// The quality chances' file becomes unreadable after the start read it: the
+// window's first load of the run shows what the file held, and its Return
+// calls nothing not saved; a file spoilt later keeps what was typed since.
+TEST_F(ShotsWindows, QualityChancesWhoseFileBecomesUnreadableKeepWhatTheProgramRead)
+{
+    const std::string saved
+        = quotedLines({"3", "", "", "", " 3", "2", "", "", "", " 2", "", "", "", "", " 0", "", "", "", "", " 0"});
+    work.write(kGame + "TFQualityChances.dat", saved);
+    test::Restarted run(store, clock, prompts);
+    files.unreadable = {"TFQualityChances.dat"};
+    prompts.notices.clear();
+    run.app.mainMenu()->cmdScoringChances->click();
+    frmQualityChances* w = run.ctx().shots->qualityChancesWindow();
+    EXPECT_EQ(w->QualityChancesBoxes[0]->text(), "3");
+    EXPECT_EQ(w->QualityChancesBoxes[5]->text(), "2");
+    w->cmdReturn->click();
+    for (const std::string& notice : prompts.notices)
+        EXPECT_EQ(notice.find("Not saved"), std::string::npos) << notice;
+
+    run.app.mainMenu()->cmdScoringChances->click();
+    w = run.ctx().shots->qualityChancesWindow();
+    w->QualityChancesBoxes[1]->setText("4");
+    w->cmdReturn->click();
+    run.app.mainMenu()->cmdScoringChances->click();
+    w = run.ctx().shots->qualityChancesWindow();
+    EXPECT_EQ(w->QualityChancesBoxes[1]->text(), "4") << "what was typed, which the file could not take";
+    w->cmdReturn->click();
+    files.unreadable.clear();
+    EXPECT_EQ(file("TFQualityChances.dat"), saved);
+}
+
 } // namespace
 } // namespace tf
