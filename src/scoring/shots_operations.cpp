@@ -9,6 +9,9 @@
 #include "scoring/goaltending_files.h"
 #include "scoring/shots_check.h"
 #include "store/data_paths.h"
+#include "store/load_or_create.h"
+
+#include <algorithm>
 
 namespace tf {
 
@@ -68,12 +71,10 @@ void fillGoalieShots(ScoringState& s, const DataStore& store)
         s.goalieShotsHeld = true;
         return;
     }
-    if (s.goalieShotsHeld)
+    if (s.goalieShotsHeld || !store.refusesSaves(paths::GoalieShotsFile))
         return;
-    if (auto known = store.asLastKnown(paths::GoalieShotsFile)) {
-        for (std::string& cell : s.GoalieShots)
-            if (auto text = known->readText())
-                cell = *text;
+    if (auto lines = readListAsLastKnown(store, paths::GoalieShotsFile, kGoalieShotsCellCount)) {
+        std::copy(lines->begin(), lines->end(), s.GoalieShots.begin());
         s.goalieShotsHeld = true;
     }
 }

@@ -144,11 +144,14 @@ std::string_view withoutTrailingEmpties(std::string_view bytes)
     }
 }
 
+// Two saves that say the same values.
+bool sameValues(std::string_view a, std::string_view b) { return withoutTrailingEmpties(a) == withoutTrailingEmpties(b); }
+
 // Values that bring nothing new to a file left as it is: the values the
 // program went on with in its place.
 bool standsIn(const std::optional<std::string>& standIn, const std::string& bytes)
 {
-    return standIn && withoutTrailingEmpties(*standIn) == withoutTrailingEmpties(bytes);
+    return standIn && sameValues(*standIn, bytes);
 }
 
 } // namespace
@@ -167,8 +170,7 @@ bool DataStore::save(std::string_view pathText, const DataWriter& values) const
             } else {
                 // A change told once, however often it is saved again.
                 auto told = refusedTold_.find(*path);
-                const bool again = told != refusedTold_.end()
-                    && withoutTrailingEmpties(told->second) == withoutTrailingEmpties(values.bytes());
+                const bool again = told != refusedTold_.end() && sameValues(told->second, values.bytes());
                 refusedTold_[*path] = values.bytes();
                 reportFailure({std::string(pathText), true, place}, !again);
             }

@@ -115,13 +115,18 @@ protected:
 
         menu()->cmdShotsOnGoal->click();
         frmShots* w = ctx().shots->shotsWindow();
-        // Home starter: 7/6, 5/5, 6/6; visiting starter: 8/8, 9/8, 7/7.
+        typeTheShots(w);
+        w->cmdReturn->click();
+        ASSERT_FALSE(w->isVisible()) << "saved";
+    }
+
+    // Home starter: 7/6, 5/5, 6/6; visiting starter: 8/8, 9/8, 7/7.
+    static void typeTheShots(frmShots* w)
+    {
         const std::pair<int, const char*> typed[] = {{0, "7"}, {1, "6"}, {2, "5"}, {3, "5"}, {4, "6"}, {5, "6"},
             {20, "8"}, {21, "8"}, {22, "9"}, {23, "8"}, {24, "7"}, {25, "7"}};
         for (const auto& [index, text] : typed)
             w->GoalieShots[index]->setText(text);
-        w->cmdReturn->click();
-        ASSERT_FALSE(w->isVisible()) << "saved";
     }
 
     ShotsTable printedShots(Application& program)
@@ -217,10 +222,7 @@ TEST_F(UnreadableShotsGrid, IsNamedUntilTheShotsAreTypedAgain)
         EXPECT_NE(refused.refused.find("TFGoalieSOG.dat"), std::string::npos) << refused.refused;
 
         frmShots* w = restarted.ctx().shots->shotsWindow();
-        const std::pair<int, const char*> typed[] = {{0, "7"}, {1, "6"}, {2, "5"}, {3, "5"}, {4, "6"}, {5, "6"},
-            {20, "8"}, {21, "8"}, {22, "9"}, {23, "8"}, {24, "7"}, {25, "7"}};
-        for (const auto& [index, text] : typed)
-            w->GoalieShots[index]->setText(text);
+        typeTheShots(w);
         w->cmdReturn->click();
         EXPECT_EQ(shown(printedShots(restarted.app)), shown(returned)) << "typed again in the run";
     }
